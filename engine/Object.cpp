@@ -1,0 +1,3 @@
+#include "engine/Object.h"
+
+Object::~Object() { detail::ObjectTable::Release(mRef); }

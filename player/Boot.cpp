@@ -1,0 +1,1 @@
+// The program library: boot, front end and command runner.
