@@ -1,0 +1,110 @@
+#pragma once
+// Components: the behaviour attached to game objects.
+//
+// Life cycle, as the engine runs it (see Engine.h for the frame order):
+//   Awake             once, when the component first finds its object active in the hierarchy: inside
+//                     AddComponent, inside the call that creates or activates the object (a scene load,
+//                     a template copy, SetActive(true));
+//   OnEnable          right after Awake, and every time the component becomes enabled on an active
+//                     object;
+//   Start             once, at step 2 of the first frame that begins with the component enabled on an
+//                     active object (so a component created during a frame starts in the next one);
+//   Update            step 3 of every frame, in creation order, once started, while enabled and active;
+//   LateUpdate        step 6, likewise;
+//   OnDisable         when the component stops being enabled and active (disabled, object deactivated,
+//                     or about to be destroyed);
+//   OnDestroy         when it is destroyed (end of frame for Destroy, at once for DestroyImmediate);
+//                     only for components that had their Awake;
+//   OnApplicationPause(paused), OnApplicationFocus(focused), OnApplicationQuit: on components of
+//                     active objects.
+// Deactivating the object ends every routine of its components; disabling only the component stops
+// its frame steps, not its routines. Objects under a template get no callbacks at all.
+//
+// Every component class is copyable (hierarchy copies copy each component with its current field
+// values) and declares itself with JR_COMPONENT(ClassName), which gives it its class name as text.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class GameObject;
+class Transform;
+
+// The argument of a named message (animation events carry an int, a float or a text).
+using MessageArg = std::variant<std::monostate, int, float, std::string>;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  virtual std::string_view ClassName() const = 0;
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+  GameObject& GetGameObject() const { return *mGameObject; }
+  Transform& GetTransform() const;
+  const std::string& GetName() const;
+
+  bool IsEnabled() const { return mEnabled; }
+  void SetEnabled(bool aEnabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  template <typename T>
+  T* GetComponent() const;
+
+  // Starts a routine owned by this component (its first step runs now). Fails with a logged error,
+  // returning an empty handle, when the object is not active in the hierarchy.
+  RoutineHandle StartRoutine(Routine aRoutine);
+  void StopRoutine(RoutineHandle aHandle);
+  void StopAllRoutines();
+  size_t RunningRoutineCount() const { return mRoutineIds.size(); }
+
+  // A named message (SendMessage, animation events). Return true when handled.
+  virtual bool HandleMessage(std::string_view aName, const MessageArg& aArg) {
+    (void)aName;
+    (void)aArg;
+    return false;
+  }
+
+ protected:
+  Component() = default;
+  // A copy starts fresh: not yet awake, started or attached; its routines are not copied.
+  Component(const Component& aOther) : Object(aOther), mEnabled(aOther.mEnabled) {}
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool aPaused) { (void)aPaused; }
+  virtual void OnApplicationFocus(bool aFocused) { (void)aFocused; }
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class RoutineScheduler;
+
+  GameObject* mGameObject = nullptr;
+  bool mEnabled = true;
+  bool mAwoken = false;
+  bool mEnableCalled = false;  // OnEnable ran and OnDisable has not
+  bool mStarted = false;
+  bool mDestroyed = false;     // OnDestroy ran (or is running)
+  std::vector<uint64_t> mRoutineIds;
+};
+
+#define JR_COMPONENT(Type)                                                                             \
+ public:                                                                                               \
+  static constexpr std::string_view kClassName = #Type;                                                \
+  std::string_view ClassName() const override { return kClassName; }                                   \
+  std::unique_ptr<Component> CloneComponent() const override { return std::make_unique<Type>(*this); } \
+                                                                                                       \
+ private:

@@ -1,0 +1,191 @@
+#pragma once
+// The stand-in engine: owns every object, the frame loop, routines, time, input, scenes, resources and
+// stored settings. One engine runs at a time (the program's, or a test's); the static facades (Time,
+// Input, SceneManager, Resources, StoredSettings, GameObject::Find...) reach the current one.
+//
+// A frame (Step), in order:
+//   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); early hooks run.
+//   2. Start of every component that is enabled on an active object and has not had its Start.
+//   3. Update, in creation order.
+//   4. Routine resumptions, in the order the routines started waiting.
+//   5. Animation hooks (animator clocks, animation events).
+//   6. LateUpdate, in creation order.
+//   7. End of frame: end-of-frame waits resume, then deferred destructions run (children first: disable
+//      step, then destruction step, then their routines end), then a requested scene switch happens.
+// Components created during a frame get no step of that frame; they start in the next one.
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "engine/Time.h"
+#include "engine/detail/RoutineScheduler.h"
+
+struct EngineOptions {
+  std::filesystem::path contentDir;  // the content folder
+  std::filesystem::path dataDir;     // the persistent data folder (settings, save file)
+  std::optional<uint32_t> seed;      // seeds the shared random generator and GUIDs
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+enum class FrameHook { Early, Animation, Late };
+
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static void SetSize(int aWidth, int aHeight);
+};
+
+class Application {
+ public:
+  static const std::filesystem::path& PersistentDataPath();
+  static const std::filesystem::path& ContentPath();
+  // Asks the program to stop after this frame.
+  static void Quit();
+  static bool IsQuitRequested();
+  static void OpenURL(const std::string& aUrl);
+  // Where OpenURL goes (the front end prints it); by default the log.
+  static void SetUrlHandler(std::function<void(const std::string&)> aHandler);
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions aOptions);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // One frame of aUnscaledDelta seconds.
+  void Step(float aUnscaledDelta);
+  // OnApplicationQuit on every component, then the stored settings are saved. Idempotent.
+  void Shutdown();
+  void SetPaused(bool aPaused);
+  void SetFocus(bool aFocused);
+  bool QuitRequested() const { return mQuitRequested; }
+
+  // Work outside components that belongs at a fixed point of the frame (animators, UI input).
+  uint64_t AddFrameHook(FrameHook aWhen, std::function<void()> aHook);
+  void RemoveFrameHook(uint64_t aId);
+
+  const EngineOptions& Options() const { return mOptions; }
+  TimeState& GetTime() { return mTime; }
+  InputInjector& GetInput() { return mInput; }
+  RoutineScheduler& Routines() { return mRoutines; }
+  SettingsStore& Settings() { return mSettings; }
+  const ContentIndex& Content() const { return mContent; }
+  size_t ObjectCount() const { return mObjects.size(); }
+  size_t ComponentCount() const { return mUpdateList.size() - mDeadInUpdateList; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class SceneManager;
+  friend class Resources;
+  friend class Application;
+  friend class Screen;
+  friend struct Scene;
+
+  struct SceneRecord {
+    int handle;
+    std::string name;
+    bool loaded = true;
+  };
+  struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    uint64_t requestFrame;
+    bool unload = false;
+  };
+  struct Hook {
+    uint64_t id;
+    FrameHook when;
+    std::function<void()> run;
+  };
+
+  // Objects.
+  GameObject& NewObject(std::string aName, Transform* aParent, int aScene);
+  void Register(Component& aComponent);
+  void ActivateTree(GameObject& aRoot);    // Awake/OnEnable where now active
+  void DeactivateTree(GameObject& aRoot);  // OnDisable and routines end where no longer active
+  void EnableComponent(Component& aComponent);
+  void DisableComponent(Component& aComponent);
+  void QueueDestroy(Object* aObject);
+  void DestroyNow(GameObject& aObject);
+  void DestroyComponentNow(Component& aComponent);
+  void DestroyTreeSteps(GameObject& aObject);
+  void FlushDestroyed();
+  GameObject& CloneTree(const GameObject& aOriginal, Transform* aParent, bool aWorldPositionStays,
+                        const Component* aFind, Component** aFound);
+  int CreationScene(Transform* aParent) const;
+  bool IsSceneLive(int aScene) const;
+  void CompactUpdateList();
+
+  // Calls a life-cycle hook, logging an exception instead of letting it out of the frame.
+  template <typename F>
+  void Guarded(Component& aComponent, const char* aStep, F&& aCall) {
+    try {
+      aCall();
+    } catch (const std::exception& lEx) {
+      LogStepFailure(aComponent, aStep, lEx.what());
+    }
+  }
+  void LogStepFailure(Component& aComponent, const char* aStep, const char* aWhat);
+
+  // Scenes.
+  SceneRecord* FindScene(int aHandle);
+  SceneRecord* FindSceneByName(std::string_view aName);
+  void BuildScene(const std::string& aName, LoadSceneMode aMode);
+  void UnloadScene(int aHandle);
+  void ProcessSceneRequests();
+
+  void RunHooks(FrameHook aWhen);
+
+  EngineOptions mOptions;
+  TimeState mTime;
+  InputInjector mInput;
+  RoutineScheduler mRoutines;
+  SettingsStore mSettings;
+  ContentIndex mContent;
+
+  std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
+  std::vector<Handle<Component>> mUpdateList;                // creation order
+  size_t mDeadInUpdateList = 0;
+  std::vector<Handle<Component>> mPendingStart;
+  std::vector<Handle<Object>> mDestroyQueue;
+  std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path
+  bool mBuildingTemplate = false;
+
+  std::vector<SceneRecord> mScenes;
+  int mActiveScene = 0;
+  int mBuildScene = 0;
+  int mNextSceneHandle = 1;
+  std::vector<PendingLoad> mPendingLoads;
+
+  std::vector<Hook> mHooks;
+  uint64_t mNextHookId = 1;
+  bool mShutDown = false;
+  bool mQuitRequested = false;
+  bool mPaused = false;
+  Engine* mPrevious = nullptr;
+};
+
+inline constexpr int kKeptScene = -1;      // objects kept across scene loads
+inline constexpr int kTemplateScene = -2;  // templates: outside every scene, no callbacks

@@ -1,0 +1,65 @@
+#include "engine/Files.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+bool Files::WriteAtomic(const std::filesystem::path& aPath, std::string_view aText, std::string* aError) {
+  std::error_code lEc;
+  if (aPath.has_parent_path()) std::filesystem::create_directories(aPath.parent_path(), lEc);
+  if (lEc) {
+    if (aError) *aError = lEc.message();
+    return false;
+  }
+  std::filesystem::path lTemp = aPath;
+  lTemp += ".tmp";
+  const int lFd = ::open(lTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (lFd < 0) {
+    if (aError) *aError = std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  size_t lDone = 0;
+  while (lDone < aText.size()) {
+    const ssize_t lN = ::write(lFd, aText.data() + lDone, aText.size() - lDone);
+    if (lN < 0) {
+      if (errno == EINTR) continue;
+      if (aError) *aError = std::error_code(errno, std::generic_category()).message();
+      ::close(lFd);
+      ::unlink(lTemp.c_str());
+      return false;
+    }
+    lDone += static_cast<size_t>(lN);
+  }
+  if (::fsync(lFd) != 0 || ::close(lFd) != 0) {
+    if (aError) *aError = std::error_code(errno, std::generic_category()).message();
+    ::unlink(lTemp.c_str());
+    return false;
+  }
+  std::filesystem::rename(lTemp, aPath, lEc);
+  if (lEc) {
+    if (aError) *aError = lEc.message();
+    std::filesystem::remove(lTemp, lEc);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Files::ReadText(const std::filesystem::path& aPath) {
+  std::ifstream lIn(aPath, std::ios::binary);
+  if (!lIn) return std::nullopt;
+  std::ostringstream lOut;
+  lOut << lIn.rdbuf();
+  if (lIn.bad()) return std::nullopt;
+  return lOut.str();
+}
+
+std::string Files::Lower(std::string_view aText) {
+  std::string lOut(aText);
+  for (char& c : lOut) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lOut;
+}
