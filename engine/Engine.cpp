@@ -529,7 +529,7 @@ void Engine::ProcessSceneRequests() {
       BuildScene(lLoad.name, lLoad.mode);
       continue;
     }
-    if (mTime.frameCount == lLoad.requestFrame || !lLoad.op->mAllowActivation) {
+    if (lLoad.endOfFramePasses++ == 0 || !lLoad.op->mAllowActivation) {
       lLoad.op->mProgress = 0.9f;
       lKeep.push_back(std::move(lLoad));
       continue;
@@ -637,7 +637,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 // Templates
 
 void Resources::RegisterTemplate(std::string aPath, TemplateBuilder aBuilder) {
-  TemplateRegistry()[TemplateKey(aPath)] = {std::move(aPath), std::move(aBuilder)};
+  const std::string lKey = TemplateKey(aPath);
+  TemplateRegistry()[lKey] = {std::move(aPath), std::move(aBuilder)};
 }
 
 bool Resources::IsTemplateRegistered(std::string_view aPath) {

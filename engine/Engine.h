@@ -113,6 +113,7 @@ class Engine {
     std::shared_ptr<AsyncOperation> op;
     uint64_t requestFrame;
     bool unload = false;
+    int endOfFramePasses = 0;
   };
   struct Hook {
     uint64_t id;

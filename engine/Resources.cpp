@@ -32,7 +32,9 @@ ContentIndex::ContentIndex(std::filesystem::path aRoot) : mRoot(std::move(aRoot)
     if (!lIt->is_regular_file(lEc)) continue;
     const auto lRel = std::filesystem::relative(lIt->path(), mRoot, lEc).generic_string();
     std::string lWithout = lRel;
-    if (auto lDot = lWithout.find_last_of('.'); lDot != std::string::npos && lDot > lWithout.find_last_of('/') + 0)
+    const size_t lSlash = lWithout.find_last_of('/');
+    const size_t lNameStart = lSlash == std::string::npos ? 0 : lSlash + 1;
+    if (auto lDot = lWithout.find_last_of('.'); lDot != std::string::npos && lDot > lNameStart)
       lWithout = lWithout.substr(0, lDot);
     mByKey[Key(lWithout)].push_back(lIt->path());
     if (lWithout != lRel) mByKey[Key(lRel)].push_back(lIt->path());
