@@ -199,7 +199,7 @@ CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_vie
 
 CommandRunner::Outcome CommandRunner::Back(const Words& aWords) {
   if (aWords.size() != 1) return Fail("back: takes nothing after it");
-  mEngine.GetInput().KeyPress(KeyCode::Escape);
+  mEngine.GetInput().KeyPress(Input::kBackKey);
   StepFrames(2);  // down in one frame, up in the next
   return Finished();
 }
