@@ -1,6 +1,7 @@
 #include "player/Program.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -110,7 +111,13 @@ int Program::Boot(const ProgramOptions& aOptions) {
   mEngine = std::make_unique<Engine>(lEngineOptions);
   mView = std::make_unique<TerminalView>(std::move(lGlyphs), mColour);
   mRunner = std::make_unique<CommandRunner>(*mEngine, *mView, mOut, [this] { StepFrame(); });
-  if (!SceneManager::LoadSceneNow(lScene)) return Fail(fmt::format("the scene \"{}\" could not be loaded", lScene));
+  bool lLoaded = false;
+  try {
+    lLoaded = SceneManager::LoadSceneNow(lScene);
+  } catch (const std::exception& lEx) {
+    return Fail(fmt::format("the scene \"{}\" could not be built: {}", lScene, lEx.what()));
+  }
+  if (!lLoaded) return Fail(fmt::format("the scene \"{}\" could not be loaded", lScene));
   return kExitOk;
 }
 

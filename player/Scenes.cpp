@@ -2,12 +2,26 @@
 
 #include <string>
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/Scene.h"
 
 namespace {
-// The scene the program shows until the game's own scenes take its place.
-void BuildSplash(Scene&) { GameObject::Create("Splash"); }
+// The scene the program shows until the game's own scenes take its place: a camera and the title.
+void BuildSplash(Scene&) {
+  GameObject& lCamera = GameObject::Create("Main Camera");
+  lCamera.SetTag(Camera::kMainCameraTag);
+  lCamera.GetTransform().SetPosition({0, 0, -10});
+  lCamera.AddComponent<Camera>();
+  GameObject& lCanvas = GameObject::Create("Splash");
+  lCanvas.AddComponent<Canvas>();
+  GameObject& lTitle = GameObject::Create("Title", &lCanvas.GetTransform());
+  lTitle.AddComponent<RectTransform>().SetSizeDelta({800, 200});
+  lTitle.AddComponent<Text>("Joyridge");
+}
 }  // namespace
 
 void RegisterPlayerScenes() {

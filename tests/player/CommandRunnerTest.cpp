@@ -1,4 +1,5 @@
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -214,5 +215,15 @@ TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
   EXPECT_TRUE(Run("help").printedView);
   for (const char* lName : {"tap", "drag", "press", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
     EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
+}
+}  // namespace
+
+namespace {
+TEST_F(CommandRunnerTest, AFailingClickListenerIsReportedNotThrown) {
+  auto& lButton = GameObject::Create("Broken").AddComponent<Button>();
+  lButton.onClick.AddListener([] { throw std::runtime_error("no shop today"); });
+  const auto lOutcome = Run("press Broken");
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, "press: clicking \"Broken\" failed: no shop today");
 }
 }  // namespace

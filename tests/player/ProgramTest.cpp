@@ -136,7 +136,9 @@ TEST_F(ProgramFixture, HeadlessFramesStepsExactlyThatManyFramesThenShutsDown) {
 
 TEST_F(ProgramFixture, BootsTheFirstRegisteredScene) {
   ASSERT_EQ(SceneManager::RegisteredNames().front(), kSplashSceneName);
-  EXPECT_EQ(Run({"--frames", "1"}), Program::kExitOk);
+  const auto lScript = WriteScript("show\n");
+  EXPECT_EQ(Run({"--script", lScript.string()}), Program::kExitOk);
+  EXPECT_NE(mOut.str().find("[Splash]\n  Joyridge\n"), std::string::npos) << mOut.str();
   EXPECT_EQ(gProbe.updates, 0);
 }
 
