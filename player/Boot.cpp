@@ -1,1 +1,0 @@
-// The program library: boot, front end and command runner.

@@ -1,0 +1,241 @@
+#include "player/CommandRunner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "player/BoardCells.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+
+namespace {
+constexpr std::string_view kCellPrefix = "cell:";
+
+std::string_view Trim(std::string_view aText) {
+  const auto lFirst = aText.find_first_not_of(" \t\r\n");
+  if (lFirst == std::string_view::npos) return {};
+  const auto lLast = aText.find_last_not_of(" \t\r\n");
+  return aText.substr(lFirst, lLast - lFirst + 1);
+}
+
+// The line without its comment: a '#' at the start of a word starts one.
+std::string_view StripComment(std::string_view aLine) {
+  for (size_t i = 0; i < aLine.size(); ++i)
+    if (aLine[i] == '#' && (i == 0 || aLine[i - 1] == ' ' || aLine[i - 1] == '\t')) return aLine.substr(0, i);
+  return aLine;
+}
+
+std::vector<std::string> SplitWords(std::string_view aLine) {
+  std::vector<std::string> lWords;
+  size_t i = 0;
+  while (i < aLine.size()) {
+    while (i < aLine.size() && (aLine[i] == ' ' || aLine[i] == '\t')) ++i;
+    const size_t lStart = i;
+    while (i < aLine.size() && aLine[i] != ' ' && aLine[i] != '\t') ++i;
+    if (i > lStart) lWords.emplace_back(aLine.substr(lStart, i - lStart));
+  }
+  return lWords;
+}
+
+// What follows the first word, trimmed (names and file names may hold spaces).
+std::string_view AfterFirstWord(std::string_view aLine) {
+  aLine = Trim(aLine);
+  const auto lSpace = aLine.find_first_of(" \t");
+  return lSpace == std::string_view::npos ? std::string_view{} : Trim(aLine.substr(lSpace));
+}
+
+bool ParseFloat(std::string_view aText, float& aValue) {
+  const char* lEnd = aText.data() + aText.size();
+  const auto [lPtr, lErr] = std::from_chars(aText.data(), lEnd, aValue);
+  return lErr == std::errc() && lPtr == lEnd && std::isfinite(aValue);
+}
+
+bool ParseInt(std::string_view aText, int& aValue) {
+  const char* lEnd = aText.data() + aText.size();
+  const auto [lPtr, lErr] = std::from_chars(aText.data(), lEnd, aValue);
+  return lErr == std::errc() && lPtr == lEnd;
+}
+
+CommandRunner::Outcome Fail(std::string aError) {
+  return {CommandRunner::Outcome::Kind::Failed, std::move(aError)};
+}
+}  // namespace
+
+CommandRunner::CommandRunner(Engine& aEngine, const TerminalView& aView, std::ostream& aOut,
+                             std::function<void()> aStepFrame)
+    : mEngine(aEngine), mView(aView), mOut(aOut), mStepFrame(std::move(aStepFrame)) {}
+
+std::string CommandRunner::HelpText() {
+  return "Commands (P is a screen point \"X Y\" in pixels from the bottom left, or a board cell \"cell:COLUMN,ROW\"):\n"
+         "  tap P                   press and release at P\n"
+         "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release\n"
+         "  press NAME              click the button with that object name or path\n"
+         "  back                    the back key\n"
+         "  wait SECONDS            let that much time pass\n"
+         "  frames N                step N frames\n"
+         "  show                    print the view\n"
+         "  snapshot FILE.png       write a picture of the camera's view\n"
+         "  help                    this list\n"
+         "  quit                    end the program\n";
+}
+
+CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
+  const std::string_view lLine = Trim(StripComment(aLine));
+  const Words lWords = SplitWords(lLine);
+  if (lWords.empty()) return {};
+  const std::string& lName = lWords[0];
+  if (lName == "tap") return Tap(lWords);
+  if (lName == "drag") return Drag(lWords);
+  if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
+  if (lName == "back") return Back(lWords);
+  if (lName == "wait") return Wait(lWords);
+  if (lName == "frames") return Frames(lWords);
+  if (lName == "show") return Show(lWords);
+  if (lName == "snapshot") return Snapshot(lWords, AfterFirstWord(lLine));
+  if (lName == "quit") return Quit(lWords);
+  if (lName == "help") {
+    mOut << HelpText();
+    return {Outcome::Kind::Done, {}, true};
+  }
+  return Fail(fmt::format("unknown command \"{}\" (help lists the commands)", lName));
+}
+
+bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError) const {
+  if (aIndex >= aWords.size()) {
+    aError = "a point is missing";
+    return false;
+  }
+  const std::string& lWord = aWords[aIndex];
+  if (lWord.starts_with(kCellPrefix)) {
+    const std::string_view lCell = std::string_view(lWord).substr(kCellPrefix.size());
+    const auto lComma = lCell.find(',');
+    Vector2Int lIndex{0, 0};
+    if (lComma == std::string_view::npos || !ParseInt(lCell.substr(0, lComma), lIndex.x) ||
+        !ParseInt(lCell.substr(lComma + 1), lIndex.y)) {
+      aError = fmt::format("\"{}\" is not a cell (cell:COLUMN,ROW)", lWord);
+      return false;
+    }
+    const auto lScreen = BoardCells::ToScreen(lIndex, aError);
+    if (!lScreen) return false;
+    aPoint = *lScreen;
+    ++aIndex;
+    return true;
+  }
+  if (aIndex + 1 >= aWords.size() || !ParseFloat(aWords[aIndex], aPoint.x) ||
+      !ParseFloat(aWords[aIndex + 1], aPoint.y)) {
+    aError = fmt::format("expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"{}\"", lWord);
+    return false;
+  }
+  aIndex += 2;
+  return true;
+}
+
+bool CommandRunner::StepFrames(int aFrames) {
+  for (int i = 0; i < aFrames; ++i) {
+    if (mEngine.QuitRequested()) return false;
+    mStepFrame();
+  }
+  return !mEngine.QuitRequested();
+}
+
+CommandRunner::Outcome CommandRunner::Finished() const {
+  return mEngine.QuitRequested() ? Outcome{Outcome::Kind::Quit, {}} : Outcome{};
+}
+
+CommandRunner::Outcome CommandRunner::Tap(const Words& aWords) {
+  size_t lIndex = 1;
+  Vector2 lPoint{0, 0};
+  std::string lError;
+  if (!ReadPoint(aWords, lIndex, lPoint, lError)) return Fail("tap: " + lError);
+  if (lIndex != aWords.size()) return Fail("tap: expected one point: tap X Y, or tap cell:COLUMN,ROW");
+  InputInjector& lInput = mEngine.GetInput();
+  lInput.PointerDown(lPoint);
+  if (StepFrames(1)) {
+    lInput.PointerUp(lPoint);
+    StepFrames(1);
+  }
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
+  size_t lIndex = 1;
+  Vector2 lFrom{0, 0};
+  Vector2 lTo{0, 0};
+  std::string lError;
+  if (!ReadPoint(aWords, lIndex, lFrom, lError) || !ReadPoint(aWords, lIndex, lTo, lError))
+    return Fail("drag: " + lError);
+  float lSeconds = kDefaultDragSeconds;
+  if (lIndex < aWords.size()) {
+    if (!ParseFloat(aWords[lIndex], lSeconds) || lSeconds < 0 || lSeconds > kMaxWaitSeconds)
+      return Fail(fmt::format("drag: \"{}\" is not a time in seconds (0 to {})", aWords[lIndex], kMaxWaitSeconds));
+    ++lIndex;
+  }
+  if (lIndex != aWords.size()) return Fail("drag: expected drag P1 P2 [SECONDS]");
+
+  const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
+  InputInjector& lInput = mEngine.GetInput();
+  lInput.PointerDown(lFrom);
+  if (!StepFrames(1)) return Finished();
+  for (int i = 1; i <= lMoves; ++i) {
+    const float lT = static_cast<float>(i) / static_cast<float>(lMoves);
+    lInput.PointerMove(lFrom + (lTo - lFrom) * lT);
+    if (!StepFrames(1)) return Finished();
+  }
+  lInput.PointerUp(lTo);
+  StepFrames(1);
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_view aRest) {
+  if (aWords.size() < 2) return Fail("press: expected press NAME (a button's object name or path)");
+  std::string lError;
+  if (!UiButtons::Press(aRest, lError)) return Fail("press: " + lError);
+  StepFrames(1);
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Back(const Words& aWords) {
+  if (aWords.size() != 1) return Fail("back: takes nothing after it");
+  mEngine.GetInput().KeyPress(Input::kBackKey);
+  StepFrames(2);  // down in one frame, up in the next
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Wait(const Words& aWords) {
+  float lSeconds = 0;
+  if (aWords.size() != 2 || !ParseFloat(aWords[1], lSeconds) || lSeconds < 0 || lSeconds > kMaxWaitSeconds)
+    return Fail(fmt::format("wait: expected wait SECONDS (0 to {})", kMaxWaitSeconds));
+  // Whole frames until at least that much time has passed.
+  StepFrames(static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Frames(const Words& aWords) {
+  int lFrames = 0;
+  if (aWords.size() != 2 || !ParseInt(aWords[1], lFrames) || lFrames < 0 || lFrames > kMaxFrames)
+    return Fail(fmt::format("frames: expected frames N (0 to {})", kMaxFrames));
+  StepFrames(lFrames);
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Show(const Words& aWords) {
+  if (aWords.size() != 1) return Fail("show: takes nothing after it");
+  mOut << mView.Render();
+  return {Outcome::Kind::Done, {}, true};
+}
+
+CommandRunner::Outcome CommandRunner::Snapshot(const Words& aWords, std::string_view aRest) {
+  if (aWords.size() < 2) return Fail("snapshot: expected snapshot FILE.png");
+  std::string lError;
+  if (!mView.WriteSnapshot(std::string(aRest), lError)) return Fail("snapshot: " + lError);
+  return {};
+}
+
+CommandRunner::Outcome CommandRunner::Quit(const Words& aWords) {
+  if (aWords.size() != 1) return Fail("quit: takes nothing after it");
+  Application::Quit();
+  return {Outcome::Kind::Quit, {}};
+}

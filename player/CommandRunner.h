@@ -1,0 +1,70 @@
+#pragma once
+// The front end's commands, typed at the prompt or read from a script. Each runs at once, stepping as
+// many frames as it needs (at the fixed frame time) through the input stand-in:
+//   tap P                      press and release at P (one frame each)
+//   drag P1 P2 [SECONDS]       press at P1, move to P2 over SECONDS (default 0.25), release
+//   press NAME                 click the button with that object name or path
+//   back                       the back key (Escape)
+//   wait SECONDS               step frames for that much unscaled time
+//   frames N                   step N frames
+//   show                       print the view
+//   snapshot FILE.png          write a picture of the camera's view
+//   help                       list the commands
+//   quit                       end the program
+// A point P is a screen point "X Y" in pixels, (0, 0) at the bottom left, or a board cell
+// "cell:COLUMN,ROW" (mapped through BoardCells). Blank lines and lines starting with '#' do nothing;
+// a '#' that starts a word starts a comment.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+class Engine;
+class TerminalView;
+
+class CommandRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  static constexpr float kDefaultDragSeconds = 0.25f;
+  static constexpr float kMaxWaitSeconds = 3600.0f;  // a longer wait is taken for a typing slip
+  static constexpr int kMaxFrames = 216000;          // an hour of frames
+
+  struct Outcome {
+    enum class Kind { Done, Failed, Quit };
+    Kind kind = Kind::Done;
+    std::string error;  // Failed: one line naming the command and the problem
+    bool printedView = false;  // the command printed the view (or help) itself
+  };
+
+  // aStepFrame steps the engine one frame of kFrameSeconds; output (show, help) goes to aOut.
+  CommandRunner(Engine& aEngine, const TerminalView& aView, std::ostream& aOut, std::function<void()> aStepFrame);
+
+  Outcome Run(std::string_view aLine);
+  static std::string HelpText();
+
+ private:
+  using Words = std::vector<std::string>;
+  Outcome Tap(const Words& aWords);
+  Outcome Drag(const Words& aWords);
+  Outcome Press(const Words& aWords, std::string_view aRest);
+  Outcome Back(const Words& aWords);
+  Outcome Wait(const Words& aWords);
+  Outcome Frames(const Words& aWords);
+  Outcome Show(const Words& aWords);
+  Outcome Snapshot(const Words& aWords, std::string_view aRest);
+  Outcome Quit(const Words& aWords);
+
+  // Reads a point from aWords at aIndex (two words for "X Y", one for "cell:C,R"), moving aIndex on.
+  bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError) const;
+  // Steps aFrames frames; false as soon as the program was asked to quit.
+  bool StepFrames(int aFrames);
+  Outcome Finished() const;
+
+  Engine& mEngine;
+  const TerminalView& mView;
+  std::ostream& mOut;
+  std::function<void()> mStepFrame;
+};

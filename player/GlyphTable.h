@@ -1,0 +1,52 @@
+#pragma once
+// How the terminal view draws a sprite: a glyph and a colour picked from the sprite's name, read from
+// content/glyphs.json:
+//   {
+//     "default": {"glyph": "?", "colour": "white"},
+//     "sprites": [
+//       {"sprite": "Tile_Red", "glyph": "R", "colour": "red"},       exact name (case ignored)
+//       {"sprite": "Track*", "glyph": "=", "colour": "grey"}         a name prefix
+//     ]
+//   }
+// An exact name wins over a prefix; of two prefixes the longer wins. The colours are the terminal's
+// named ones: black, red, green, yellow, blue, magenta, cyan, white, grey and their "bright-" forms.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Math.h"
+
+struct Glyph {
+  std::string glyph = "?";  // one character (UTF-8)
+  std::string colour = "white";
+  int ansiCode = 37;        // the SGR foreground code
+  Color rgb = Colors::White;  // what a snapshot fills with
+};
+
+class GlyphTable {
+ public:
+  // Every sprite draws as the default glyph.
+  GlyphTable() = default;
+
+  // Reads the table; nullopt with aError naming the file, the entry and the field when it is bad.
+  static std::optional<GlyphTable> FromJson(const OrderedJson& aJson, std::string_view aFileName, std::string& aError);
+  static std::optional<GlyphTable> Load(const std::filesystem::path& aFile, std::string& aError);
+
+  const Glyph& For(std::string_view aSpriteName) const;
+  const Glyph& Default() const { return mDefault; }
+
+  // The SGR code and RGB of a named colour; false when there is no such colour.
+  static bool NamedColour(std::string_view aName, int& aAnsiCode, Color& aRgb);
+
+ private:
+  struct Entry {
+    std::string key;  // lower case, without the '*'
+    bool prefix = false;
+    Glyph glyph;
+  };
+  Glyph mDefault;
+  std::vector<Entry> mEntries;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The joyridge program: reads the command line, boots the engine on the content and data folders,
+// loads the first registered scene (or the one --scene names) and runs it:
+//   --frames N     steps N frames of 1/60 s as fast as it can;
+//   --script FILE  then runs the file's commands (see CommandRunner.h), then exits;
+//   neither        the interactive front end: a prompt, the view redrawn after each command, and the
+//                  frame loop kept stepping at 60 frames a second in real time while it waits.
+// Quitting (Application::Quit, the quit command, the end of the input) runs Engine::Shutdown and
+// exits with 0. A bad option, a missing content folder, a bad content file the front end needs or a
+// bad script command ends with one line on the error stream and exit status 2.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "player/ProgramOptions.h"
+
+class ConsoleInput;
+class Engine;
+class CommandRunner;
+class TerminalView;
+
+class Program {
+ public:
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitBadInput = 2;
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
+  static constexpr const char* kPrompt = "joyridge> ";
+
+  // aConsole feeds the interactive mode (standard input when null); aColour adds terminal colours
+  // to the view.
+  Program(std::ostream& aOut, std::ostream& aErr, ConsoleInput* aConsole = nullptr, bool aColour = false);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // aArgs[0] is the program name. Returns the exit status.
+  int Run(const std::vector<std::string>& aArgs);
+  int Run(int aArgc, const char* const* aArgv);
+
+  // Frames stepped by the last Run.
+  uint64_t FramesStepped() const { return mFramesStepped; }
+
+ private:
+  int Boot(const ProgramOptions& aOptions);
+  int RunScript(const std::filesystem::path& aFile);
+  int RunInteractive();
+  int Finish(int aStatus);
+  void StepFrame();
+  int Fail(const std::string& aLine);
+
+  std::ostream& mOut;
+  std::ostream& mErr;
+  ConsoleInput* mConsole;
+  bool mColour;
+  std::unique_ptr<Engine> mEngine;
+  std::unique_ptr<TerminalView> mView;
+  std::unique_ptr<CommandRunner> mRunner;
+  uint64_t mFramesStepped = 0;
+};

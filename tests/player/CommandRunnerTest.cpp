@@ -1,0 +1,229 @@
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/UIGraphic.h"
+#include "player/BoardCells.h"
+#include "player/CommandRunner.h"
+#include "player/TerminalView.h"
+#include "support/TestWorld.h"
+
+namespace {
+// What the input looked like in one frame.
+struct InputSample {
+  uint64_t frame;
+  bool down, held, up, escapeDown;
+  Vector2 pointer;
+};
+
+class InputProbe : public Component {
+  JR_COMPONENT(InputProbe)
+ public:
+  std::vector<InputSample> samples;
+
+ protected:
+  void Update() override {
+    const Vector3 lPointer = Input::MousePosition();
+    samples.push_back({Time::FrameCount(), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                       Input::GetMouseButtonUp(0), Input::GetKeyDown(KeyCode::Escape), {lPointer.x, lPointer.y}});
+  }
+};
+
+class CommandRunnerTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    BoardCells::ClearSources();
+    mProbe = &GameObject::Create("Probe").AddComponent<InputProbe>();
+    Step();  // the probe starts
+    mProbe->samples.clear();
+    mRunner = std::make_unique<CommandRunner>(World().GetEngine(), mView, mOut, [this] { Step(); });
+  }
+  void TearDown() override {
+    BoardCells::ClearSources();
+    mRunner.reset();
+    EngineFixture::TearDown();
+  }
+  CommandRunner::Outcome Run(const std::string& aLine) { return mRunner->Run(aLine); }
+  uint64_t Frames() const { return Time::FrameCount(); }
+
+  InputProbe* mProbe = nullptr;
+  TerminalView mView;
+  std::ostringstream mOut;
+  std::unique_ptr<CommandRunner> mRunner;
+};
+
+using Kind = CommandRunner::Outcome::Kind;
+
+TEST_F(CommandRunnerTest, TapPressesInOneFrameAndReleasesInTheNext) {
+  ASSERT_EQ(Run("tap 120 340.5").kind, Kind::Done);
+  ASSERT_EQ(mProbe->samples.size(), 2u);
+  EXPECT_TRUE(mProbe->samples[0].down);
+  EXPECT_EQ(mProbe->samples[0].pointer, Vector2(120, 340.5f));
+  EXPECT_TRUE(mProbe->samples[1].up);
+  EXPECT_FALSE(mProbe->samples[1].held);
+}
+
+TEST_F(CommandRunnerTest, DragMovesEvenlyOverItsTimeAndReleasesAtTheEnd) {
+  ASSERT_EQ(Run("drag 100 100 100 400 0.05").kind, Kind::Done);  // three frames of movement
+  const auto& lS = mProbe->samples;
+  ASSERT_EQ(lS.size(), 5u);
+  EXPECT_TRUE(lS[0].down);
+  EXPECT_EQ(lS[0].pointer, Vector2(100, 100));
+  EXPECT_EQ(lS[1].pointer, Vector2(100, 200));
+  EXPECT_EQ(lS[2].pointer, Vector2(100, 300));
+  EXPECT_TRUE(lS[3].held);
+  EXPECT_EQ(lS[3].pointer, Vector2(100, 400));
+  EXPECT_TRUE(lS[4].up);
+  EXPECT_EQ(lS[4].pointer, Vector2(100, 400));
+}
+
+TEST_F(CommandRunnerTest, DragWithoutATimeTakesTheDefault) {
+  ASSERT_EQ(Run("drag 0 0 10 10").kind, Kind::Done);
+  EXPECT_EQ(mProbe->samples.size(), 2u + 15u);
+}
+
+TEST_F(CommandRunnerTest, BackPressesTheEscapeKey) {
+  ASSERT_EQ(Run("back").kind, Kind::Done);
+  ASSERT_EQ(mProbe->samples.size(), 2u);
+  EXPECT_TRUE(mProbe->samples[0].escapeDown);
+  EXPECT_FALSE(mProbe->samples[1].escapeDown);
+}
+
+TEST_F(CommandRunnerTest, WaitAndFramesStepTheClock) {
+  const uint64_t lStart = Frames();
+  ASSERT_EQ(Run("wait 1").kind, Kind::Done);
+  EXPECT_EQ(Frames() - lStart, 60u);
+  ASSERT_EQ(Run("frames 7").kind, Kind::Done);
+  EXPECT_EQ(Frames() - lStart, 67u);
+  ASSERT_EQ(Run("wait 0").kind, Kind::Done);
+  EXPECT_EQ(Frames() - lStart, 67u);
+}
+
+TEST_F(CommandRunnerTest, CommentsAndBlankLinesDoNothing) {
+  const uint64_t lStart = Frames();
+  for (const char* lLine : {"", "   ", "# tap 1 2", "  # frames 5", "frames 2 # then a note"})
+    EXPECT_EQ(Run(lLine).kind, Kind::Done) << lLine;
+  EXPECT_EQ(Frames() - lStart, 2u);
+}
+
+TEST_F(CommandRunnerTest, QuitAsksTheApplicationToQuitAndLaterCommandsStepNothing) {
+  EXPECT_EQ(Run("quit").kind, Kind::Quit);
+  EXPECT_TRUE(Application::IsQuitRequested());
+  const uint64_t lStart = Frames();
+  EXPECT_EQ(Run("frames 5").kind, Kind::Quit);
+  EXPECT_EQ(Frames(), lStart);
+}
+
+TEST_F(CommandRunnerTest, CellPointsNeedABoard) {
+  const auto lOutcome = Run("tap cell:1,2");
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, "tap: no board is shown, so there are no cells to point at");
+  EXPECT_TRUE(mProbe->samples.empty());
+}
+
+TEST_F(CommandRunnerTest, CellPointsGoThroughTheBoardThatIsShown) {
+  bool lShown = false;
+  BoardCells::AddSource([&](Vector2Int) { return BoardCells::Answer{}; });  // a board that is not up
+  BoardCells::AddSource([&](Vector2Int aCell) {
+    BoardCells::Answer lAnswer{lShown, std::nullopt};
+    if (aCell.x >= 0 && aCell.x < 5 && aCell.y >= 0 && aCell.y < 5)
+      lAnswer.screenPoint = Vector2(100.0f + aCell.x * 10.0f, 200.0f + aCell.y * 10.0f);
+    return lAnswer;
+  });
+  EXPECT_EQ(Run("tap cell:0,0").kind, Kind::Failed);
+  lShown = true;
+  ASSERT_EQ(Run("drag cell:1,2 cell:3,2 0").kind, Kind::Done);
+  EXPECT_EQ(mProbe->samples.front().pointer, Vector2(110, 220));
+  EXPECT_EQ(mProbe->samples.back().pointer, Vector2(130, 220));
+  const auto lOff = Run("tap cell:7,1");
+  EXPECT_EQ(lOff.kind, Kind::Failed);
+  EXPECT_EQ(lOff.error, "tap: cell 7,1 is not on the board");
+}
+
+TEST_F(CommandRunnerTest, PressClicksAButtonByNameOrPath) {
+  GameObject& lMenu = GameObject::Create("Menu");
+  GameObject& lPlay = GameObject::Create("Play", &lMenu.GetTransform());
+  auto& lButton = lPlay.AddComponent<Button>();
+  int lClicks = 0;
+  lButton.onClick.AddListener([&] { ++lClicks; });
+  EXPECT_EQ(Run("press Play").kind, Kind::Done);
+  EXPECT_EQ(Run("press Menu/Play").kind, Kind::Done);
+  EXPECT_EQ(lClicks, 2);
+  lButton.SetInteractable(false);
+  const auto lOutcome = Run("press Play");
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, "press: the button \"Play\" cannot be used now");
+  EXPECT_EQ(Run("press Menu").error, "press: \"Menu\" is not a button");
+  EXPECT_EQ(Run("press Nowhere").error, "press: no active object is named \"Nowhere\"");
+  EXPECT_EQ(lClicks, 2);
+}
+
+struct BadCommandCase {
+  std::string name;
+  std::string line;
+  std::string error;  // the whole one-line error
+};
+
+class CommandRunnerBadCommand : public CommandRunnerTest, public ::testing::WithParamInterface<BadCommandCase> {};
+
+TEST_P(CommandRunnerBadCommand, FailsWithOneLineAndStepsNothing) {
+  const uint64_t lStart = Frames();
+  const auto lOutcome = Run(GetParam().line);
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, GetParam().error);
+  EXPECT_EQ(lOutcome.error.find('\n'), std::string::npos);
+  EXPECT_EQ(Frames(), lStart);
+  EXPECT_TRUE(mProbe->samples.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandRunnerBadCommand,
+    ::testing::Values(
+        BadCommandCase{"Unknown", "jump 3", "unknown command \"jump\" (help lists the commands)"},
+        BadCommandCase{"CaseMatters", "TAP 1 2", "unknown command \"TAP\" (help lists the commands)"},
+        BadCommandCase{"TapOneNumber", "tap 1", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"1\""},
+        BadCommandCase{"TapNoPoint", "tap", "tap: a point is missing"},
+        BadCommandCase{"TapWords", "tap left top", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"left\""},
+        BadCommandCase{"TapNotANumber", "tap nan 3", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"nan\""},
+        BadCommandCase{"TapTwoPoints", "tap 1 2 3 4", "tap: expected one point: tap X Y, or tap cell:COLUMN,ROW"},
+        BadCommandCase{"BadCell", "tap cell:1", "tap: \"cell:1\" is not a cell (cell:COLUMN,ROW)"},
+        BadCommandCase{"DragOnePoint", "drag 1 2", "drag: a point is missing"},
+        BadCommandCase{"DragNegativeTime", "drag 1 2 3 4 -1", "drag: \"-1\" is not a time in seconds (0 to 3600)"},
+        BadCommandCase{"DragTooMuch", "drag 1 2 3 4 0.5 9", "drag: expected drag P1 P2 [SECONDS]"},
+        BadCommandCase{"PressNoName", "press", "press: expected press NAME (a button's object name or path)"},
+        BadCommandCase{"BackWithWords", "back twice", "back: takes nothing after it"},
+        BadCommandCase{"WaitNegative", "wait -2", "wait: expected wait SECONDS (0 to 3600)"},
+        BadCommandCase{"WaitTooLong", "wait 1e9", "wait: expected wait SECONDS (0 to 3600)"},
+        BadCommandCase{"WaitMissing", "wait", "wait: expected wait SECONDS (0 to 3600)"},
+        BadCommandCase{"FramesFraction", "frames 2.5", "frames: expected frames N (0 to 216000)"},
+        BadCommandCase{"FramesNegative", "frames -1", "frames: expected frames N (0 to 216000)"},
+        BadCommandCase{"ShowWithWords", "show all", "show: takes nothing after it"},
+        BadCommandCase{"SnapshotNoFile", "snapshot", "snapshot: expected snapshot FILE.png"},
+        BadCommandCase{"SnapshotNotPng", "snapshot view.jpg", "snapshot: \"view.jpg\" is not a .png file name"},
+        BadCommandCase{"QuitWithWords", "quit now", "quit: takes nothing after it"}),
+    [](const auto& aInfo) { return aInfo.param.name; });
+
+TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
+  EXPECT_TRUE(Run("help").printedView);
+  for (const char* lName : {"tap", "drag", "press", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
+    EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
+}
+}  // namespace
+
+namespace {
+TEST_F(CommandRunnerTest, AFailingClickListenerIsReportedNotThrown) {
+  auto& lButton = GameObject::Create("Broken").AddComponent<Button>();
+  lButton.onClick.AddListener([] { throw std::runtime_error("no shop today"); });
+  const auto lOutcome = Run("press Broken");
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, "press: clicking \"Broken\" failed: no shop today");
+}
+}  // namespace

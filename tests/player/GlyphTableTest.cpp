@@ -1,0 +1,77 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "player/GlyphTable.h"
+
+namespace {
+GlyphTable Parse(const char* aText) {
+  std::string lError;
+  auto lTable = GlyphTable::FromJson(*Json::Parse(aText), "glyphs.json", lError);
+  EXPECT_TRUE(lTable) << lError;
+  return lTable ? *lTable : GlyphTable{};
+}
+
+TEST(GlyphTable, TheShippedTableLoads) {
+  std::string lError;
+  const auto lTable = GlyphTable::Load(std::filesystem::path(JOYRIDGE_SOURCE_CONTENT) / "glyphs.json", lError);
+  ASSERT_TRUE(lTable) << lError;
+  EXPECT_EQ(lTable->For("TileRed_3").colour, "red");
+}
+
+TEST(GlyphTable, ExactNameBeatsPrefixAndLongerPrefixBeatsShorter) {
+  const GlyphTable lTable = Parse(R"({
+    "default": {"glyph": "?", "colour": "grey"},
+    "sprites": [
+      {"sprite": "Tile*", "glyph": "o", "colour": "white"},
+      {"sprite": "TileRed*", "glyph": "r", "colour": "red"},
+      {"sprite": "TileRedSpecial", "glyph": "R", "colour": "bright-red"}
+    ]})");
+  EXPECT_EQ(lTable.For("TileBlue").glyph, "o");
+  EXPECT_EQ(lTable.For("tilered_2").glyph, "r");  // case is ignored
+  EXPECT_EQ(lTable.For("TileRedSpecial").glyph, "R");
+  EXPECT_EQ(lTable.For("TileRedSpecialBig").glyph, "r");
+  EXPECT_EQ(lTable.For("Lamp4").glyph, "?");
+  EXPECT_EQ(lTable.For("Lamp4").ansiCode, 90);
+  EXPECT_EQ(lTable.For("TileRedSpecial").rgb, (Color{1, 0, 0, 1}));
+}
+
+TEST(GlyphTable, WithoutADefaultEverySpriteIsAWhiteQuestionMark) {
+  const GlyphTable lTable = Parse(R"({"sprites": []})");
+  EXPECT_EQ(lTable.For("Anything").glyph, "?");
+  EXPECT_EQ(lTable.For("Anything").ansiCode, 37);
+}
+
+struct BadTableCase {
+  std::string name;
+  std::string json;
+  std::string error;
+};
+
+class GlyphTableBad : public ::testing::TestWithParam<BadTableCase> {};
+
+TEST_P(GlyphTableBad, NamesTheEntryAndTheField) {
+  std::string lError;
+  EXPECT_FALSE(GlyphTable::FromJson(*Json::Parse(GetParam().json), "glyphs.json", lError));
+  EXPECT_EQ(lError, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, GlyphTableBad,
+    ::testing::Values(
+        BadTableCase{"NotAnObject", "[]", "glyphs.json: not an object"},
+        BadTableCase{"SpritesNotAList", R"({"sprites": {}})", "glyphs.json: \"sprites\" must be a list"},
+        BadTableCase{"MissingSprite", R"({"sprites": [{"glyph": "o", "colour": "red"}]})",
+                     "glyphs.json: sprites[0]: \"sprite\" must be a sprite name"},
+        BadTableCase{"TwoCharacters", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red"}, {"sprite": "B", "glyph": "oo", "colour": "red"}]})",
+                     "glyphs.json: sprites[1]: \"glyph\" must be a text of one character"},
+        BadTableCase{"UnknownColour", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "mauve"}]})",
+                     "glyphs.json: sprites[0]: \"colour\" names no colour: \"mauve\""},
+        BadTableCase{"DefaultWithoutColour", R"({"default": {"glyph": "o"}})",
+                     "glyphs.json: default: \"colour\" must be a colour name"}),
+    [](const auto& aInfo) { return aInfo.param.name; });
+
+TEST(GlyphTable, OneCharacterMayTakeSeveralBytes) {
+  EXPECT_EQ(Parse(R"({"sprites": [{"sprite": "Heart", "glyph": "♥", "colour": "red"}]})").For("Heart").glyph, "♥");
+}
+}  // namespace

@@ -1,0 +1,256 @@
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "player/ConsoleInput.h"
+#include "player/Program.h"
+#include "player/ProgramOptions.h"
+#include "player/Scenes.h"
+
+namespace {
+// What the probe scene saw, read after the program has ended.
+struct ProbeRecord {
+  int updates = 0;
+  int quits = 0;
+  int quitAfterFrames = -1;  // the probe asks the program to quit in this frame (-1: never)
+};
+ProbeRecord gProbe;
+
+class FrameProbe : public Component {
+  JR_COMPONENT(FrameProbe)
+ protected:
+  void Update() override {
+    ++gProbe.updates;
+    if (gProbe.updates == gProbe.quitAfterFrames) Application::Quit();
+  }
+  void OnApplicationQuit() override { ++gProbe.quits; }
+};
+
+constexpr const char* kProbeScene = "PlayerTest/FrameProbe";
+
+std::vector<std::string> Lines(const std::string& aText) {
+  std::vector<std::string> lLines;
+  std::istringstream lIn(aText);
+  for (std::string lLine; std::getline(lIn, lLine);) lLines.push_back(lLine);
+  return lLines;
+}
+
+// Runs the program in-process on a fresh data folder and a fake UTC clock.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPlayerScenes();  // first, so the program's own boot scene stays the first registered
+    SceneManager::RegisterScene(kProbeScene, [](Scene&) { GameObject::Create("Probe").AddComponent<FrameProbe>(); });
+    gProbe = {};
+    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-player-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
+    mDir = lTemplate;
+    mPreviousClock = UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
+  }
+  void TearDown() override {
+    UtcClock::Install(mPreviousClock);
+    std::error_code lEc;
+    std::filesystem::remove_all(mDir, lEc);
+  }
+
+  std::filesystem::path WriteScript(const std::string& aText) {
+    const auto lPath = mDir / "script.txt";
+    std::ofstream(lPath) << aText;
+    return lPath;
+  }
+
+  // The program name, the data folder and the source content folder (unless aArgs names one), then aArgs.
+  int Run(std::vector<std::string> aArgs, ConsoleInput* aConsole = nullptr) {
+    std::vector<std::string> lArgs{"joyridge", "--data", (mDir / "data").string()};
+    if (std::find(aArgs.begin(), aArgs.end(), "--content") == aArgs.end())
+      lArgs.insert(lArgs.end(), {"--content", JOYRIDGE_SOURCE_CONTENT});
+    lArgs.insert(lArgs.end(), aArgs.begin(), aArgs.end());
+    mOut.str({});
+    mErr.str({});
+    Program lProgram(mOut, mErr, aConsole);
+    const int lStatus = lProgram.Run(lArgs);
+    mFrames = lProgram.FramesStepped();
+    return lStatus;
+  }
+
+  std::filesystem::path mDir;
+  std::shared_ptr<UtcClock> mPreviousClock;
+  std::ostringstream mOut;
+  std::ostringstream mErr;
+  uint64_t mFrames = 0;
+};
+
+struct BadOptionCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string mentions;  // a part of the one error line
+};
+
+class ProgramBadOption : public ProgramFixture, public ::testing::WithParamInterface<BadOptionCase> {};
+
+TEST_P(ProgramBadOption, EndsWithOneLineAndStatus2) {
+  EXPECT_EQ(Run(GetParam().args), Program::kExitBadInput);
+  const auto lLines = Lines(mErr.str());
+  ASSERT_EQ(lLines.size(), 1u) << mErr.str();
+  EXPECT_TRUE(lLines[0].starts_with("joyridge: ")) << lLines[0];
+  EXPECT_NE(lLines[0].find(GetParam().mentions), std::string::npos) << lLines[0];
+  EXPECT_EQ(mFrames, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramBadOption,
+    ::testing::Values(BadOptionCase{"UnknownOption", {"--bogus"}, "--bogus"},
+                      BadOptionCase{"NegativeSeed", {"--seed", "-1"}, "--seed"},
+                      BadOptionCase{"SeedNotANumber", {"--seed", "abc"}, "--seed"},
+                      BadOptionCase{"NegativeFrames", {"--frames", "-3"}, "--frames"},
+                      BadOptionCase{"FramesMissingValue", {"--frames"}, "--frames"},
+                      BadOptionCase{"UnknownScene", {"--scene", "NoSuchScene", "--frames", "1"}, "NoSuchScene"},
+                      BadOptionCase{"MissingContentFolder", {"--content", "/nonexistent/content", "--frames", "1"},
+                                    "/nonexistent/content"},
+                      BadOptionCase{"MissingScriptFile", {"--script", "/nonexistent/script.txt"}, "/nonexistent/script.txt"}),
+    [](const auto& aInfo) { return aInfo.param.name; });
+
+TEST_F(ProgramFixture, HelpPrintsUsageAndExitsZero) {
+  EXPECT_EQ(Run({"--help"}), Program::kExitOk);
+  EXPECT_NE(mOut.str().find("--script"), std::string::npos);
+  EXPECT_EQ(mErr.str(), "");
+}
+
+TEST_F(ProgramFixture, HeadlessFramesStepsExactlyThatManyFramesThenShutsDown) {
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--frames", "7"}), Program::kExitOk);
+  EXPECT_EQ(mFrames, 7u);
+  EXPECT_EQ(gProbe.updates, 7);
+  EXPECT_EQ(gProbe.quits, 1);
+  EXPECT_EQ(mErr.str(), "");
+}
+
+TEST_F(ProgramFixture, BootsTheFirstRegisteredScene) {
+  ASSERT_EQ(SceneManager::RegisteredNames().front(), kSplashSceneName);
+  const auto lScript = WriteScript("show\n");
+  EXPECT_EQ(Run({"--script", lScript.string()}), Program::kExitOk);
+  EXPECT_NE(mOut.str().find("[Splash]\n  Joyridge\n"), std::string::npos) << mOut.str();
+  EXPECT_EQ(gProbe.updates, 0);
+}
+
+TEST_F(ProgramFixture, ApplicationQuitEndsTheRunAfterThatFrame) {
+  gProbe.quitAfterFrames = 3;
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--frames", "100"}), Program::kExitOk);
+  EXPECT_EQ(mFrames, 3u);
+  EXPECT_EQ(gProbe.quits, 1);
+}
+
+TEST_F(ProgramFixture, ScriptRunsItsCommandsThenExits) {
+  const auto lScript = WriteScript("# warm up\n\nframes 4   # four frames\nwait 0.5\n");
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitOk);
+  EXPECT_EQ(mFrames, 4u + 30u);
+  EXPECT_EQ(gProbe.quits, 1);
+}
+
+TEST_F(ProgramFixture, FramesRunBeforeTheScript) {
+  const auto lScript = WriteScript("frames 2\n");
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--frames", "3", "--script", lScript.string()}), Program::kExitOk);
+  EXPECT_EQ(mFrames, 5u);
+}
+
+TEST_F(ProgramFixture, BadScriptCommandStopsTheScriptNamingTheLine) {
+  const auto lScript = WriteScript("frames 2\n# fine so far\njump 3\nframes 50\n");
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitBadInput);
+  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ":3: unknown command \"jump\" (help lists the commands)\n");
+  EXPECT_EQ(mFrames, 2u);
+  EXPECT_EQ(gProbe.quits, 1) << "the engine still shuts down, so nothing is lost";
+}
+
+TEST_F(ProgramFixture, QuitInAScriptSkipsTheRest) {
+  const auto lScript = WriteScript("frames 1\nquit\nframes 50\nnot a command\n");
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitOk);
+  EXPECT_EQ(mFrames, 1u);
+  EXPECT_EQ(gProbe.quits, 1);
+}
+
+TEST_F(ProgramFixture, InteractiveLoopStepsRealTimeFramesWhileWaitingForInput) {
+  ScriptedConsoleInput lConsole;
+  lConsole.AddLine(1.0, "frames 10");
+  lConsole.AddLine(2.0, "quit");
+  EXPECT_EQ(Run({"--scene", kProbeScene}, &lConsole), Program::kExitOk);
+  // About 60 frames a second for two seconds, plus the ten the command stepped.
+  EXPECT_GE(mFrames, 128u);
+  EXPECT_LE(mFrames, 132u);
+  EXPECT_EQ(gProbe.quits, 1);
+  EXPECT_NE(mOut.str().find(Program::kPrompt), std::string::npos);
+}
+
+TEST_F(ProgramFixture, InteractiveBadCommandIsReportedAndTheProgramCarriesOn) {
+  ScriptedConsoleInput lConsole;
+  lConsole.AddLine(0.0, "fly away");
+  lConsole.AddLine(0.0, "frames 3");
+  EXPECT_EQ(Run({"--scene", kProbeScene}, &lConsole), Program::kExitOk);  // the end of the input quits
+  EXPECT_EQ(mErr.str(), "unknown command \"fly\" (help lists the commands)\n");
+  EXPECT_GE(gProbe.updates, 3);
+  EXPECT_EQ(gProbe.quits, 1);
+}
+
+TEST_F(ProgramFixture, BadGlyphTableIsAOneLineError) {
+  const auto lContent = mDir / "content";
+  std::filesystem::create_directories(lContent);
+  std::ofstream(lContent / "glyphs.json") << R"({"sprites": [{"sprite": "Tile*", "glyph": "o"}]})";
+  EXPECT_EQ(Run({"--content", lContent.string(), "--frames", "1"}), Program::kExitBadInput);
+  const auto lLines = Lines(mErr.str());
+  ASSERT_EQ(lLines.size(), 1u);
+  EXPECT_NE(lLines[0].find("sprites[0]"), std::string::npos) << lLines[0];
+  EXPECT_NE(lLines[0].find("colour"), std::string::npos) << lLines[0];
+}
+
+// The default data folder follows XDG_DATA_HOME, then HOME.
+class ProgramDataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override { Save("XDG_DATA_HOME", mXdg); Save("HOME", mHome); }
+  void TearDown() override { Restore("XDG_DATA_HOME", mXdg); Restore("HOME", mHome); }
+  static void Save(const char* aName, std::optional<std::string>& aOut) {
+    if (const char* lValue = std::getenv(aName)) aOut = lValue;
+  }
+  static void Restore(const char* aName, const std::optional<std::string>& aValue) {
+    if (aValue) ::setenv(aName, aValue->c_str(), 1); else ::unsetenv(aName);
+  }
+  std::optional<std::string> mXdg, mHome;
+};
+
+TEST_F(ProgramDataFolder, PrefersXdgDataHomeThenHome) {
+  ::setenv("HOME", "/home/rider", 1);
+  ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+  EXPECT_EQ(ProgramOptionsParser::DefaultDataDir(), std::filesystem::path("/xdg/data/joyridge"));
+  ::setenv("XDG_DATA_HOME", "", 1);
+  EXPECT_EQ(ProgramOptionsParser::DefaultDataDir(), std::filesystem::path("/home/rider/.local/share/joyridge"));
+}
+
+TEST(ProgramOptions, DefaultsToTheContentFolderBesideTheProgramOrTheSourceTree) {
+  const auto lParsed = ProgramOptionsParser::Parse({"joyridge"});
+  ASSERT_TRUE(lParsed.options);
+  EXPECT_EQ(lParsed.options->contentDir, std::filesystem::path(JOYRIDGE_SOURCE_CONTENT));
+  EXPECT_FALSE(lParsed.options->IsHeadless());
+  EXPECT_FALSE(lParsed.options->seed);
+}
+
+TEST(ProgramOptions, ReadsEveryOption) {
+  const auto lParsed = ProgramOptionsParser::Parse(
+      {"joyridge", "--content", "c", "--data", "d", "--seed", "4294967295", "--script", "s.txt", "--frames", "9",
+       "--scene", "Park"});
+  ASSERT_TRUE(lParsed.options) << lParsed.message;
+  EXPECT_EQ(lParsed.options->contentDir, "c");
+  EXPECT_EQ(lParsed.options->dataDir, "d");
+  EXPECT_EQ(lParsed.options->seed, 4294967295u);
+  EXPECT_EQ(lParsed.options->scriptFile, "s.txt");
+  EXPECT_EQ(lParsed.options->frames, 9);
+  EXPECT_EQ(lParsed.options->scene, "Park");
+  EXPECT_TRUE(lParsed.options->IsHeadless());
+}
+}  // namespace
