@@ -1,0 +1,5 @@
+#include "framework/reelkit/detail/ReelkitAnalytics.h"
+
+namespace Brassfern::Reelkit::detail {
+void LogSequenceCompleted(const std::string& aSequenceName) { (void)aSequenceName; }
+}  // namespace Brassfern::Reelkit::detail
