@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "framework/reelkit/ReelkitAction.h"
 #include "framework/reelkit/ReelkitController.h"
+#include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitSequence.h"
 #include "support/TestWorld.h"
@@ -15,11 +17,24 @@ namespace reelkit_test {
 
 using namespace Brassfern::Reelkit;
 
+// A test action that sends a text through the dispatch while it is itself the current event.
+class SendTextNow : public ReelkitAction {
+  REELKIT_EVENT(SendTextNow)
+ public:
+  std::string text;
+  void ReadFields(ReelkitFieldReader& aReader) override {
+    ReelkitAction::ReadFields(aReader);
+    aReader.Field("text", text);
+  }
+  void DoEnable(ReelkitSequence&) override { ReelkitDispatch::GetInstance().Trigger(text, false); }
+};
+
 class ReelkitFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
     ReelkitDispatch::GetInstance().Reset();
+    REELKIT_REGISTER_EVENT(SendTextNow);
   }
 
   // A sequence on its own scene object.
