@@ -3,6 +3,7 @@
 #include "framework/reelkit/actions/AddSceneObjectReference.h"
 #include "framework/reelkit/actions/DebugLog.h"
 #include "framework/reelkit/actions/FindSceneObject.h"
+#include "framework/reelkit/actions/ForceMouseUp.h"
 #include "framework/reelkit/actions/GetComponent.h"
 #include "framework/reelkit/actions/Instantiate.h"
 #include "framework/reelkit/actions/RemoveSceneObjectReference.h"
@@ -35,6 +36,7 @@ void RegisterBuiltInReelkitEvents() {
   REELKIT_REGISTER_EVENT(AddSceneObjectReference);
   REELKIT_REGISTER_EVENT(DebugLog);
   REELKIT_REGISTER_EVENT(FindSceneObject);
+  REELKIT_REGISTER_EVENT(ForceMouseUp);
   REELKIT_REGISTER_EVENT(GetComponent);
   REELKIT_REGISTER_EVENT(Instantiate);
   REELKIT_REGISTER_EVENT(RemoveSceneObjectReference);

@@ -28,7 +28,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
-class Text;
+#include "engine/Text.h"
 
 namespace Brassfern::Reelkit {
 
