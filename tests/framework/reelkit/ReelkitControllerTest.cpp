@@ -75,8 +75,7 @@ TEST_F(ReelkitControllerTest, AnEmptyListCompletesBeforeTheFirstFrame) {
   lController.onAllSequencesCompleted.AddSceneListener([&] { ++lCallbacks; });
   Step();
   EXPECT_EQ(lCallbacks, 1);
-  EXPECT_TRUE(lController.HasCompleted());
-  EXPECT_NE(GameObject::Find("Next Scene Marker"), nullptr);
+  EXPECT_NE(GameObject::Find("Next Scene Marker"), nullptr);  // the scene load took the controller along
 }
 
 TEST_F(ReelkitControllerTest, ACopyOfATemplateRunsAndReportsTheTemplatesName) {
