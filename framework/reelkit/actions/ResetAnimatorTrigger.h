@@ -1,0 +1,23 @@
+#pragma once
+// Clears the animation trigger triggerName on targetAnimator.
+#include <string>
+
+#include "framework/reelkit/ReelkitAction.h"
+#include "framework/reelkit/ReelkitReferences.h"
+
+namespace Brassfern::Reelkit {
+
+class ResetAnimatorTrigger : public ReelkitAction {
+  REELKIT_EVENT(ResetAnimatorTrigger)
+ public:
+  ReelkitAnimator targetAnimator;
+  std::string triggerName;
+  void ReadFields(ReelkitFieldReader& aReader) override {
+    ReelkitAction::ReadFields(aReader);
+    aReader.Field("targetAnimator", targetAnimator);
+    aReader.Field("triggerName", triggerName);
+  }
+  void DoEnable(ReelkitSequence& aSequence) override;
+};
+
+}  // namespace Brassfern::Reelkit
