@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -91,6 +92,16 @@ class Engine {
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
   size_t ComponentCount() const { return mUpdateList.size() - mDeadInUpdateList; }
+
+  // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
+  // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
+  // frame hooks; its destructor must not reach the engine.
+  template <typename T>
+  T& Extension() {
+    auto& lSlot = mExtensions[std::type_index(typeid(T))];
+    if (!lSlot) lSlot = std::make_shared<T>(*this);
+    return *static_cast<T*>(lSlot.get());
+  }
 
  private:
   friend class GameObject;
@@ -186,6 +197,7 @@ class Engine {
   bool mQuitRequested = false;
   bool mPaused = false;
   Engine* mPrevious = nullptr;
+  std::map<std::type_index, std::shared_ptr<void>> mExtensions;
 };
 
 inline constexpr int kKeptScene = -1;      // objects kept across scene loads
