@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
@@ -43,6 +44,7 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 void Canvas::Awake() {
+  EventSystem::Install();
   if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
   FitToScreen();
 }

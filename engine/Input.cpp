@@ -41,6 +41,18 @@ void InputInjector::KeyPress(KeyCode aKey) {
   KeyDown(aKey);
   mReleaseNextFrame.push_back(aKey);
 }
+void InputInjector::TouchDown(int aFingerId, Vector2 aScreenPoint) {
+  if (aFingerId == 0) return PointerDown(aScreenPoint);
+  mQueue.push_back({Kind::TouchDown, aScreenPoint, aFingerId, KeyCode::None});
+}
+void InputInjector::TouchMove(int aFingerId, Vector2 aScreenPoint) {
+  if (aFingerId == 0) return PointerMove(aScreenPoint);
+  mQueue.push_back({Kind::TouchMove, aScreenPoint, aFingerId, KeyCode::None});
+}
+void InputInjector::TouchUp(int aFingerId, Vector2 aScreenPoint) {
+  if (aFingerId == 0) return PointerUp(aScreenPoint);
+  mQueue.push_back({Kind::TouchUp, aScreenPoint, aFingerId, KeyCode::None});
+}
 void InputInjector::SetAcceleration(Vector3 aAcceleration) { mState.acceleration = aAcceleration; }
 
 void InputInjector::Sample() {
@@ -99,6 +111,28 @@ void InputInjector::Sample() {
             lT.phase = TouchPhase::Moved;
           } else if (lT.fingerId == 0) {
             lT.position = c.point;
+          }
+        break;
+      case Kind::TouchDown:
+        std::erase_if(s.touches, [&](const Touch& t) { return t.fingerId == c.button; });
+        s.touches.push_back({c.button, c.point, {0, 0}, TouchPhase::Began, 1});
+        break;
+      case Kind::TouchMove:
+        for (auto& lT : s.touches)
+          if (lT.fingerId == c.button) {
+            if (lT.phase != TouchPhase::Began) {
+              lT.deltaPosition += c.point - lT.position;
+              lT.phase = TouchPhase::Moved;
+            }
+            lT.position = c.point;
+          }
+        break;
+      case Kind::TouchUp:
+        for (auto& lT : s.touches)
+          if (lT.fingerId == c.button) {
+            lT.deltaPosition += c.point - lT.position;
+            lT.position = c.point;
+            lT.phase = TouchPhase::Ended;
           }
         break;
       case Kind::Up:

@@ -26,6 +26,9 @@ struct Touch {
 
 class Input {
  public:
+  // The phone's back key arrives as Escape.
+  static constexpr KeyCode kBackKey = KeyCode::Escape;
+
   static bool GetKey(KeyCode aKey);
   static bool GetKeyDown(KeyCode aKey);
   static bool GetKeyUp(KeyCode aKey);
@@ -51,6 +54,10 @@ class InputInjector {
   void KeyUp(KeyCode aKey);
   void KeyPress(KeyCode aKey);  // down in the next frame, up in the one after
   void SetAcceleration(Vector3 aAcceleration);
+  // Fingers by id; finger 0 is the primary mouse button (the same as PointerDown/Move/Up).
+  void TouchDown(int aFingerId, Vector2 aScreenPoint);
+  void TouchMove(int aFingerId, Vector2 aScreenPoint);
+  void TouchUp(int aFingerId, Vector2 aScreenPoint);
 
   // The engine calls this at step 1 of every frame.
   void Sample();
@@ -70,11 +77,11 @@ class InputInjector {
   const State& Current() const { return mState; }
 
  private:
-  enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp };
   struct Change {
     Kind kind;
     Vector2 point;
-    int button;
+    int button;  // the finger id for touch changes
     KeyCode key;
   };
   std::vector<Change> mQueue;

@@ -10,6 +10,7 @@ constexpr float kPixelsPerSpriteUnit = 100.0f;
 }
 
 void Graphic::Awake() {
+  EventSystem::Install();
   if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/EventSystem.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -74,6 +75,7 @@ class Selectable : public Component {
  protected:
   Selectable() = default;
   Selectable(const Selectable&) = default;
+  void Awake() override { EventSystem::Install(); }
 
  private:
   bool mInteractable = true;
@@ -81,12 +83,16 @@ class Selectable : public Component {
 
 // A button: a click (a press and release over it, or Press) runs the onClick listeners, scene-bound
 // ones first, while the button is usable.
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler {
   JR_COMPONENT(Button)
  public:
   Button() = default;
 
   Event<> onClick;
+  void OnPointerClick(PointerEventData& aData) override {
+    (void)aData;
+    Press();
+  }
 
   // Clicks the button as a tap would. False (and nothing runs) when it is not usable.
   bool Press();
