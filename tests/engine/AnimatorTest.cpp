@@ -253,3 +253,22 @@ TEST(AnimatorControllerTest, ErrorsNameTheField) {
     EXPECT_EQ(lError, c.error) << c.json;
   }
 }
+
+#include "engine/AnimationCurve.h"
+
+TEST(AnimationCurveTest, EasesBetweenKeysAndHoldsOutside) {
+  const AnimationCurve lLinear = AnimationCurve::Linear(0, 0, 2, 10);
+  EXPECT_NEAR(lLinear.Evaluate(0.5f), 2.5f, 1e-4f);
+  EXPECT_EQ(lLinear.Evaluate(-1), 0);
+  EXPECT_EQ(lLinear.Evaluate(3), 10);
+  const AnimationCurve lEase = AnimationCurve::EaseInOut(0, 0, 1, 1);
+  EXPECT_NEAR(lEase.Evaluate(0.5f), 0.5f, 1e-5f);
+  EXPECT_NEAR(lEase.Evaluate(0.25f), 0.15625f, 1e-5f);  // slow at the start
+  EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
+  std::string lError;
+  auto lParsed = AnimationCurve::FromJson(OrderedJson::parse(R"([{"time":1,"value":2},{"time":0,"value":0}])"), lError);
+  ASSERT_TRUE(lParsed);
+  EXPECT_EQ(lParsed->Keys().front().time, 0);
+  EXPECT_FALSE(AnimationCurve::FromJson(OrderedJson::parse(R"([{"time":1}])"), lError));
+  EXPECT_EQ(lError, "keys[0].value: missing or not a number");
+}
