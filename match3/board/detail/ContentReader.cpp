@@ -1,0 +1,172 @@
+#include "match3/board/detail/ContentReader.h"
+
+#include <limits>
+
+namespace board_detail {
+
+const OrderedJson* ContentReader::Find(const OrderedJson& aObject, const char* aField, const std::string& aWhere,
+                                       bool aRequired) {
+  if (!aObject.is_object()) {
+    Fail(aWhere, "is not an object");
+    return nullptr;
+  }
+  auto lIt = aObject.find(aField);
+  if (lIt == aObject.end() || lIt->is_null()) {
+    if (aRequired) Fail(Member(aWhere, aField), "missing");
+    return nullptr;
+  }
+  return &*lIt;
+}
+
+namespace {
+bool FitsInt32(const OrderedJson& aValue) {
+  if (aValue.is_number_unsigned()) return aValue.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+  if (aValue.is_number_integer()) {
+    const int64_t lValue = aValue.get<int64_t>();
+    return lValue >= INT32_MIN && lValue <= INT32_MAX;
+  }
+  return false;
+}
+}  // namespace
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, int32_t& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!FitsInt32(*lValue)) return Fail(Member(aPrefix, aField), "is not a 32-bit integer");
+  aOut = lValue->get<int32_t>();
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, float& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!lValue->is_number()) return Fail(Member(aPrefix, aField), "is not a number");
+  aOut = lValue->get<float>();
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, bool& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!lValue->is_boolean()) return Fail(Member(aPrefix, aField), "is not true or false");
+  aOut = lValue->get<bool>();
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix,
+                         std::string& aOut, bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!lValue->is_string()) return Fail(Member(aPrefix, aField), "is not a text");
+  aOut = lValue->get<std::string>();
+}
+
+bool ContentReader::ReadFloats(const OrderedJson& aValue, const std::string& aWhere, float* aOut, size_t aCount) {
+  if (!aValue.is_array() || aValue.size() != aCount) {
+    Fail(aWhere, "is not a list of " + std::to_string(aCount) + " numbers");
+    return false;
+  }
+  for (size_t i = 0; i < aCount; ++i) {
+    if (!aValue[i].is_number()) {
+      Fail(Index(aWhere, i), "is not a number");
+      return false;
+    }
+    aOut[i] = aValue[i].get<float>();
+  }
+  return true;
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, Vector2& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  float lF[2];
+  if (lValue && ReadFloats(*lValue, Member(aPrefix, aField), lF, 2)) aOut = {lF[0], lF[1]};
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, Vector3& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  float lF[3];
+  if (lValue && ReadFloats(*lValue, Member(aPrefix, aField), lF, 3)) aOut = {lF[0], lF[1], lF[2]};
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, Color& aOut,
+                         bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  float lF[4];
+  if (lValue && ReadFloats(*lValue, Member(aPrefix, aField), lF, 4)) aOut = {lF[0], lF[1], lF[2], lF[3]};
+}
+
+template <typename T, typename F>
+static void ReadList(ContentReader& aReader, const OrderedJson* aValue, const std::string& aWhere, std::vector<T>& aOut,
+                     F aReadOne) {
+  if (!aValue) return;
+  if (!aValue->is_array()) return aReader.Fail(aWhere, "is not a list");
+  std::vector<T> lOut;
+  lOut.reserve(aValue->size());
+  for (size_t i = 0; i < aValue->size(); ++i) {
+    T lItem{};
+    if (!aReadOne((*aValue)[i], ContentReader::Index(aWhere, i), lItem)) return;
+    lOut.push_back(lItem);
+  }
+  aOut = std::move(lOut);
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix,
+                         std::vector<int32_t>& aOut, bool aRequired) {
+  ReadList(*this, Find(aObject, aField, aPrefix, aRequired), Member(aPrefix, aField), aOut,
+           [this](const OrderedJson& aValue, const std::string& aWhere, int32_t& aItem) {
+             if (!FitsInt32(aValue)) {
+               Fail(aWhere, "is not a 32-bit integer");
+               return false;
+             }
+             aItem = aValue.get<int32_t>();
+             return true;
+           });
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix,
+                         std::vector<bool>& aOut, bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  const std::string lWhere = Member(aPrefix, aField);
+  if (!lValue) return;
+  if (!lValue->is_array()) return Fail(lWhere, "is not a list");
+  std::vector<bool> lOut;
+  for (size_t i = 0; i < lValue->size(); ++i) {
+    if (!(*lValue)[i].is_boolean()) return Fail(Index(lWhere, i), "is not true or false");
+    lOut.push_back((*lValue)[i].get<bool>());
+  }
+  aOut = std::move(lOut);
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix,
+                         std::vector<std::string>& aOut, bool aRequired) {
+  ReadList(*this, Find(aObject, aField, aPrefix, aRequired), Member(aPrefix, aField), aOut,
+           [this](const OrderedJson& aValue, const std::string& aWhere, std::string& aItem) {
+             if (!aValue.is_string()) {
+               Fail(aWhere, "is not a text");
+               return false;
+             }
+             aItem = aValue.get<std::string>();
+             return true;
+           });
+}
+
+bool ContentReader::ReadCell(const OrderedJson& aValue, const std::string& aWhere, Vector2Int& aOut) {
+  if (!aValue.is_array() || aValue.size() != 2 || !FitsInt32(aValue[0]) || !FitsInt32(aValue[1])) {
+    Fail(aWhere, "is not a cell [x, y]");
+    return false;
+  }
+  aOut = {aValue[0].get<int32_t>(), aValue[1].get<int32_t>()};
+  return true;
+}
+
+void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix,
+                         std::vector<Vector2Int>& aOut, bool aRequired) {
+  ReadList(*this, Find(aObject, aField, aPrefix, aRequired), Member(aPrefix, aField), aOut,
+           [this](const OrderedJson& aValue, const std::string& aWhere, Vector2Int& aItem) {
+             return ReadCell(aValue, aWhere, aItem);
+           });
+}
+
+}  // namespace board_detail
