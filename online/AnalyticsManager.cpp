@@ -1,0 +1,44 @@
+#include "online/AnalyticsManager.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+AnalyticsManager* AnalyticsManager::Instance() {
+  if (!Engine::CurrentOrNull()) return nullptr;
+  return GameObject::FindObjectOfType<AnalyticsManager>();
+}
+
+AnalyticsWirlEvent& AnalyticsManager::OnEventLogged() {
+  static AnalyticsWirlEvent sEvent;
+  return sEvent;
+}
+
+void AnalyticsManager::LogEvent(const std::string& aName) { LogEvent(AnalyticsEvent(aName, {})); }
+
+void AnalyticsManager::LogEvent(const std::string& aName, const AnalyticsParameter& aParam) {
+  LogEvent(AnalyticsEvent(aName, {aParam}));
+}
+
+void AnalyticsManager::LogEvent(const std::string& aName, const std::vector<AnalyticsParameter>& aParams) {
+  LogEvent(AnalyticsEvent(aName, aParams));
+}
+
+void AnalyticsManager::LogEvent(const AnalyticsEvent& aEvent) { OnEventLogged().Invoke(aEvent); }
+
+std::string AnalyticsManager::DebugText(const AnalyticsEvent& aEvent) {
+  std::string lText = "[Analytics] - EVENT: " + aEvent.eventName + " | PARAMS: {\n";
+  for (const AnalyticsParameter& lParam : aEvent.eventParams)
+    lText += " NAME: " + lParam.paramName + " - VALUE: " + lParam.ValueText() + " \n";
+  lText += "}";
+  return lText;
+}
+
+void AnalyticsManager::LogDebugEvent(const AnalyticsEvent& aEvent) { Log::Info(DebugText(aEvent)); }
+
+void AnalyticsManager::Awake() {
+  mDebugSink = OnEventLogged().Connect([](const AnalyticsEvent& aEvent) { LogDebugEvent(aEvent); },
+                                       Handle<Object>(this));
+}
+
+void AnalyticsManager::OnDestroy() { mDebugSink.Disconnect(); }

@@ -1,0 +1,60 @@
+#include "online/PlayFabManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class ServerClock : public EngineFixture {
+ protected:
+  PlayFabManager& AddManager() { return GameObject::Create("PlayFab").AddComponent<PlayFabManager>(); }
+  const DateTime kNoon{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc};
+};
+
+TEST_F(ServerClock, WithoutAManagerItIsTheDeviceClockAtEveryRead) {
+  EXPECT_EQ(PlayFabManager::Instance(), nullptr);
+  EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+  World().Clock().Advance(TimeSpan::FromSeconds(42));
+  EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+  EXPECT_EQ(PlayFabManager::ServerTime().Kind(), DateTimeKind::Utc);
+}
+
+TEST_F(ServerClock, BeforeTheFirstAnswerItIsTheDeviceClock) {
+  PlayFabManager& lManager = AddManager();
+  Step(3);
+  World().Clock().Advance(TimeSpan::FromHours(5));
+  EXPECT_FALSE(lManager.ServerTimeFetched());
+  EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+  // A bare time result does not switch the clock over.
+  lManager.GetServerTimeSuccess(kNoon);
+  EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+}
+
+TEST_F(ServerClock, AfterAnAnswerItAdvancesByClampedUnscaledFrames) {
+  PlayFabManager& lManager = AddManager();
+  World().Step(1, 0.5f);  // the manager's first Update runs in the next frame
+  lManager.StoreServerTime(kNoon);
+  Time::SetTimeScale(0);  // scaled time stands still; the clock does not
+  World().Step(1, 0.5f);
+  World().Step(1, 0.5f);
+  EXPECT_EQ(PlayFabManager::ServerTime(), kNoon.AddSeconds(1));
+  World().Step(1, 90.0f);
+  EXPECT_EQ(PlayFabManager::ServerTime(), kNoon.AddSeconds(61));
+  EXPECT_NE(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+  // A second answer replaces the value.
+  lManager.StoreServerTime(kNoon.AddDays(1));
+  EXPECT_EQ(PlayFabManager::ServerTime(), kNoon.AddDays(1));
+}
+
+TEST_F(ServerClock, ADestroyedManagerLeavesTheDeviceClock) {
+  PlayFabManager& lManager = AddManager();
+  lManager.StoreServerTime(kNoon);
+  EXPECT_EQ(PlayFabManager::ServerTime(), kNoon);
+  GameObject::DestroyImmediate(&lManager.GetGameObject());
+  EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+}
+
+}  // namespace
