@@ -79,6 +79,8 @@ void PersistentGameData::LoadLocalSave() {
       std::filesystem::rename(lPath, lAside, lEc);
       Log::Error("Save file " + lPath.string() + " is not a save (" + lError + "); " +
                  (lEc ? "it could not be moved aside: " + lEc.message() : "kept as " + lAside.filename().string()));
+      // The state the game goes on with is saved beside the kept file in this frame.
+      isDirty = true;
     }
   }
 
