@@ -262,7 +262,9 @@ TEST_P(SerializableDictionaryCopyTo, ChecksThenCopiesInSlotOrder) {
     lTable.CopyTo(lTarget, lCase.index);
     EXPECT_EQ(lArray[lCase.index], (KeyValuePair<int32_t, int32_t>{4, 40}));
     EXPECT_EQ(lArray[lCase.index + 1], (KeyValuePair<int32_t, int32_t>{1, 10}));
-    if (lCase.index > 0) EXPECT_EQ(lArray[0].Key, -1);
+    if (lCase.index > 0) {
+      EXPECT_EQ(lArray[0].Key, -1);
+    }
     return;
   }
   try {
