@@ -167,10 +167,11 @@ TEST_P(SaveRoundTrip, MemberSurvivesSaveAndRestart) {
   Restart();
   Data().LoadLocalSave();
   for (size_t i = 0; i < lMembers.size(); ++i) {
-    if (i == GetParam())
+    if (i == GetParam()) {
       EXPECT_EQ(lMembers[i].read(Data()), lChanged) << lMembers[i].name;
-    else if (std::string(lMembers[i].name) != "livesResetTime")  // a lost life starts the timer
+    } else if (std::string(lMembers[i].name) != "livesResetTime") {  // a lost life starts the timer
       EXPECT_EQ(lMembers[i].read(Data()), lBefore[i]) << lMembers[i].name << " changed with " << lMember.name;
+    }
   }
 }
 
