@@ -13,6 +13,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/TileDataList.h"
+#include "match3/board/detail/RendererVisibility.h"
 
 namespace {
 struct TileTemplate {
@@ -104,6 +105,7 @@ const char* const kTrackPieces[] = {
 }  // namespace
 
 void RegisterBoardTemplates() {
+  board_detail::RendererVisibility::Register();  // before any board controller is read
   for (const TileTemplate& lTile : kTiles)
     Resources::RegisterTemplate(lTile.path, [lTile](GameObject& aRoot) { BuildTile(aRoot, lTile); });
   for (const ModifierTemplate& lModifier : kTileModifiers)

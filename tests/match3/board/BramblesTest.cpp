@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/Rendering.h"
 #include "engine/Resources.h"
 #include "framework/AudioManager.h"
 #include "match3/board/Brambles.h"
@@ -68,6 +69,9 @@ TEST_F(BramblesTest, ThreePopsInItsCellClearItAndTheFourthChangesNothing) {
   Animator& lAnimator = *lBrambles.MyAnimator();
   Match3Tile& lTile = TileIn({2, 1});
   EXPECT_EQ(lAnimator.GetInteger("Health"), 3);
+  Step();
+  for (Renderer* lRenderer : lBrambles.GetGameObject().GetComponentsInChildren<Renderer>(true))
+    EXPECT_TRUE(lRenderer->IsEnabled());
 
   for (int lExpected : {2, 1}) {
     ASSERT_TRUE(lTile.OnPop(*grid, *match3));
@@ -96,6 +100,8 @@ TEST_F(BramblesTest, ThreePopsInItsCellClearItAndTheFourthChangesNothing) {
   EXPECT_EQ(match3->objectiveAmounts, (std::vector<std::pair<int32_t, int32_t>>{{kBramblesId, 1}}));
   Step(30);
   EXPECT_TRUE(lAnimator.GetCurrentAnimatorStateInfo(0).IsName("Cleared"));
+  for (Renderer* lRenderer : lBrambles.GetGameObject().GetComponentsInChildren<Renderer>(true))
+    EXPECT_FALSE(lRenderer->IsEnabled());  // hidden on its cell
 
   ASSERT_TRUE(lTile.OnPop(*grid, *match3));  // cleared: inert
   EXPECT_EQ(lBrambles.health, 0);

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "match3/board/Match3TileModifier.h"
+#include "match3/board/Templates.h"
 
 class TileAnimatorTest : public BoardFixture {
  protected:
@@ -19,6 +20,7 @@ class TileAnimatorTest : public BoardFixture {
 
 // The parameters the board drives on each controller, with their kinds.
 struct ControllerCase {
+  const char* name;
   const char* path;
   std::vector<std::pair<const char*, AnimatorParameterType>> parameters;
 };
@@ -26,6 +28,7 @@ struct ControllerCase {
 class BoardControllers : public EngineFixture, public ::testing::WithParamInterface<ControllerCase> {};
 
 TEST_P(BoardControllers, LoadWithTheParametersTheBoardSets) {
+  RegisterBoardTemplates();  // the board's state behaviours, as at start-up
   auto lController = AnimatorController::Load(GetParam().path);
   ASSERT_NE(lController, nullptr) << GetParam().path;
   for (const auto& [lName, lType] : GetParam().parameters) {
@@ -33,22 +36,29 @@ TEST_P(BoardControllers, LoadWithTheParametersTheBoardSets) {
     ASSERT_GE(i, 0) << lName;
     EXPECT_EQ(lController->parameters[static_cast<size_t>(i)].type, lType) << lName;
   }
+  for (const auto& lLayer : lController->layers)
+    for (const auto& lState : lLayer.states)
+      for (const auto& lSpec : lState.behaviours) {
+        std::string lError;
+        EXPECT_NE(StateMachineBehaviour::Create(lSpec.type, lSpec.fields, lError), nullptr) << lState.name << ": " << lError;
+      }
   EXPECT_TRUE(Log().Texts(LogLevel::Error).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, BoardControllers,
-    ::testing::Values(ControllerCase{"Animators/Tile",
+    ::testing::Values(ControllerCase{"Tile", "Animators/Tile",
                                      {{"IsVisible", AnimatorParameterType::Bool},
                                       {"Rainbow", AnimatorParameterType::Bool},
                                       {"Activate", AnimatorParameterType::Trigger},
                                       {"Pulse", AnimatorParameterType::Trigger},
                                       {"Hint", AnimatorParameterType::Trigger}}},
-                      ControllerCase{"Animators/Brambles",
+                      ControllerCase{"Brambles", "Animators/Brambles",
                                      {{"Health", AnimatorParameterType::Int},
                                       {"Activate", AnimatorParameterType::Trigger},
                                       {"IsVisible", AnimatorParameterType::Bool},
-                                      {"Pulse", AnimatorParameterType::Trigger}}}));
+                                      {"Pulse", AnimatorParameterType::Trigger}}}),
+    [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 TEST_F(TileAnimatorTest, EveryTileTemplateCarriesTheTileController) {
   for (const auto& lPair : catalogue->tileDataById) {
