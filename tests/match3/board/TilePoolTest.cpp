@@ -181,7 +181,7 @@ TEST_F(TilePoolTest, ReturningWhatIsAlreadyBackAnswersFalseAndChangesNothing) {
   Match3TileModifier* lModB = pools->SpawnTileModifier(301);
   EXPECT_EQ(lModA, lModifier);
   EXPECT_NE(lModB, lModA);
-  // A tile that never left its pool is not out either.
+  // The same holds for a kind whose pool has a single instance.
   Match3Tile* lOut = Spawn(200);
   ASSERT_TRUE(pools->ReturnTile(lOut));
   EXPECT_FALSE(pools->ReturnTile(lOut));
