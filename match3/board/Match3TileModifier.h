@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "match3/board/TileModifierData.h"
@@ -19,8 +20,10 @@ class Match3TileModifier : public Component {
   int32_t health = 0;                                        // hits left
   Handle<Match3Tile> parentTile;                             // the tile it lies on, or none
   bool active = false;                                       // it governs its tile
+  Handle<Animator> animator;                                 // the modifier's animations; may be missing
 
   Match3Tile* ParentTile() const { return parentTile.Get(); }
+  Animator* MyAnimator() const { return animator.Get(); }
   bool Active() const { return active; }
   int32_t Id() const { return tileModifierData ? tileModifierData->id : 0; }
   int32_t GoalId() const { return tileModifierData ? tileModifierData->goalId : -1; }
