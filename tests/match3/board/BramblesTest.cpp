@@ -44,7 +44,7 @@ class BramblesTest : public BoardFixture {
     auto& lManager = audiotest::MakeManager();
     auto lDatabase = std::make_shared<Brassfern::Utilities::AudioDatabase>(*lManager.cachedDatabase);
     AudioClipPtr lClip = AudioClip::Create("BramblesHit_01", 0.4f);
-    lDatabase->database[kHitSoundKey] = {0, {lClip, AudioClip::Create("BramblesHit_02", 0.4f)}, {0.7f, 0.2f}};
+    lDatabase->database.SetItem(kHitSoundKey, {0, {lClip, AudioClip::Create("BramblesHit_02", 0.4f)}, {0.7f, 0.2f}});
     lManager.cachedDatabase = lDatabase;
     Step();
     return lClip;
