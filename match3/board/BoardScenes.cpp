@@ -72,6 +72,16 @@ void BuildBoardTest(Scene&) {
 
   GameObject& lBoardObject = GameObject::Create("GameBoard");
   auto& lBoard = lBoardObject.AddComponent<Match3GameBoard>();
+  board_detail::ApplyBoardTestSceneData(lBoard);
+  auto& lController = lBoardObject.AddComponent<board_detail::BoardTestController>();
+  auto& lFacade = lBoardObject.AddComponent<board_detail::BoardTestMatch3>();
+  std::string lLevel = BoardTestLevel();
+  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
+  lController.Begin(lBoard, lFacade, lLevel);
+}
+}  // namespace
+
+void board_detail::ApplyBoardTestSceneData(Match3GameBoard& lBoard) {
   TrackTypeTemplateDictionary lPieces;
   for (int i = 0; i <= static_cast<int>(TrackType::StopperBottom); ++i)
     lPieces.Add(static_cast<TrackType>(i), Template(std::string("Tracks/Standard/") + kTrackPieces[i]));
@@ -97,13 +107,7 @@ void BuildBoardTest(Scene&) {
   GameObject& lDark = Visual("BoardDarkening", "Background_Darkening");
   lBoard.boardDarkeningSprite = lDark.GetComponent<SpriteRenderer>();
 
-  auto& lController = lBoardObject.AddComponent<board_detail::BoardTestController>();
-  auto& lFacade = lBoardObject.AddComponent<board_detail::BoardTestMatch3>();
-  std::string lLevel = BoardTestLevel();
-  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
-  lController.Begin(lBoard, lFacade, lLevel);
 }
-}  // namespace
 
 void RegisterBoardScenes() {
   RegisterBoardTemplates();

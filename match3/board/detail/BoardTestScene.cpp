@@ -72,7 +72,7 @@ bool BoardTestMatch3::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2In
   return true;
 }
 
-bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName) {
+bool BoardTestController::Initialize(Match3GameBoard& aBoard, BoardTestMatch3& aFacade) {
   board = &aBoard;
   facade = &aFacade;
   catalogue = TileDataList::Load(kBaseTileDataListPath);
@@ -86,15 +86,26 @@ bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacad
   aFacade.gameBoard = &aBoard;
   aFacade.tilePools = pools.get();
   aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), nullptr);
-  if (aLevelName.empty()) return false;
+  return true;
+}
+
+bool BoardTestController::Assemble(const LevelData& aLevel) {
+  Match3GameBoard* lBoard = board.Get();
+  BoardTestMatch3* lFacade = facade.Get();
+  if (!lBoard || !lFacade) return false;
+  levelBuilt = lBoard->AssembleLevel(aLevel);
+  lFacade->swaps = aLevel.swaps < 1 ? 100 : aLevel.swaps;
+  return levelBuilt;
+}
+
+bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName) {
+  if (!Initialize(aBoard, aFacade) || aLevelName.empty()) return false;
   auto lLevel = LevelData::Load("LevelData/" + aLevelName);
   if (!lLevel) {
     Log::Error(fmt::format("BoardTest: the level \"{}\" did not load", aLevelName));
     return false;
   }
-  levelBuilt = aBoard.AssembleLevel(*lLevel);
-  aFacade.swaps = lLevel->swaps < 1 ? 100 : lLevel->swaps;
-  return levelBuilt;
+  return Assemble(*lLevel);
 }
 
 void BoardTestController::Update() {

@@ -12,6 +12,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
 
+class LevelData;
 class Match3Grid;
 class Match3TilePool;
 class TileDataList;
@@ -51,6 +52,10 @@ class BoardTestController : public Component {
   // Makes the catalogue, pools and grid, initializes the board and assembles the named level; a level
   // that does not load leaves the board empty, with one error line.
   bool Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName);
+  // The two halves of Begin: the set-up, and a level build (again and again on the same board).
+  bool Initialize(Match3GameBoard& aBoard, BoardTestMatch3& aFacade);
+  bool Assemble(const LevelData& aLevel);
+  Match3TilePool* Pools() const { return pools.get(); }
   void Update() override;
 
   Match3GameBoard* Board() const { return board.Get(); }
@@ -67,5 +72,9 @@ class BoardTestController : public Component {
   int32_t shuffles = 0;
   bool levelBuilt = false;
 };
+
+// The scene data of the BoardTest board: piece, wall, border and road templates, drag visuals and the
+// darkening overlay (the visuals are made as scene objects).
+void ApplyBoardTestSceneData(Match3GameBoard& aBoard);
 
 }  // namespace board_detail
