@@ -108,9 +108,28 @@ bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacad
   return Assemble(*lLevel);
 }
 
+std::string BoardTestController::StatusText() const {
+  Match3GameBoard* lBoard = board.Get();
+  BoardTestMatch3* lFacade = facade.Get();
+  if (!lBoard || !lFacade || !lBoard->GetGrid()) return "";
+  int32_t lPopped = 0;
+  for (const auto& [lId, lCount] : lFacade->popped) lPopped += lCount;
+  std::string lText = fmt::format("Swaps: {}  Popped: {}  Shuffles: {}", lFacade->swaps, lPopped, shuffles);
+  const Vector2Int lMax = lBoard->BottomRightCoords();
+  for (int y = 0; y <= lMax.y; ++y) {
+    lText += fmt::format("\nRow {}:", y);
+    for (int x = 0; x <= lMax.x; ++x) {
+      Match3Tile* lTile = lBoard->GetGrid()->GetTileOnGrid(x, y);
+      lText += lTile ? fmt::format(" {}", lTile->Id()) : std::string(" .");
+    }
+  }
+  return lText;
+}
+
 void BoardTestController::Update() {
   Match3GameBoard* lBoard = board.Get();
   if (!lBoard || !levelBuilt) return;
+  if (Text* lStatus = status.Get()) lStatus->SetText(StatusText());
   lBoard->Upkeep();
   lBoard->HandleInput(true);
   lBoard->UpdateTiles();

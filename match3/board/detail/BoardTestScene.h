@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
 
@@ -57,6 +58,10 @@ class BoardTestController : public Component {
   bool Assemble(const LevelData& aLevel);
   Match3TilePool* Pools() const { return pools.get(); }
   void Update() override;
+  // The read-out: swaps left, tiles popped, shuffles and the tile ids row by row ("." for empty).
+  std::string StatusText() const;
+
+  Handle<Text> status;  // shows StatusText, when set
 
   Match3GameBoard* Board() const { return board.Get(); }
   BoardTestMatch3* Facade() const { return facade.Get(); }

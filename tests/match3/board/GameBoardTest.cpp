@@ -293,3 +293,56 @@ TEST_F(GameBoardTest, TheSameSeedAndDragsGiveTheSameBoardFrameForFrame) {
   for (size_t i = 0; i < lFirst.size(); ++i) ASSERT_EQ(lFirst[i], lSecond[i]) << "frame " << i;
 }
 }  // namespace
+
+namespace {
+std::string ExtraRow(int aCount, const std::string& aMore = "") {
+  std::string lCoords, lIds;
+  for (int x = 0; x < aCount; ++x) {
+    lCoords += (x ? "," : "") + std::string("[") + std::to_string(x) + ",0]";
+    lIds += (x ? "," : "") + std::string("1");
+  }
+  return "{\"allTracks\": [], \"extraTileCoords\": [" + lCoords + "], \"extraTileIds\": [" + lIds + "]" + aMore + "}";
+}
+
+TEST_F(GameBoardTest, APopTakenOverOnATileWithoutATrackLeavesItRestingInPlace) {
+  AssembleJson(ExtraRow(3, R"(, "modifierCoords": [[0,0]], "modifierIds": [300])"));
+  Match3Tile* lCaged = board->GetGrid()->GetTileOnGrid(0, 0);
+  ASSERT_TRUE(lCaged && lCaged->Modifier() && !lCaged->track);
+  board->CheckForMatch(board->GetGrid()->GetTileOnGrid(1, 0));
+  Step();  // the frame step puts the taken-over tile back to rest
+  EXPECT_EQ(lCaged->state, TileState::None);
+  EXPECT_EQ(board->GetGrid()->GetTileOnGrid(0, 0), lCaged);
+  ASSERT_TRUE(StepUntil(120, [&] { return board->PoppingTiles() == 0; }));
+  EXPECT_EQ(board->GetGrid()->GetTileOnGrid(1, 0), nullptr);
+}
+
+struct BoosterCase {
+  const char* name;
+  int groupSize;
+  const char* allowed;  // allowedBoostersInGame as JSON
+  int32_t expected;     // the booster left in the first tile's cell; -1 none
+};
+
+class BoosterAward : public GameBoardFixture, public ::testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BoosterAward, TheGroupsFirstTileBecomesTheAllowedBoosterAtOrBelowItsSize) {
+  const BoosterCase& lCase = GetParam();
+  board->boosterTileThreshold = 4;
+  AssembleJson(ExtraRow(lCase.groupSize, std::string(", \"allowedBoostersInGame\": ") + lCase.allowed));
+  board->CheckForMatch(board->GetGrid()->GetTileOnGrid(0, 0));
+  ASSERT_TRUE(StepUntil(120, [&] { return board->PoppingTiles() == 0; }));
+  Match3Tile* lLeft = board->GetGrid()->GetTileOnGrid(0, 0);
+  EXPECT_EQ(lLeft ? lLeft->Id() : -1, lCase.expected);
+  EXPECT_EQ(board->GetGrid()->GetTileOnGrid(1, 0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matching, BoosterAward,
+    ::testing::Values(BoosterCase{"ThreePopsPlain", 3, "[true, true, true, true, true]", -1},
+                      BoosterCase{"FourGivesTheFirstEvenWhenDisallowed", 4, "[false, false, false, false, false]", 100},
+                      BoosterCase{"SixWalksDownToAnAllowedOne", 6, "[true, true, false, true, true]", 101},
+                      BoosterCase{"SixWalksDownToTheFirst", 6, "[true, false, false, true, true]", 100},
+                      BoosterCase{"SixWithNoneAllowedPopsPlain", 6, "[false, false, false, true, true]", -1},
+                      BoosterCase{"NineIsCappedBelowTheRainbow", 9, "[true, true, true, true, true]", 103}),
+    [](const auto& aInfo) { return std::string(aInfo.param.name); });
+}  // namespace
