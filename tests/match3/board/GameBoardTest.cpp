@@ -346,3 +346,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BoosterCase{"NineIsCappedBelowTheRainbow", 9, "[true, true, true, true, true]", 103}),
     [](const auto& aInfo) { return std::string(aInfo.param.name); });
 }  // namespace
+
+namespace {
+// A modifier that only counts the clicks its tile passes on.
+class ClickCounter : public Match3TileModifier {
+  JR_COMPONENT(ClickCounter)
+ public:
+  int clicks = 0;
+  bool HijackOnClick(Match3PublicInterface&) override {
+    ++clicks;
+    return true;
+  }
+};
+}  // namespace
+
+TEST_F(GameBoardTest, ATapClicksTheTileButADragDoesNot) {
+  AssembleJson(kDragLevel);
+  ASSERT_TRUE(Settle());
+  Match3Tile* lTile = board->GetGrid()->GetTileOnGrid(1, 1);
+  ASSERT_NE(lTile, nullptr);
+  auto& lCounter = GameObject::Create("ClickCounter").AddComponent<ClickCounter>();
+  auto lKind = std::make_shared<TileModifierData>();
+  lKind->isSlidable = true;
+  lKind->isMatchable = true;
+  lCounter.tileModifierData = lKind;
+  lTile->AttachModifier(&lCounter);
+  Tap({1, 1});
+  Step(2);
+  EXPECT_EQ(lCounter.clicks, 1);
+  Drag({1, 1}, {1, 2});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(lCounter.clicks, 1);
+}
