@@ -12,6 +12,7 @@
 #include "player/CommandRunner.h"
 #include "player/ConsoleInput.h"
 #include "player/GlyphTable.h"
+#include "match3/board/BoardScenes.h"
 #include "player/Scenes.h"
 #include "player/TerminalView.h"
 
@@ -95,6 +96,7 @@ int Program::Boot(const ProgramOptions& aOptions) {
   }
 
   RegisterPlayerScenes();
+  SetBoardTestLevel(aOptions.level);
   std::string lScene = aOptions.scene;
   if (lScene.empty()) {
     const auto& lNames = SceneManager::RegisteredNames();

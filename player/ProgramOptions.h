@@ -1,6 +1,6 @@
 #pragma once
 // The joyridge command line: where the content and data folders are, the seed, a script to run, a
-// number of headless frames and the scene to boot.
+// number of headless frames, the scene to boot and the level a board scene assembles.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +14,7 @@ struct ProgramOptions {
   std::filesystem::path scriptFile;  // commands to run before exiting; empty: none
   std::optional<int> frames;         // frames to step headless (before the script, if any)
   std::string scene;                 // the scene to boot; empty: the first registered one
+  std::string level;                 // the level the board test scene assembles; empty: its default
 
   // Headless when there is a script or a frame count; otherwise the program reads the terminal.
   bool IsHeadless() const { return frames.has_value() || !scriptFile.empty(); }

@@ -8,6 +8,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Scene.h"
+#include "match3/board/BoardScenes.h"
+#include "player/BoardCells.h"
 
 namespace {
 // The scene the program shows until the game's own scenes take its place: a camera and the title.
@@ -30,4 +32,9 @@ void RegisterPlayerScenes() {
   sRegistered = true;
   // Each subsystem adds one call to its own registration function here, in boot order.
   SceneManager::RegisterScene(std::string(kSplashSceneName), BuildSplash);
+  RegisterBoardScenes();
+  BoardCells::AddSource([](Vector2Int aCell) {
+    const BoardTestCell lCell = BoardTestCellOnScreen(aCell);
+    return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};
+  });
 }

@@ -54,6 +54,11 @@ class Match3Track {
   virtual void Recouple(Match3Tile* aTile);
   // Destroys the "Track" object and returns every tile it holds to the pools.
   void Cleanup();
+  // Takes a tile out of the tile list (a popped tile), cutting its links; false when it is not here.
+  bool RemoveTileFromTrack(Match3Tile* aTile);
+  // Puts aNew in aOld's place in the tile list and couples it to its resting neighbours; false when
+  // aOld is not on this track.
+  bool ReplaceTileOnTrack(Match3Tile* aOld, Match3Tile* aNew);
 
   int32_t GetTrackLength() const { return static_cast<int32_t>(positions.size()); }
   Vector2Int GetPosition(int aIndex) const;

@@ -1,0 +1,118 @@
+#include "match3/board/detail/BoardTestScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "match3/board/LevelData.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TilePool.h"
+#include "match3/board/NoMatchDetection.h"
+#include "match3/board/Templates.h"
+#include "match3/board/TileDataList.h"
+
+namespace board_detail {
+namespace {
+constexpr int kPrimaryInstances = 10;
+constexpr int kOtherInstances = 1;
+}  // namespace
+
+bool BoardTestMatch3::AppendObjectiveAmount(int32_t aId, int32_t aAmount) {
+  popped[aId] += aAmount;
+  return false;
+}
+
+void BoardTestMatch3::StartPoppingTile(Match3Tile* aTile, int32_t aBoosterId, AdjacentTiles* aAdjacentTiles,
+                                       TilePopped aOnTilePopped) {
+  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->StartPoppingTile(aTile, aBoosterId, aAdjacentTiles, std::move(aOnTilePopped));
+}
+
+void BoardTestMatch3::CheckForMatch(Match3Tile* aTile) {
+  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->CheckForMatch(aTile);
+}
+
+void BoardTestMatch3::StopNoMatchDetection() {
+  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->StopNoMatchDetection();
+}
+
+void BoardTestMatch3::GetBoard(std::vector<Match3Tile*>& aTileList) {
+  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->GetBoard(aTileList);
+}
+
+void BoardTestMatch3::MarkSwapOccurred() {
+  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->PopOccurred();
+}
+
+bool BoardTestMatch3::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) {
+  Match3GameBoard* lBoard = gameBoard.Get();
+  Match3Grid* lGrid = lBoard ? lBoard->GetGrid() : nullptr;
+  if (!lGrid || !tilePools) return false;
+  Match3Tile* lOld = lGrid->GetTileOnGrid(aCoords);
+  if (!lOld) return false;
+  Match3Tile* lBooster = tilePools->SpawnSpecificTile(aBoosterId, false);
+  if (!lBooster) return false;
+  lOld->OnHide();
+  lGrid->RemoveTileFromGrid(aCoords);
+  lBooster->coords = aCoords;
+  if (Match3Track* lTrack = lOld->track) {
+    lBooster->state = TileState::None;
+    lBooster->fallSpeed = 0;
+    lBooster->SetTrackLerpValue(lOld->TrackLerpValue());
+    lBooster->cellIndex = lOld->cellIndex;
+    lBooster->SetReleasedTrackLerpValue(-1);
+    lBooster->myMatch = nullptr;
+    lBooster->SetSortingLayer(lBoard->mainSortingLayerName);
+    lTrack->ReplaceTileOnTrack(lOld, lBooster);
+    lOld->track = nullptr;
+  }
+  lGrid->SetTileOnGrid(lBooster, aCoords);
+  lGrid->SnapTileToGrid(aCoords);
+  lBoard->StopNoMatchDetection();
+  return true;
+}
+
+bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName) {
+  board = &aBoard;
+  facade = &aFacade;
+  catalogue = TileDataList::Load(kBaseTileDataListPath);
+  if (!catalogue) return false;
+  pools = std::make_shared<Match3TilePool>(catalogue->defaultTileScale, &aFacade);
+  for (const auto& lData : catalogue->primaryTileData) pools->CreateTilePool(lData, kPrimaryInstances, true);
+  for (const auto* lList : {&catalogue->boosterTileData, &catalogue->extraTileData})
+    for (const auto& lData : *lList) pools->CreateTilePool(lData, kOtherInstances, false);
+  for (const auto& lData : catalogue->tileModifierData) pools->CreateModifierPool(lData, kOtherInstances);
+  grid = std::make_shared<Match3Grid>(aBoard.GetTransform().Position(), catalogue->tileSize);
+  aFacade.gameBoard = &aBoard;
+  aFacade.tilePools = pools.get();
+  aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), nullptr);
+  if (aLevelName.empty()) return false;
+  auto lLevel = LevelData::Load("LevelData/" + aLevelName);
+  if (!lLevel) {
+    Log::Error(fmt::format("BoardTest: the level \"{}\" did not load", aLevelName));
+    return false;
+  }
+  levelBuilt = aBoard.AssembleLevel(*lLevel);
+  aFacade.swaps = lLevel->swaps < 1 ? 100 : lLevel->swaps;
+  return levelBuilt;
+}
+
+void BoardTestController::Update() {
+  Match3GameBoard* lBoard = board.Get();
+  if (!lBoard || !levelBuilt) return;
+  lBoard->Upkeep();
+  lBoard->HandleInput(true);
+  lBoard->UpdateTiles();
+  NoMatchDetection* lDetector = lBoard->NoMatchDetector();
+  if (!lDetector) return;
+  if (lBoard->BoardIsStagnant()) lDetector->StartNoMatchDetection();
+  if (lDetector->NoMatchDetected()) {
+    lDetector->ClearResult();
+    ++shuffles;
+    Log::Info("BoardTest: no move left, shuffling");
+    lBoard->Shuffle();
+    lBoard->AllowNoMatchDetection(true);
+  }
+}
+
+}  // namespace board_detail

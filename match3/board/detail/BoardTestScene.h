@@ -1,0 +1,71 @@
+#pragma once
+// The parts of the "BoardTest" developer scene: a facade that keeps the swap count and objective
+// counts and forwards the board's own services, and a controller that drives the board each frame the
+// way the level controller does in play (upkeep, input, tiles; the search at rest; a shuffle when stuck).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/Match3PublicInterface.h"
+
+class Match3Grid;
+class Match3TilePool;
+class TileDataList;
+
+namespace board_detail {
+
+class BoardTestMatch3 : public Match3PublicInterface {
+  JR_COMPONENT(BoardTestMatch3)
+ public:
+  Handle<Match3GameBoard> gameBoard;
+  Match3TilePool* tilePools = nullptr;
+  int32_t swaps = 0;
+  int32_t shuffleCount = 0;
+  std::map<int32_t, int32_t> popped;  // every pop counted, by id
+
+  void AppendSwapCount(int32_t aAmount) override { swaps = std::max(swaps + aAmount, 0); }
+  void ResetShuffleCount() override { shuffleCount = 0; }
+  bool AppendObjectiveAmount(int32_t aId, int32_t aAmount) override;
+  bool AppendObjectiveGoal(int32_t, int32_t) override { return false; }
+  bool ContainsObjective(int32_t) override { return false; }
+  void TriggerObjectiveCounter(int32_t) override {}
+  bool SpawnLerperToGoal(int32_t, Transform&, const Color&) override { return false; }
+  void StartPoppingTile(Match3Tile* aTile, int32_t aBoosterId, AdjacentTiles* aAdjacentTiles,
+                        TilePopped aOnTilePopped) override;
+  void CheckForMatch(Match3Tile* aTile) override;
+  void StopNoMatchDetection() override;
+  void GetBoard(std::vector<Match3Tile*>& aTileList) override;
+  // Puts a booster of that id in the cell's tile's place, on the grid and on its track.
+  bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) override;
+  void AddVomitPoints() override {}
+  void MarkSwapOccurred() override;
+};
+
+class BoardTestController : public Component {
+  JR_COMPONENT(BoardTestController)
+ public:
+  // Makes the catalogue, pools and grid, initializes the board and assembles the named level; a level
+  // that does not load leaves the board empty, with one error line.
+  bool Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName);
+  void Update() override;
+
+  Match3GameBoard* Board() const { return board.Get(); }
+  BoardTestMatch3* Facade() const { return facade.Get(); }
+  int32_t Shuffles() const { return shuffles; }
+  bool LevelBuilt() const { return levelBuilt; }
+
+ private:
+  Handle<Match3GameBoard> board;
+  Handle<BoardTestMatch3> facade;
+  std::shared_ptr<TileDataList> catalogue;
+  std::shared_ptr<Match3TilePool> pools;
+  std::shared_ptr<Match3Grid> grid;
+  int32_t shuffles = 0;
+  bool levelBuilt = false;
+};
+
+}  // namespace board_detail
