@@ -11,6 +11,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
+#include "match3/board/SpecialTemplates.h"
 #include "match3/board/TileDataList.h"
 
 namespace {
@@ -104,4 +105,5 @@ void RegisterBoardTemplates() {
   }
   Resources::RegisterTemplate("Tracks/StopperHighlight",
                               [](GameObject& aRoot) { aRoot.AddComponent<SpriteRenderer>("StopperHighlight"); });
+  RegisterSpecialBoardTemplates();
 }
