@@ -1,5 +1,7 @@
 #include "framework/AudioDatabase.h"
 
+#include <map>
+
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -106,19 +108,17 @@ std::shared_ptr<AudioDatabase> AudioDatabase::FromJson(const OrderedJson& aJson,
   auto lDatabase = std::make_shared<AudioDatabase>();
   for (auto lIt = lTable->begin(); lIt != lTable->end(); ++lIt) {
     AudioDatabaseEntry lEntry;
-    if (ReadEntry(lIt.value(), aWhere, lIt.key(), lEntry)) lDatabase->database.emplace(lIt.key(), std::move(lEntry));
+    if (ReadEntry(lIt.value(), aWhere, lIt.key(), lEntry)) lDatabase->database.SetItem(lIt.key(), std::move(lEntry));
   }
   return lDatabase;
 }
 
 const AudioDatabase::AudioDatabaseEntry* AudioDatabase::Find(std::string_view aKey) const {
-  auto lIt = database.find(aKey);
-  return lIt == database.end() ? nullptr : &lIt->second;
+  return database.Find(std::string(aKey));
 }
 
 AudioDatabase::AudioDatabaseEntry* AudioDatabase::FindEntry(std::string_view aKey) {
-  auto lIt = database.find(aKey);
-  return lIt == database.end() ? nullptr : &lIt->second;
+  return database.Find(std::string(aKey));
 }
 
 AudioClipPtr AudioDatabase::ClipAt(const AudioDatabaseEntry& aEntry, int aIndex, float& aVolume) {

@@ -14,7 +14,6 @@
 // an entry left without clips (or not an entry at all) is left out.
 //
 // Lookups of a key that is not in the table give no clip and volume 0 and change nothing.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,16 +21,30 @@
 
 #include "engine/Audio.h"
 #include "engine/Json.h"
+#include "framework/SerializableDictionary.h"
+
+namespace Brassfern::Utilities {
+
+// The record of one sound key, named AudioDatabase::AudioDatabaseEntry. It stands outside the class
+// only so that the table's type can be declared before the class that holds it.
+namespace AudioDatabaseTypes {
+struct AudioDatabaseEntry {
+  int index = 0;                         // sequence position; moves at run time
+  std::vector<AudioClipPtr> audioClips;  // at least one
+  std::vector<float> volumes;            // one per clip, same order
+};
+}  // namespace AudioDatabaseTypes
+}  // namespace Brassfern::Utilities
+
+// The sound table: sound key -> entry.
+JR_CLOSED_DICTIONARY(StringAudioDatabaseEntryDictionary, std::string,
+                     Brassfern::Utilities::AudioDatabaseTypes::AudioDatabaseEntry);
 
 namespace Brassfern::Utilities {
 
 class AudioDatabase {
  public:
-  struct AudioDatabaseEntry {
-    int index = 0;                       // sequence position; moves at run time
-    std::vector<AudioClipPtr> audioClips;  // at least one
-    std::vector<float> volumes;          // one per clip, same order
-  };
+  using AudioDatabaseEntry = AudioDatabaseTypes::AudioDatabaseEntry;
 
   // The table at a resource path, read on first use and shared while anyone holds it; null (logged)
   // when the asset is missing or is not a sound table.
@@ -53,7 +66,7 @@ class AudioDatabase {
 
   const AudioDatabaseEntry* Find(std::string_view aKey) const;
 
-  std::map<std::string, AudioDatabaseEntry, std::less<>> database;  // sound key -> entry
+  StringAudioDatabaseEntryDictionary database;  // sound key -> entry, in the order of the asset
 
  private:
   AudioDatabaseEntry* FindEntry(std::string_view aKey);

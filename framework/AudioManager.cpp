@@ -30,7 +30,7 @@ void LogUnknown(std::string_view aWhat, std::string_view aChannel) {
 }
 }  // namespace
 
-int AudioManager::HashKey(std::string_view aKey) {
+int AudioManagerTypes::HashKey(std::string_view aKey) {
   uint32_t lHash = 2166136261u;
   for (unsigned char lChar : aKey) {
     lHash ^= lChar;
@@ -40,15 +40,11 @@ int AudioManager::HashKey(std::string_view aKey) {
 }
 
 AudioManager::ChannelData* AudioManager::FindChannel(std::string_view aChannel) {
-  for (auto& lEntry : channels)
-    if (lEntry.name == aChannel) return &lEntry.data;
-  return nullptr;
+  return channels.Find(std::string(aChannel));
 }
 
 const AudioManager::ChannelData* AudioManager::FindChannel(std::string_view aChannel) const {
-  for (const auto& lEntry : channels)
-    if (lEntry.name == aChannel) return &lEntry.data;
-  return nullptr;
+  return channels.Find(std::string(aChannel));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -70,9 +66,10 @@ AudioManager::SourceData AudioManager::MakeSource(const ChannelData& aChannel) {
 }
 
 Routine AudioManager::DoInitialize() {
-  for (auto& lEntry : channels) {
-    lEntry.data.sources.clear();
-    for (int i = 0; i < lEntry.data.allowedSources; ++i) lEntry.data.sources.push_back(MakeSource(lEntry.data));
+  for (const std::string& lName : channels.Keys()) {
+    ChannelData& lChannel = *channels.Find(lName);
+    lChannel.sources.clear();
+    for (int i = 0; i < lChannel.allowedSources; ++i) lChannel.sources.push_back(MakeSource(lChannel));
   }
   lockedKeys.clear();
   proximityAudioSources.clear();
@@ -101,7 +98,7 @@ bool AudioManager::CreateChannel(std::string aName, float aVolume, int aAllowabl
     SourceData lSource = MakeSource(lData);
     lData.sources.push_back(lSource);
   }
-  channels.push_back({std::move(aName), std::move(lData)});
+  channels.Add(aName, std::move(lData));
   return true;
 }
 
@@ -206,7 +203,7 @@ bool AudioManager::StopChannel(std::string_view aChannel) {
 }
 
 void AudioManager::StopAllAudio() {
-  for (auto& lEntry : channels) StopChannel(lEntry.name);
+  for (const std::string& lName : channels.Keys()) StopChannel(lName);
 }
 
 bool AudioManager::PauseChannel(std::string_view aChannel) {
@@ -222,7 +219,7 @@ bool AudioManager::PauseChannel(std::string_view aChannel) {
 }
 
 void AudioManager::PauseAllAudio() {
-  for (auto& lEntry : channels) PauseChannel(lEntry.name);
+  for (const std::string& lName : channels.Keys()) PauseChannel(lName);
 }
 
 bool AudioManager::ResumeChannel(std::string_view aChannel) {
@@ -238,7 +235,7 @@ bool AudioManager::ResumeChannel(std::string_view aChannel) {
 }
 
 void AudioManager::ResumeAllAudio() {
-  for (auto& lEntry : channels) ResumeChannel(lEntry.name);
+  for (const std::string& lName : channels.Keys()) ResumeChannel(lName);
 }
 
 bool AudioManager::SetChannelVolumne(std::string_view aChannel, float aVolume) {

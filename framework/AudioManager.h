@@ -19,9 +19,46 @@
 #include "engine/Audio.h"
 #include "engine/Handle.h"
 #include "framework/AudioDatabase.h"
+#include "framework/SerializableDictionary.h"
 #include "framework/Singleton.h"
 
 class ProximityAudio;
+
+namespace Brassfern::Utilities {
+
+// The records of the channel table, named AudioManager::SourceData and AudioManager::ChannelData. They
+// stand outside the class only so that the table's type can be declared before the class that holds it.
+namespace AudioManagerTypes {
+
+inline constexpr int kDefaultChannelPriority = 128;
+
+// The hash sound keys are compared by (FNV-1a, the same in every run).
+int HashKey(std::string_view aKey);
+
+// One audio source of a channel.
+struct SourceData {
+  float targetVolume = 1.0f;   // volume asked for by the last play, before the channel scale
+  bool overwritable = true;    // whether a new sound may cut this one while it plays
+  int priorityOffset = 0;      // added to the channel priority
+  Handle<AudioSource> source;  // on the manager's own object
+  int keyHash = HashKey("");   // hash of the sound key of the last play
+};
+
+// One channel; the first five fields are scene data.
+struct ChannelData {
+  float volumeScale = 1.0f;  // multiplies every source volume (used clamped to 0..1)
+  int priority = kDefaultChannelPriority;  // base priority of the sources, 0 most important
+  bool isPaused = false;     // a paused channel refuses new sounds
+  bool isMuted = false;      // the channel's mute state
+  int allowedSources = 1;    // sources made at initialisation
+  std::vector<SourceData> sources;  // rebuilt at initialisation; grows when none can be reused
+};
+
+}  // namespace AudioManagerTypes
+}  // namespace Brassfern::Utilities
+
+// The channel table: channel name -> channel.
+JR_CLOSED_DICTIONARY(StringChannelDictionary, std::string, Brassfern::Utilities::AudioManagerTypes::ChannelData);
 
 namespace Brassfern::Utilities {
 
@@ -33,44 +70,23 @@ class AudioManager : public Singleton<AudioManager> {
   static constexpr std::string_view kUIChannel = "UI";
   static constexpr std::string_view kMusicMutedKey = "IsMusicMuted";
   static constexpr std::string_view kSFXMutedKey = "IsSFXMuted";
-  static constexpr int kDefaultChannelPriority = 128;
+  static constexpr int kDefaultChannelPriority = AudioManagerTypes::kDefaultChannelPriority;
 
-  // One audio source of a channel.
-  struct SourceData {
-    float targetVolume = 1.0f;  // volume asked for by the last play, before the channel scale
-    bool overwritable = true;   // whether a new sound may cut this one while it plays
-    int priorityOffset = 0;     // added to the channel priority
-    Handle<AudioSource> source;  // on the manager's own object
-    int keyHash = HashKey("");  // hash of the sound key of the last play
-  };
-
-  // One channel; the first five fields are scene data.
-  struct ChannelData {
-    float volumeScale = 1.0f;  // multiplies every source volume (used clamped to 0..1)
-    int priority = kDefaultChannelPriority;  // base priority of the sources, 0 most important
-    bool isPaused = false;     // a paused channel refuses new sounds
-    bool isMuted = false;      // the channel's mute state
-    int allowedSources = 1;    // sources made at initialisation
-    std::vector<SourceData> sources;  // rebuilt at initialisation; grows when none can be reused
-  };
-
-  struct ChannelEntry {
-    std::string name;
-    ChannelData data;
-  };
+  using SourceData = AudioManagerTypes::SourceData;
+  using ChannelData = AudioManagerTypes::ChannelData;
 
   AudioManager() = default;
 
   // Scene data.
   std::shared_ptr<AudioDatabase> cachedDatabase;  // the default sound table; callers read it directly
-  std::vector<ChannelEntry> channels;             // the channel table, in table order
+  StringChannelDictionary channels;               // the channel table; walked in table order
   // Run-time state.
   std::vector<int> lockedKeys;                                // key hashes locked for this frame
   std::vector<Handle<ProximityAudio>> proximityAudioSources;  // registered proximity sources
   float proximityAudioVolumeCap = 0.7f;  // volume of the nearest proximity source at full strength
 
   // The hash sound keys are compared by (FNV-1a, the same in every run).
-  static int HashKey(std::string_view aKey);
+  static int HashKey(std::string_view aKey) { return AudioManagerTypes::HashKey(aKey); }
 
   // Plays aClip on a free or overwritable source of the channel (a new source when every one is busy
   // with a sound that may not be cut). aDelay counts output samples at 44 100 Hz. False without a clip,

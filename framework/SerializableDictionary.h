@@ -167,6 +167,16 @@ class SerializableDictionary {
   void Add(const Pair& aPair) { Add(aPair.Key, aPair.Value); }
 
   bool ContainsKey(const TKey& aKey) const { return FindIndex(aKey) >= 0; }
+  // The value of aKey in place, or null when it is missing: for tables of records that their owner
+  // changes in place. A change made through it is not a change of the entries (the version stays).
+  TValue* Find(const TKey& aKey) {
+    const int32_t lSlot = FindIndex(aKey);
+    return lSlot < 0 ? nullptr : &mValues[lSlot];
+  }
+  const TValue* Find(const TKey& aKey) const {
+    const int32_t lSlot = FindIndex(aKey);
+    return lSlot < 0 ? nullptr : &mValues[lSlot];
+  }
   bool TryGetValue(const TKey& aKey, TValue& aValue) const {
     const int32_t lSlot = FindIndex(aKey);
     if (lSlot >= 0) {

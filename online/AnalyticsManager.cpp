@@ -1,13 +1,6 @@
 #include "online/AnalyticsManager.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-
-AnalyticsManager* AnalyticsManager::Instance() {
-  if (!Engine::CurrentOrNull()) return nullptr;
-  return GameObject::FindObjectOfType<AnalyticsManager>();
-}
 
 AnalyticsWirlEvent& AnalyticsManager::OnEventLogged() {
   static AnalyticsWirlEvent sEvent;
@@ -37,8 +30,6 @@ std::string AnalyticsManager::DebugText(const AnalyticsEvent& aEvent) {
 void AnalyticsManager::LogDebugEvent(const AnalyticsEvent& aEvent) { Log::Info(DebugText(aEvent)); }
 
 void AnalyticsManager::Awake() {
-  mDebugSink = OnEventLogged().Connect([](const AnalyticsEvent& aEvent) { LogDebugEvent(aEvent); },
-                                       Handle<Object>(this));
+  Singleton::Awake();
+  Subscribe(OnEventLogged(), [](const AnalyticsEvent& aEvent) { LogDebugEvent(aEvent); });
 }
-
-void AnalyticsManager::OnDestroy() { mDebugSink.Disconnect(); }

@@ -8,24 +8,26 @@
 //    NAME: level - VALUE: 12 
 //   }
 // The backend, app-services and engine-analytics sinks come with the online subsystem.
-// Callers skip the report when no manager exists (Instance() is none). LogEvent never fails.
+// LogEvent works with or without a manager and never fails; callers that need one test Instance().
+//
+// Kept across scene loads; a later copy destroys itself at the end of the frame it was made in
+// (framework/Singleton.h). The creation step claims the instance first and then adds the sink, so a
+// doomed copy's sink writes too until the copy is gone; the sink is tied to its manager and leaves
+// with it.
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Singleton.h"
 #include "online/AnalyticsEvent.h"
 #include "online/AnalyticsParameter.h"
 
 using AnalyticsWirlEvent = Event<const AnalyticsEvent&>;
 
-class AnalyticsManager : public Component {
+class AnalyticsManager : public Brassfern::Utilities::Singleton<AnalyticsManager> {
   JR_COMPONENT(AnalyticsManager)
  public:
   AnalyticsManager() = default;
-
-  // The live manager, or none. (The singleton base takes this over.)
-  static AnalyticsManager* Instance();
 
   // Raised with every logged event.
   static AnalyticsWirlEvent& OnEventLogged();
@@ -42,8 +44,4 @@ class AnalyticsManager : public Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
-
- private:
-  ScopedConnection mDebugSink;  // the debug-log sink on OnEventLogged
 };

@@ -1,14 +1,7 @@
 #include "online/PlayFabManager.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
-
-PlayFabManager* PlayFabManager::Instance() {
-  if (!Engine::CurrentOrNull()) return nullptr;
-  return GameObject::FindObjectOfType<PlayFabManager>();
-}
 
 DateTime PlayFabManager::ServerTime() {
   if (const PlayFabManager* lManager = Instance(); lManager && lManager->serverTimeFetched)

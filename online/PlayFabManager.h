@@ -1,6 +1,8 @@
 #pragma once
 // The backend manager: the one component through which the game talks to its backend service, kept
-// across scene loads. This file holds its server clock, the game's shared clock that every timed rule
+// across scene loads (a later copy destroys itself at the end of the frame it was made in; see
+// framework/Singleton.h). Its creation and destruction steps and its initialisation are the singleton
+// base's. This file holds its server clock, the game's shared clock that every timed rule
 // reads; the login state, the current user, the call wrappers and the rest of the manager come with
 // the online subsystem.
 //
@@ -8,16 +10,13 @@
 // frame's unscaled duration clamped to 0..60 seconds (time scaling never slows it, a long pause moves
 // it by at most a minute); before the first answer, or when no manager exists, the device's current
 // UTC time, read anew at every call. It never fails.
-#include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "framework/Singleton.h"
 
-class PlayFabManager : public Component {
+class PlayFabManager : public Brassfern::Utilities::Singleton<PlayFabManager> {
   JR_COMPONENT(PlayFabManager)
  public:
   PlayFabManager() = default;
-
-  // The live manager, or none. (The singleton base takes this over.)
-  static PlayFabManager* Instance();
 
   // The game's shared clock, in UTC; see above.
   static DateTime ServerTime();

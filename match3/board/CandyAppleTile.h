@@ -24,7 +24,6 @@ class CandyAppleTile : public Match3Tile {
   void OnExplode(Match3Grid& aGrid, Match3PublicInterface& aMatch3) override;
 
  private:
-  Animator* MyAnimator() const { return GetGameObject().GetComponent<Animator>(); }
   // A bite pass over the sides top, bottom, left, right; aBites says whether that side's bit bites.
   void BitePass(int32_t aBites);
   int32_t DestroyingNeighbours(const Match3Grid& aGrid) const;

@@ -1,5 +1,7 @@
 #include "match3/board/Match3Tile.h"
 
+#include <algorithm>
+
 #include "engine/Transform.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
@@ -11,6 +13,10 @@
 namespace {
 constexpr int kLerpDecimals = 5;
 constexpr const char* kIceCreamPopSound = "IceCream_Pop";
+constexpr const char* kIsVisibleParameter = "IsVisible";
+constexpr const char* kRainbowParameter = "Rainbow";
+constexpr const char* kActivateParameter = "Activate";
+constexpr int kMaxCopiedLayers = 2;  // a faux copy mirrors the base layer and one overlay layer
 }
 
 void Match3Tile::SetTrackLerpValue(float aValue) { mTrackLerpValue = Utilities::RoundFloatToDecimal(aValue, kLerpDecimals); }
@@ -25,11 +31,16 @@ void Match3Tile::OnTileSpawn(Match3PublicInterface* aMatch3) { (void)aMatch3; }
 
 void Match3Tile::OnShow() {
   if (Match3TileModifier* lModifier = Modifier()) lModifier->OnShow();
+  if (Animator* lAnimator = MyAnimator()) lAnimator->SetBool(kIsVisibleParameter, true);
   mVisible = true;
 }
 
 void Match3Tile::OnHide() {
   if (Match3TileModifier* lModifier = Modifier()) lModifier->OnHide();
+  if (Animator* lAnimator = MyAnimator()) {
+    lAnimator->SetBool(kIsVisibleParameter, false);
+    lAnimator->SetBool(kRainbowParameter, false);
+  }
   mVisible = false;
 }
 
@@ -39,7 +50,11 @@ bool Match3Tile::OnPop(Match3Grid& aGrid, Match3PublicInterface& aMatch3) {
     aMatch3.StopNoMatchDetection();
     reportPop = false;
   }
-  if (Match3TileModifier* lModifier = Modifier(); lModifier && lModifier->HijackOnPop(aMatch3)) return false;
+  if (Match3TileModifier* lModifier = Modifier(); lModifier && lModifier->HijackOnPop(aMatch3)) {
+    if (Animator* lAnimator = MyAnimator()) lAnimator->SetBool(kRainbowParameter, false);
+    return false;
+  }
+  if (Animator* lAnimator = MyAnimator()) lAnimator->SetTrigger(kActivateParameter);
   if (Match3TrackModifier* lTrackModifier = aGrid.GetTrackModifierOnGrid(coords)) lTrackModifier->OnPop(aMatch3);
   if (iceCreamEnabled)
     board_detail::PlayRandomSfx(kIceCreamPopSound, kIceCreamPopSound, true);
@@ -157,10 +172,12 @@ void Match3Tile::AttachModifier(Match3TileModifier* aModifier) {
   Transform& lModifierTransform = aModifier->GetTransform();
   lModifierTransform.SetParent(lAnchor ? &lAnchor->GetTransform() : &GetTransform(), false);
   lModifierTransform.SetLocalPosition(Vector3(0, 0, 0));
-  if (mVisible)
-    aModifier->OnShow();
-  else
-    aModifier->OnHide();
+  if (Animator* lAnimator = MyAnimator()) {
+    if (lAnimator->GetBool(kIsVisibleParameter))
+      aModifier->OnShow();
+    else
+      aModifier->OnHide();
+  }
   std::string lLayer = "Default";
   if (SpriteRenderer* lRenderer = primarySpriteRenderer.Get()) lLayer = lRenderer->SortingLayerName();
   for (Renderer* lRenderer : aModifier->GetGameObject().GetComponentsInChildren<Renderer>(true))
@@ -182,4 +199,15 @@ void Match3Tile::SetSortingLayer(const std::string& aLayer) {
 
 void Match3Tile::SetHighlight(bool aOn) {
   if (SpriteRenderer* lHighlight = potentialMatchHighlight.Get()) lHighlight->SetEnabled(aOn);
+}
+
+void Match3Tile::PlayAnimationStateOf(const Match3Tile& aSource) {
+  Animator* lTarget = MyAnimator();
+  const Animator* lSource = aSource.MyAnimator();
+  if (!lTarget || !lSource || !lTarget->HasController() || !lSource->HasController()) return;
+  const int lLayers = std::min(lSource->LayerCount(), kMaxCopiedLayers);
+  for (int i = 0; i < lLayers && i < lTarget->LayerCount(); ++i) {
+    const AnimatorStateInfo lState = lSource->GetCurrentAnimatorStateInfo(i);
+    lTarget->Play(lState.shortNameHash, i, lState.normalizedTime);
+  }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -28,6 +29,7 @@ class Match3Tile : public Component {
   Handle<GameObject> tileAnchor;                  // child carrying the visuals; pools set its scale
   Handle<SpriteRenderer> primarySpriteRenderer;   // the tile's sprite (normal, water or ice cream)
   Handle<SpriteRenderer> potentialMatchHighlight;  // shown on a tile a drag would match
+  Handle<Animator> animator;                      // "IsVisible", "Rainbow", "Activate"; may be missing
   std::shared_ptr<const TileData> tileData;       // the tile's kind
   TileType tileType = TileType::Primary;
 
@@ -72,6 +74,7 @@ class Match3Tile : public Component {
 
   GameObject* TileAnchor() const { return tileAnchor.Get(); }
   SpriteRenderer* PotentialMatchHighlight() const { return potentialMatchHighlight.Get(); }
+  Animator* MyAnimator() const { return animator.Get(); }
   TileType MyTileType() const { return tileType; }
   std::string Icon() const { return tileData ? tileData->icon : std::string(); }
   int32_t GetRealId() const { return tileData ? tileData->id : 0; }
@@ -96,6 +99,9 @@ class Match3Tile : public Component {
   // Every renderer of the tile, and of its modifier, onto the layer.
   void SetSortingLayer(const std::string& aLayer);
   void SetHighlight(bool aOn);
+  // Plays aSource's current animation state on layer 0 (and layer 1 when aSource's animation has more
+  // than one layer) at the same normalized time; nothing unless both tiles have an animator.
+  void PlayAnimationStateOf(const Match3Tile& aSource);
 
  private:
   bool CanCouple() const;

@@ -12,6 +12,18 @@
 Match3TilePool::Match3TilePool(const Vector3& aDefaultTileScale, Match3PublicInterface* aMatch3)
     : defaultTileScale(aDefaultTileScale), match3(aMatch3) {}
 
+namespace {
+// True when the pool made the item and has it handed out. The pools themselves count a second
+// check-in of a free item twice, so a return must never reach them for an item already back.
+template <typename T>
+bool IsCheckedOut(const Pool<T>& aPool, const T* aItem) {
+  const auto& lItems = aPool.Items();
+  for (size_t i = static_cast<size_t>(std::max(aPool.Available(), 0)); i < lItems.size(); ++i)
+    if (lItems[i].Get() == aItem) return true;
+  return false;
+}
+}  // namespace
+
 int Match3TilePool::FirstIndexOf(int32_t aId) const {
   auto lIt = std::find(allTileIds.begin(), allTileIds.end(), aId);
   return lIt == allTileIds.end() ? -1 : static_cast<int>(lIt - allTileIds.begin());
@@ -103,7 +115,8 @@ Match3Tile* Match3TilePool::SpawnRandomTile(bool aAllowedOnly) {
 bool Match3TilePool::ReturnTile(Match3Tile* aTile) {
   if (!aTile) return false;
   auto lPool = tilePools.find(aTile->GetRealId());
-  if (lPool == tilePools.end() || !lPool->second->CheckIn(aTile)) return false;
+  if (lPool == tilePools.end() || !IsCheckedOut(*lPool->second, aTile) || !lPool->second->CheckIn(aTile))
+    return false;
   ReturnTileModifier(aTile->RemoveModifier());
   aTile->OnHide();
   aTile->EnableStandardSprite();
@@ -133,7 +146,9 @@ Match3TileModifier* Match3TilePool::SpawnTileModifier(int32_t aId) {
 bool Match3TilePool::ReturnTileModifier(Match3TileModifier* aModifier) {
   if (!aModifier) return false;
   auto lPool = modifierPools.find(aModifier->Id());
-  if (lPool == modifierPools.end() || !lPool->second->CheckIn(aModifier)) return false;
+  if (lPool == modifierPools.end() || !IsCheckedOut(*lPool->second, aModifier) ||
+      !lPool->second->CheckIn(aModifier))
+    return false;
   aModifier->OnHide();
   aModifier->ResetData();
   if (Match3Tile* lParent = aModifier->ParentTile(); lParent && lParent->Modifier() == aModifier)

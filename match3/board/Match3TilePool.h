@@ -30,8 +30,12 @@ class Match3TilePool {
   Match3Tile* SpawnSpecificTile(int32_t aId, bool aAllowedOnly);
   // A tile drawn uniformly over the allowed front of the draw list; none when no id is allowed.
   Match3Tile* SpawnRandomTile(bool aAllowedOnly);
+  // Back to its pool, hidden and unlinked, with its modifier; false, and nothing changes, for no tile,
+  // a tile of no pool or one already back in its pool.
   bool ReturnTile(Match3Tile* aTile);
   Match3TileModifier* SpawnTileModifier(int32_t aId);
+  // Back to its pool, hidden, reset and detached; false, and nothing changes, for no modifier or one
+  // that is not out of its pool.
   bool ReturnTileModifier(Match3TileModifier* aModifier);
 
  private:

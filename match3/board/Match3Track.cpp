@@ -521,6 +521,12 @@ void Match3Track::UpdateEntranceFauxTile() {
       Vector3 lScale = lFauxModifier->GetTransform().LocalScale();
       lScale.x = std::fabs(lScale.x) * lMirror;
       lFauxModifier->GetTransform().SetLocalScale(lScale);
+      Animator* lFauxAnimator = lFauxModifier->MyAnimator();
+      const Animator* lWrappingAnimator = lWrapping->MyAnimator();
+      if (lFauxAnimator && lWrappingAnimator && lFauxAnimator->HasController() && lWrappingAnimator->HasController()) {
+        const AnimatorStateInfo lState = lWrappingAnimator->GetCurrentAnimatorStateInfo(0);
+        lFauxAnimator->Play(lState.shortNameHash, 0, lState.normalizedTime);
+      }
     }
   } else if (lFauxModifier) {
     lFaux->RemoveModifier();
@@ -529,6 +535,7 @@ void Match3Track::UpdateEntranceFauxTile() {
   }
   if (GameObject* lAnchor = lFaux->TileAnchor())
     lAnchor->GetTransform().SetLocalScale(tilePools->DefaultTileScale() * lFirst->TrackLerpValue());
+  lFaux->PlayAnimationStateOf(*lLast);
 }
 
 void Match3Track::Recouple(Match3Tile* aTile) {

@@ -34,7 +34,6 @@ class PopcornTile : public Match3Tile {
 
  private:
   void ResetLook();
-  Animator* MyAnimator() const { return GetGameObject().GetComponent<Animator>(); }
   void ShootKernel(Match3Grid& aGrid, Match3PublicInterface& aMatch3, Match3TilePool& aTilePools,
                    const std::vector<Match3Tile*>& aAllTiles, CurveManager& aCurveManager,
                    const std::string& aMainSortingLayer);

@@ -21,6 +21,7 @@
 #include "match3/board/TileDataList.h"
 
 namespace {
+constexpr const char* kTileController = "Animators/Tile";
 constexpr const char* kModifierAnimator = "Animators/TileModifier";
 constexpr const char* kPopcornAnimator = "Animators/Popcorn";
 constexpr const char* kCandyAppleAnimator = "Animators/CandyApple";
@@ -44,13 +45,16 @@ SpriteRenderer& AddSprite(GameObject& aParent, const char* aName, const std::str
 }
 
 template <typename T>
-T& BuildTile(GameObject& aRoot, int32_t aId, TileType aType) {
+T& BuildTile(GameObject& aRoot, int32_t aId, TileType aType, const char* aController = kTileController) {
   std::shared_ptr<const TileData> lData;
   if (auto lCatalogue = Catalogue()) lCatalogue->tileDataById.TryGetValue(aId, lData);
   if (!lData) Log::Error("Special board templates: no tile data for id " + std::to_string(aId));
   auto& lTile = aRoot.AddComponent<T>();
   lTile.tileData = lData;
   lTile.tileType = aType;
+  auto& lAnimator = aRoot.AddComponent<Animator>();
+  lAnimator.SetController(aController);
+  lTile.animator = &lAnimator;
   GameObject& lAnchor = GameObject::Create("Anchor", &aRoot.GetTransform());
   lTile.tileAnchor = &lAnchor;
   lTile.primarySpriteRenderer = &AddSprite(lAnchor, "Sprite", lData ? lData->icon : std::string());
@@ -59,8 +63,6 @@ T& BuildTile(GameObject& aRoot, int32_t aId, TileType aType) {
   lTile.potentialMatchHighlight = &lHighlight;
   return lTile;
 }
-
-void AddAnimator(GameObject& aRoot, const char* aController) { aRoot.AddComponent<Animator>().SetController(aController); }
 
 template <typename T>
 void BuildModifier(GameObject& aRoot, int32_t aId) {
@@ -79,13 +81,11 @@ void BuildModifier(GameObject& aRoot, int32_t aId) {
 
 void RegisterTiles() {
   Resources::RegisterTemplate("Tiles/Extra_Popcorn", [](GameObject& aRoot) {
-    BuildTile<PopcornTile>(aRoot, 200, TileType::Extra);
-    AddAnimator(aRoot, kPopcornAnimator);
+    BuildTile<PopcornTile>(aRoot, 200, TileType::Extra, kPopcornAnimator);
   });
   Resources::RegisterTemplate("Tiles/Extra_CandyApple", [](GameObject& aRoot) {
-    auto& lApple = BuildTile<CandyAppleTile>(aRoot, 201, TileType::Extra);
+    auto& lApple = BuildTile<CandyAppleTile>(aRoot, 201, TileType::Extra, kCandyAppleAnimator);
     lApple.appleSprites = {"CandyApple_0", "CandyApple_1", "CandyApple_2", "CandyApple_3"};
-    AddAnimator(aRoot, kCandyAppleAnimator);
   });
   Resources::RegisterTemplate("Tiles/Extra_Fountain", [](GameObject& aRoot) {
     auto& lFountain = BuildTile<FountainTile>(aRoot, 202, TileType::Extra);

@@ -3,16 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "match3/board/Brambles.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
 #include "match3/board/SpecialTemplates.h"
 #include "match3/board/TileDataList.h"
+#include "match3/board/detail/RendererVisibility.h"
 
 namespace {
 struct TileTemplate {
@@ -38,7 +41,12 @@ struct ModifierTemplate {
   int32_t id;
 };
 const ModifierTemplate kTileModifiers[] = {{"TileModifiers/Cage", 300}, {"TileModifiers/Squirrel", 301}};
-const ModifierTemplate kTrackModifiers[] = {{"TrackModifiers/Brambles", 400}};
+const ModifierTemplate kBrambles = {"TrackModifiers/Brambles", 400};
+constexpr int32_t kBramblesHealth = 3;  // pops in its cell that clear a bramble
+
+// Controllers of the board's animated objects.
+constexpr const char* kTileController = "Animators/Tile";
+constexpr const char* kBramblesController = "Animators/Brambles";
 
 std::shared_ptr<TileDataList> BaseCatalogue() {
   auto lList = TileDataList::Load(kBaseTileDataListPath);
@@ -58,6 +66,9 @@ void BuildTile(GameObject& aRoot, const TileTemplate& aTemplate) {
   auto& lTile = aRoot.AddComponent<Match3Tile>();
   lTile.tileData = lData;
   lTile.tileType = aTemplate.type;
+  auto& lAnimator = aRoot.AddComponent<Animator>();
+  lAnimator.SetController(kTileController);
+  lTile.animator = &lAnimator;
   GameObject& lAnchor = GameObject::Create("Anchor", &aRoot.GetTransform());
   lTile.tileAnchor = &lAnchor;
   lTile.primarySpriteRenderer = &AddSprite(lAnchor, "Sprite", lData ? lData->icon : std::string());
@@ -75,11 +86,16 @@ void BuildTileModifier(GameObject& aRoot, const ModifierTemplate& aTemplate) {
   AddSprite(aRoot, "Sprite", lData ? lData->icon : std::string());
 }
 
-void BuildTrackModifier(GameObject& aRoot, const ModifierTemplate& aTemplate) {
+void BuildBrambles(GameObject& aRoot, const ModifierTemplate& aTemplate) {
   auto lCatalogue = BaseCatalogue();
   std::shared_ptr<const TrackModifierData> lData;
   if (lCatalogue) lCatalogue->trackModifierDataById.TryGetValue(aTemplate.id, lData);
-  aRoot.AddComponent<Match3TrackModifier>().trackModifierData = lData;
+  auto& lBrambles = aRoot.AddComponent<Brambles>();
+  lBrambles.trackModifierData = lData;
+  lBrambles.health = kBramblesHealth;
+  auto& lAnimator = aRoot.AddComponent<Animator>();
+  lAnimator.SetController(kBramblesController);
+  lBrambles.animator = &lAnimator;
   AddSprite(aRoot, "Sprite", lData ? lData->icon : std::string());
 }
 
@@ -91,13 +107,12 @@ const char* const kTrackPieces[] = {
 }  // namespace
 
 void RegisterBoardTemplates() {
+  board_detail::RendererVisibility::Register();  // before any board controller is read
   for (const TileTemplate& lTile : kTiles)
     Resources::RegisterTemplate(lTile.path, [lTile](GameObject& aRoot) { BuildTile(aRoot, lTile); });
   for (const ModifierTemplate& lModifier : kTileModifiers)
     Resources::RegisterTemplate(lModifier.path, [lModifier](GameObject& aRoot) { BuildTileModifier(aRoot, lModifier); });
-  for (const ModifierTemplate& lModifier : kTrackModifiers)
-    Resources::RegisterTemplate(lModifier.path,
-                                [lModifier](GameObject& aRoot) { BuildTrackModifier(aRoot, lModifier); });
+  Resources::RegisterTemplate(kBrambles.path, [](GameObject& aRoot) { BuildBrambles(aRoot, kBrambles); });
   for (const char* lPiece : kTrackPieces) {
     const std::string lSprite = std::string("Track_") + lPiece;
     Resources::RegisterTemplate(std::string("Tracks/Standard/") + lPiece,

@@ -1,6 +1,6 @@
 #pragma once
 // Builds an audio manager the way a scene does: fields set before the object wakes.
-#include <vector>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "framework/AudioManager.h"
@@ -10,18 +10,17 @@ namespace audiotest {
 using Brassfern::Utilities::AudioDatabase;
 using Brassfern::Utilities::AudioManager;
 
-inline AudioManager::ChannelEntry Channel(const char* aName, int aAllowedSources) {
-  AudioManager::ChannelEntry lEntry;
-  lEntry.name = aName;
-  lEntry.data.allowedSources = aAllowedSources;
-  return lEntry;
+inline StringChannelDictionary StandardChannels() {
+  StringChannelDictionary lChannels;
+  for (const auto& [lName, lAllowed] : {std::pair{"Music", 1}, std::pair{"SFX", 2}, std::pair{"UI", 1}}) {
+    AudioManager::ChannelData lData;
+    lData.allowedSources = lAllowed;
+    lChannels.Add(lName, lData);
+  }
+  return lChannels;
 }
 
-inline std::vector<AudioManager::ChannelEntry> StandardChannels() {
-  return {Channel("Music", 1), Channel("SFX", 2), Channel("UI", 1)};
-}
-
-inline AudioManager& MakeManager(std::vector<AudioManager::ChannelEntry> aChannels = StandardChannels()) {
+inline AudioManager& MakeManager(StringChannelDictionary aChannels = StandardChannels()) {
   auto& lObj = GameObject::Create("AudioManager");
   lObj.SetActive(false);
   auto& lManager = lObj.AddComponent<AudioManager>();

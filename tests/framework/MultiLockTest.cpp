@@ -31,12 +31,13 @@ TEST(MultiLock, LockedUntilTheLastHolderLetsGo) {
   EXPECT_FALSE(lLock.IsLocked());
 }
 
-// No other test of this program takes lock ids, so the first one handed out here is the run's first.
-TEST(MultiLock, UniqueIdsCountUpFromZeroAcrossAllSets) {
+// Other tests of the program may take ids too, so only the steps between ids are checked.
+TEST(MultiLock, UniqueIdsCountUpByOneAcrossAllSets) {
   std::set<int32_t> lIds;
   MultiLock lA, lB;
   const int32_t lFirst = MultiLock::GetUniqueLock();
-  EXPECT_EQ(lFirst, 0);
+  EXPECT_GE(lFirst, 0);
+  lIds.insert(lFirst);
   lA.AddLock(lFirst);
   for (int i = 1; i < 100; ++i) {
     const int32_t lId = MultiLock::GetUniqueLock();

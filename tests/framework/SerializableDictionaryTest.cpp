@@ -183,6 +183,22 @@ TEST(SerializableDictionary, LookupsOfMissingKeys) {
   EXPECT_FALSE(lTable.IsReadOnly());
 }
 
+// Records kept in a table (channels, sound entries) are changed in place by their owner.
+TEST(SerializableDictionary, FindChangesAValueInPlaceWithoutBreakingAnEnumeration) {
+  IntTable lTable;
+  lTable.Add(7, 70);
+  lTable.Add(8, 80);
+  EXPECT_EQ(lTable.Find(9), nullptr);
+  auto lEnumerator = lTable.GetEnumerator();
+  ASSERT_TRUE(lEnumerator.MoveNext());
+  *lTable.Find(8) = 81;
+  EXPECT_EQ(lTable.Item(8), 81);
+  ASSERT_TRUE(lEnumerator.MoveNext());  // not a change of the entries
+  EXPECT_EQ(lEnumerator.Current().Value, 81);
+  const IntTable& lConst = lTable;
+  EXPECT_EQ(*lConst.Find(7), 70);
+}
+
 TEST(SerializableDictionary, ErrorsCarryTheirTexts) {
   IntTable lTable;
   lTable.Add(5, 50);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -72,6 +73,28 @@ TEST_F(Analytics, ADestroyedManagerNoLongerWrites) {
   EXPECT_TRUE(Log().Lines().empty());
   EXPECT_EQ(mEvents.size(), 1u);
   EXPECT_EQ(AnalyticsManager::OnEventLogged().ListenerCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Analytics, OneManagerSurvivesEverySceneThatHoldsOne) {
+  SceneManager::RegisterScene("AnalyticsTest/Park", [](Scene&) { GameObject::Create("Analytics").AddComponent<AnalyticsManager>(); });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("AnalyticsTest/Park"));
+  Handle<AnalyticsManager> lFirst = AnalyticsManager::Instance();
+  ASSERT_TRUE(lFirst);
+
+  ASSERT_TRUE(SceneManager::LoadScene("AnalyticsTest/Park"));
+  Step(2);  // the switch, then the copy's destruction
+  EXPECT_EQ(AnalyticsManager::Instance(), lFirst.Get());
+  EXPECT_EQ(GameObject::FindObjectsOfType<AnalyticsManager>().size(), 1u);
+
+  // The copy's sink went with it: one debug line per event again.
+  Log().Clear();
+  AnalyticsManager::LogEvent("store_opened");
+  EXPECT_EQ(Log().Texts(LogLevel::Info).size(), 1u);
+  EXPECT_EQ(AnalyticsManager::OnEventLogged().ListenerCount(), 2u);  // the test's recorder and one sink
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +56,26 @@ TEST_F(ServerClock, ADestroyedManagerLeavesTheDeviceClock) {
   EXPECT_EQ(PlayFabManager::ServerTime(), kNoon);
   GameObject::DestroyImmediate(&lManager.GetGameObject());
   EXPECT_EQ(PlayFabManager::ServerTime(), World().Clock().UtcNow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerClock, ACopyInALaterSceneGoesAndTheFirstKeepsItsClock) {
+  SceneManager::RegisterScene("PlayFabTest/Park", [](Scene&) { GameObject::Create("PlayFab").AddComponent<PlayFabManager>(); });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("PlayFabTest/Park"));
+  Handle<PlayFabManager> lFirst = PlayFabManager::Instance();
+  ASSERT_TRUE(lFirst);
+  lFirst->StoreServerTime(kNoon);
+
+  ASSERT_TRUE(SceneManager::LoadScene("PlayFabTest/Park"));
+  World().Step(1, 0.5f);  // the switch: the new scene's copy claims nothing
+  EXPECT_EQ(PlayFabManager::Instance(), lFirst.Get());
+  World().Step(1, 0.5f);  // the copy is gone
+  EXPECT_EQ(GameObject::FindObjectsOfType<PlayFabManager>().size(), 1u);
+  EXPECT_TRUE(lFirst->ServerTimeFetched());
+  EXPECT_EQ(PlayFabManager::ServerTime(), kNoon.AddSeconds(1));
 }
 
 }  // namespace

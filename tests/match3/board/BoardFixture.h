@@ -36,7 +36,11 @@ class FakeMatch3 : public Match3PublicInterface {
     return std::find(objectives.begin(), objectives.end(), aId) != objectives.end();
   }
   void TriggerObjectiveCounter(int32_t) override {}
-  bool SpawnLerperToGoal(int32_t aId, Transform&, const Color&) override { return ContainsObjective(aId); }
+  std::vector<std::pair<int32_t, Color>> lerpersAsked;  // (id, colour) of every lerper asked for
+  bool SpawnLerperToGoal(int32_t aId, Transform&, const Color& aLerperColor) override {
+    lerpersAsked.emplace_back(aId, aLerperColor);
+    return ContainsObjective(aId);
+  }
   void StartPoppingTile(Match3Tile*, int32_t, AdjacentTiles*, TilePopped) override {}
   void CheckForMatch(Match3Tile*) override {}
   void StopNoMatchDetection() override { ++stopSearches; }

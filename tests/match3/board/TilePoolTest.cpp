@@ -164,3 +164,25 @@ TEST_F(TilePoolTest, TrackPositionsAreRoundedToFiveDecimals) {
   lTile->SetReleasedTrackLerpValue(-0.0000049f);
   EXPECT_FLOAT_EQ(lTile->ReleasedTrackLerpValue(), 0.0f);
 }
+
+TEST_F(TilePoolTest, ReturningWhatIsAlreadyBackAnswersFalseAndChangesNothing) {
+  Match3Tile* lTile = Spawn(1);
+  Match3TileModifier* lModifier = pools->SpawnTileModifier(301);
+  ASSERT_TRUE(pools->ReturnTile(lTile));
+  ASSERT_TRUE(pools->ReturnTileModifier(lModifier));
+  EXPECT_FALSE(pools->ReturnTile(lTile));
+  EXPECT_FALSE(pools->ReturnTileModifier(lModifier));
+  // Counted once: two tiles out are two different tiles, and so are two modifiers.
+  Match3Tile* lFirst = Spawn(1);
+  Match3Tile* lSecond = Spawn(1);
+  EXPECT_EQ(lFirst, lTile);
+  EXPECT_NE(lSecond, lFirst);
+  Match3TileModifier* lModA = pools->SpawnTileModifier(301);
+  Match3TileModifier* lModB = pools->SpawnTileModifier(301);
+  EXPECT_EQ(lModA, lModifier);
+  EXPECT_NE(lModB, lModA);
+  // The same holds for a kind whose pool has a single instance.
+  Match3Tile* lOut = Spawn(200);
+  ASSERT_TRUE(pools->ReturnTile(lOut));
+  EXPECT_FALSE(pools->ReturnTile(lOut));
+}
