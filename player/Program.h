@@ -1,6 +1,7 @@
 #pragma once
 // The joyridge program: reads the command line, boots the engine on the content and data folders,
-// loads the first registered scene (or the one --scene names) and runs it:
+// loads the first registered scene (or the one --scene names; --level NAME picks the level the
+// "BoardTest" scene assembles) and runs it:
 //   --frames N     steps N frames of 1/60 s as fast as it can;
 //   --script FILE  then runs the file's commands (see CommandRunner.h), then exits;
 //   neither        the interactive front end: a prompt, the view redrawn after each command, and the

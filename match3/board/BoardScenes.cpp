@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
@@ -42,6 +45,13 @@ constexpr int kWallTypes = 13;
 constexpr int kDressingOrder = -10;  // road and borders draw under the tiles
 
 void RegisterDressing() {
+  // Track pieces drawn under the tiles.
+  for (const char* lPiece : kTrackPieces) {
+    const std::string lSprite = std::string("Track_") + lPiece;
+    Resources::RegisterTemplate(std::string("Board/Tracks/") + lPiece, [lSprite](GameObject& aRoot) {
+      aRoot.AddComponent<SpriteRenderer>(lSprite).SetSortingOrder(kDressingOrder + 1);
+    });
+  }
   Resources::RegisterTemplate("Board/Asphalt", [](GameObject& aRoot) {
     aRoot.AddComponent<SpriteRenderer>("Cell_Asphalt").SetSortingOrder(kDressingOrder);
   });
@@ -73,9 +83,26 @@ void BuildBoardTest(Scene&) {
 
   GameObject& lBoardObject = GameObject::Create("GameBoard");
   auto& lBoard = lBoardObject.AddComponent<Match3GameBoard>();
+  board_detail::ApplyBoardTestSceneData(lBoard);
+  auto& lController = lBoardObject.AddComponent<board_detail::BoardTestController>();
+  auto& lFacade = lBoardObject.AddComponent<board_detail::BoardTestMatch3>();
+  GameObject& lHud = GameObject::Create("BoardTestHud");
+  lHud.AddComponent<Canvas>();
+  GameObject& lStatus = GameObject::Create("Status", &lHud.GetTransform());
+  auto& lRect = lStatus.AddComponent<RectTransform>();
+  lRect.SetSizeDelta({1000, 600});
+  lRect.SetAnchoredPosition({0, 600});
+  lController.status = &lStatus.AddComponent<Text>("");
+  std::string lLevel = BoardTestLevel();
+  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
+  lController.Begin(lBoard, lFacade, lLevel);
+}
+}  // namespace
+
+void board_detail::ApplyBoardTestSceneData(Match3GameBoard& lBoard) {
   TrackTypeTemplateDictionary lPieces;
   for (int i = 0; i <= static_cast<int>(TrackType::StopperBottom); ++i)
-    lPieces.Add(static_cast<TrackType>(i), Template(std::string("Tracks/Standard/") + kTrackPieces[i]));
+    lPieces.Add(static_cast<TrackType>(i), Template(std::string("Board/Tracks/") + kTrackPieces[i]));
   lBoard.trackTemplates = lPieces;
   for (int i = 0; i < kWallTypes; ++i) lBoard.wallTemplates.Add(static_cast<WallType>(i), Template(fmt::format("Board/Walls/{}", i)));
   lBoard.stopperHighlightTemplate = Template("Tracks/StopperHighlight");
@@ -99,13 +126,7 @@ void BuildBoardTest(Scene&) {
   GameObject& lDark = Visual("BoardDarkening", "Background_Darkening");
   lBoard.boardDarkeningSprite = lDark.GetComponent<SpriteRenderer>();
 
-  auto& lController = lBoardObject.AddComponent<board_detail::BoardTestController>();
-  auto& lFacade = lBoardObject.AddComponent<board_detail::BoardTestMatch3>();
-  std::string lLevel = BoardTestLevel();
-  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
-  lController.Begin(lBoard, lFacade, lLevel);
 }
-}  // namespace
 
 void RegisterBoardScenes() {
   RegisterBoardTemplates();

@@ -75,7 +75,7 @@ bool BoardTestMatch3::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2In
   return true;
 }
 
-bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName) {
+bool BoardTestController::Initialize(Match3GameBoard& aBoard, BoardTestMatch3& aFacade) {
   board = &aBoard;
   facade = &aFacade;
   catalogue = TileDataList::Load(kBaseTileDataListPath);
@@ -90,21 +90,51 @@ bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacad
   aFacade.tilePools = pools.get();
   curveManager = std::make_shared<CurveManager>(2);
   aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), curveManager.get());
-  if (aLevelName.empty()) return false;
+  return true;
+}
+
+bool BoardTestController::Assemble(const LevelData& aLevel) {
+  Match3GameBoard* lBoard = board.Get();
+  BoardTestMatch3* lFacade = facade.Get();
+  if (!lBoard || !lFacade) return false;
+  levelBuilt = lBoard->AssembleLevel(aLevel);
+  lFacade->swaps = aLevel.swaps < 1 ? 100 : aLevel.swaps;
+  return levelBuilt;
+}
+
+bool BoardTestController::Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName) {
+  if (!Initialize(aBoard, aFacade) || aLevelName.empty()) return false;
   auto lLevel = LevelData::Load("LevelData/" + aLevelName);
   if (!lLevel) {
     Log::Error(fmt::format("BoardTest: the level \"{}\" did not load", aLevelName));
     return false;
   }
-  levelBuilt = aBoard.AssembleLevel(*lLevel);
-  aFacade.swaps = lLevel->swaps < 1 ? 100 : lLevel->swaps;
-  return levelBuilt;
+  return Assemble(*lLevel);
+}
+
+std::string BoardTestController::StatusText() const {
+  Match3GameBoard* lBoard = board.Get();
+  BoardTestMatch3* lFacade = facade.Get();
+  if (!lBoard || !lFacade || !lBoard->GetGrid()) return "";
+  int32_t lPopped = 0;
+  for (const auto& [lId, lCount] : lFacade->popped) lPopped += lCount;
+  std::string lText = fmt::format("Swaps: {}  Popped: {}  Shuffles: {}", lFacade->swaps, lPopped, shuffles);
+  const Vector2Int lMax = lBoard->BottomRightCoords();
+  for (int y = 0; y <= lMax.y; ++y) {
+    lText += fmt::format("\nRow {}:", y);
+    for (int x = 0; x <= lMax.x; ++x) {
+      Match3Tile* lTile = lBoard->GetGrid()->GetTileOnGrid(x, y);
+      lText += lTile ? fmt::format(" {}", lTile->Id()) : std::string(" .");
+    }
+  }
+  return lText;
 }
 
 void BoardTestController::Update() {
   Match3GameBoard* lBoard = board.Get();
   if (!lBoard || !levelBuilt) return;
   if (curveManager) curveManager->Update(Time::DeltaTime());
+  if (Text* lStatus = status.Get()) lStatus->SetText(StatusText());
   lBoard->Upkeep();
   lBoard->HandleInput(true);
   lBoard->UpdateTiles();

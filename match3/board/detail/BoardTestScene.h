@@ -9,10 +9,12 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
 
 class CurveManager;
+class LevelData;
 class Match3Grid;
 class Match3TilePool;
 class TileDataList;
@@ -52,7 +54,15 @@ class BoardTestController : public Component {
   // Makes the catalogue, pools and grid, initializes the board and assembles the named level; a level
   // that does not load leaves the board empty, with one error line.
   bool Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName);
+  // The two halves of Begin: the set-up, and a level build (again and again on the same board).
+  bool Initialize(Match3GameBoard& aBoard, BoardTestMatch3& aFacade);
+  bool Assemble(const LevelData& aLevel);
+  Match3TilePool* Pools() const { return pools.get(); }
   void Update() override;
+  // The read-out: swaps left, tiles popped, shuffles and the tile ids row by row ("." for empty).
+  std::string StatusText() const;
+
+  Handle<Text> status;  // shows StatusText, when set
 
   Match3GameBoard* Board() const { return board.Get(); }
   BoardTestMatch3* Facade() const { return facade.Get(); }
@@ -69,5 +79,9 @@ class BoardTestController : public Component {
   int32_t shuffles = 0;
   bool levelBuilt = false;
 };
+
+// The scene data of the BoardTest board: piece, wall, border and road templates, drag visuals and the
+// darkening overlay (the visuals are made as scene objects).
+void ApplyBoardTestSceneData(Match3GameBoard& aBoard);
 
 }  // namespace board_detail

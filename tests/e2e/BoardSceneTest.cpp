@@ -1,0 +1,99 @@
+// The BoardTest developer scene through the whole program: scripted drags on a level of the pack,
+// read back from the scene's read-out of swaps, pops, shuffles and tile ids.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "player/Program.h"
+
+namespace {
+class BoardScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-board-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
+    mDir = lTemplate;
+  }
+  void TearDown() override {
+    std::error_code lEc;
+    std::filesystem::remove_all(mDir, lEc);
+  }
+
+  int Play(const std::string& aLevel, const std::string& aScript, const std::string& aSeed = "7") {
+    const auto lScript = mDir / "play.txt";
+    std::ofstream(lScript) << aScript;
+    Program lProgram(mOut, mErr);
+    return lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(), "--seed",
+                         aSeed, "--scene", "BoardTest", "--level", aLevel, "--script", lScript.string()});
+  }
+
+  // The read-outs the script showed, in order.
+  std::vector<std::string> Readouts() const {
+    std::vector<std::string> lOut;
+    std::istringstream lLines(mOut.str());
+    std::string lLine;
+    while (std::getline(lLines, lLine)) {
+      if (lLine.rfind("  Swaps:", 0) == 0) lOut.emplace_back();
+      if (!lOut.empty() && (lLine.rfind("  Swaps:", 0) == 0 || lLine.rfind("  Row ", 0) == 0)) lOut.back() += lLine.substr(2) + "\n";
+    }
+    return lOut;
+  }
+
+  std::filesystem::path mDir;
+  std::ostringstream mOut;
+  std::ostringstream mErr;
+};
+
+constexpr const char* kStart =
+    "Swaps: 10  Popped: 0  Shuffles: 0\nRow 0: 1 2 3\nRow 1: 2 3 4\nRow 2: 3 5 5\nRow 3: 5 4 1\n";
+
+TEST_F(BoardScene, ADragWithoutAGroupGoesBackFreeAndOneThatLinesUpThreePopsAndCascades) {
+  ASSERT_EQ(Play("Level_FirstMove",
+                 "frames 90\nshow\n"
+                 "drag cell:0,1 cell:0,2   # down one: no group\n"
+                 "frames 90\nshow\n"
+                 "drag cell:0,3 cell:0,2   # up one: the 5 joins the two in row 2\n"
+                 "frames 150\nshow\n"),
+            Program::kExitOk)
+      << mErr.str();
+  EXPECT_EQ(mErr.str(), "");
+  const auto lReadouts = Readouts();
+  ASSERT_EQ(lReadouts.size(), 3u) << mOut.str();
+  EXPECT_EQ(lReadouts[0], kStart);
+  EXPECT_EQ(lReadouts[1], kStart);
+  // One swap for the move; three 5s and the cascade they set off popped; the board is full again.
+  EXPECT_EQ(lReadouts[2].rfind("Swaps: 9  Popped: ", 0), 0u) << lReadouts[2];
+  EXPECT_EQ(lReadouts[2].find(" ."), std::string::npos) << lReadouts[2];
+  const int lPopped = std::atoi(lReadouts[2].c_str() + std::string("Swaps: 9  Popped: ").size());
+  EXPECT_GE(lPopped, 3);
+  EXPECT_EQ(lPopped % 3, 0);
+}
+
+TEST_F(BoardScene, TheSameSeedAndDragsGiveTheSameBoard) {
+  const std::string lScript = "frames 120\ndrag cell:2,4 cell:2,6\nframes 60\ndrag cell:5,2 cell:5,5\nframes 120\nshow\n";
+  ASSERT_EQ(Play("Level_Busy", lScript, "11"), Program::kExitOk) << mErr.str();
+  const auto lFirst = Readouts();
+  mOut.str("");
+  ASSERT_EQ(Play("Level_Busy", lScript, "11"), Program::kExitOk) << mErr.str();
+  EXPECT_EQ(Readouts(), lFirst);
+  ASSERT_EQ(lFirst.size(), 1u);
+}
+
+TEST_F(BoardScene, AStuckBoardIsReshuffled) {
+  ASSERT_EQ(Play("Level_Stuck", "frames 240\nshow\n"), Program::kExitOk) << mErr.str();
+  const auto lReadouts = Readouts();
+  ASSERT_EQ(lReadouts.size(), 1u);
+  EXPECT_EQ(lReadouts[0].find("Shuffles: 0"), std::string::npos) << lReadouts[0];
+  EXPECT_NE(lReadouts[0].find("Popped: 0"), std::string::npos) << lReadouts[0];
+}
+
+TEST_F(BoardScene, AnUnknownLevelIsNamedAndItsCellsCannotBeDragged) {
+  EXPECT_EQ(Play("Level_Nope", "drag cell:0,0 cell:0,1\n"), Program::kExitBadInput);
+  EXPECT_NE(mErr.str().find("BoardTest: the level \"Level_Nope\" did not load"), std::string::npos) << mErr.str();
+}
+}  // namespace
