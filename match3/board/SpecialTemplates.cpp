@@ -34,10 +34,20 @@ constexpr int kPieceCount = static_cast<int>(std::size(kPieceNames));
 // The special track kinds whose pieces are drawn per cell.
 const char* const kTrackKinds[] = {"Queue", "Water", "SwingingShip", "IceCream"};
 
-std::shared_ptr<TileDataList> Catalogue() {
+// Loaded again at every registration, so that a new run of the game shares nothing with the last one
+// (the fountain asset's allowed ids are filled by each level build).
+std::shared_ptr<TileDataList>& CatalogueCache() {
   static std::shared_ptr<TileDataList> sCatalogue;
-  if (!sCatalogue) sCatalogue = TileDataList::Load(kBaseTileDataListPath);
   return sCatalogue;
+}
+std::shared_ptr<FountainTileData>& FountainCache() {
+  static std::shared_ptr<FountainTileData> sData;
+  return sData;
+}
+
+std::shared_ptr<TileDataList> Catalogue() {
+  if (!CatalogueCache()) CatalogueCache() = TileDataList::Load(kBaseTileDataListPath);
+  return CatalogueCache();
 }
 
 SpriteRenderer& AddSprite(GameObject& aParent, const char* aName, const std::string& aSprite) {
@@ -139,12 +149,13 @@ TrackTypeTemplateDictionary Pieces(const char* aKind) {
 }  // namespace
 
 std::shared_ptr<FountainTileData> SharedFountainData() {
-  static std::shared_ptr<FountainTileData> sData;
-  if (!sData) sData = FountainTileData::Load(kFountainDataPath);
-  return sData;
+  if (!FountainCache()) FountainCache() = FountainTileData::Load(kFountainDataPath);
+  return FountainCache();
 }
 
 void RegisterSpecialBoardTemplates() {
+  CatalogueCache().reset();
+  FountainCache().reset();
   RegisterTiles();
   RegisterModifiers();
   RegisterTrackPieces();
