@@ -172,4 +172,6 @@ void ConfigureSpecialBoard(Match3GameBoard& aBoard) {
   aBoard.specialGuestId = kSpecialGuestId;
   aBoard.iceCreamConeId = kIceCreamConeId;
   aBoard.fountainData = SharedFountainData();
+  // A new board starts with no allowed colours: nothing of an earlier level or run leaks into it.
+  if (aBoard.fountainData) aBoard.fountainData->availableIds.clear();
 }

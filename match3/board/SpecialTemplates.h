@@ -12,7 +12,8 @@ class Match3GameBoard;
 void RegisterSpecialBoardTemplates();
 // The fountain asset every fountain tile and the board share (loaded once; none when it is broken).
 std::shared_ptr<FountainTileData> SharedFountainData();
-// Puts the special track pieces, the special tile ids and the fountain asset into a board's scene data.
+// Puts the special track pieces, the special tile ids and the fountain asset (its allowed ids emptied)
+// into a board's scene data; a scene builder calls it before any tile is made.
 void ConfigureSpecialBoard(Match3GameBoard& aBoard);
 
 inline constexpr std::string_view kFountainDataPath = "TileData/FountainTileData";
