@@ -22,6 +22,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/SpecialTemplates.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/BoardTestScene.h"
@@ -105,6 +106,7 @@ void board_detail::ApplyBoardTestSceneData(Match3GameBoard& lBoard) {
   lBoard.trackTemplates = lPieces;
   for (int i = 0; i < kWallTypes; ++i) lBoard.wallTemplates.Add(static_cast<WallType>(i), Template(fmt::format("Board/Walls/{}", i)));
   lBoard.stopperHighlightTemplate = Template("Tracks/StopperHighlight");
+  ConfigureSpecialBoard(lBoard);
   lBoard.asphalt = Template("Board/Asphalt");
   Handle<GameObject>* const lBorders[] = {
       &lBoard.borderStraightTop,          &lBoard.borderStraightBottom,        &lBoard.borderStraightLeft,

@@ -2,26 +2,51 @@
 // the shuffle, the darkening of the board and the board's lock on the possible-move search.
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/PopcornTile.h"
+#include "match3/board/SwingingShip.h"
+#include "match3/board/WaterTrack.h"
 
 void Match3GameBoard::Upkeep() {
-  // Water spawn counters and ship swings come with those track kinds; every track refills here.
-  for (auto& lTrack : *tracks) lTrack->Upkeep();
+  for (auto& lTrack : *tracks) {
+    lTrack->Upkeep();
+    if (!swapOccurred) continue;
+    if (auto* lWater = dynamic_cast<WaterTrack*>(lTrack.get())) lWater->IncrementSpawnCounter();
+    if (auto* lShip = dynamic_cast<SwingingShip*>(lTrack.get())) lShip->SwingShip();
+  }
   if (containsPopcorn && swapOccurred) {
     --popcornCounter;
     if (popcornCounter <= 0) {
       popcornCounter = popcornTurns;
-      // Popcorn kernels pop with the special tiles; until then no board holds a live kernel.
       MatchList* lList = TakeList();
       GetBoard(*lList);
-      const bool lAny = std::any_of(lList->begin(), lList->end(), [this](Match3Tile* aTile) { return aTile->Id() == popcornId; });
-      if (!lAny) containsPopcorn = false;
+      std::vector<PopcornTile*> lPopcorn;
+      for (Match3Tile* lTile : *lList)
+        if (lTile->Id() == popcornId)
+          if (auto* lKernel = dynamic_cast<PopcornTile*>(lTile)) lPopcorn.push_back(lKernel);
+      if (lPopcorn.empty()) {
+        containsPopcorn = false;
+      } else {
+        Utilities::ShuffleList(&lPopcorn);
+        auto lIt = std::find_if(lPopcorn.begin(), lPopcorn.end(), [](PopcornTile* aTile) {
+          return aTile->IsKernel() && aTile->state != TileState::Destroying;
+        });
+        if (lIt == lPopcorn.end()) {
+          containsPopcorn = false;
+        } else if (Match3PublicInterface* lMatch3 = match3.Get(); lMatch3 && curveManager) {
+          (*lIt)->Pop(*grid, *lMatch3, *tilePools, *lList, *curveManager, mainSortingLayerName);
+        } else {
+          Log::Error("Match3GameBoard.Upkeep: popcorn needs the facade and the curve manager");
+        }
+      }
       GiveBack(lList);
     }
   }

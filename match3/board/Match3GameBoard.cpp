@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "framework/MultiLock.h"
 #include "framework/Utilities.h"
+#include "match3/board/Carousel.h"
+#include "match3/board/IceCream.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
@@ -16,6 +18,9 @@
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3TrackModifier.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/QueueLine.h"
+#include "match3/board/SwingingShip.h"
+#include "match3/board/WaterTrack.h"
 #include "match3/board/TileDataList.h"
 
 namespace {
@@ -167,12 +172,24 @@ bool Match3GameBoard::AssembleLevel(const LevelData& aLevelData) {
   return true;
 }
 
+std::unique_ptr<Match3Track> Match3GameBoard::MakeTrack(const TrackData& aData) {
+  switch (aData.Classification()) {
+    case TrackClassification::Queue:
+      return std::make_unique<QueueLine>(aData, *grid, *tilePools, specialGuestId, match3.Get());
+    case TrackClassification::Carousel: return std::make_unique<Carousel>(aData, *grid, *tilePools);
+    case TrackClassification::Water: return std::make_unique<WaterTrack>(aData, *grid, *tilePools);
+    case TrackClassification::SwingingShip: return std::make_unique<SwingingShip>(aData, *grid, *tilePools);
+    case TrackClassification::IceCream:
+      return std::make_unique<IceCream>(aData, *grid, *tilePools, iceCreamConeId, match3.Get());
+    default: return std::make_unique<Match3Track>(aData, *grid, *tilePools);
+  }
+}
+
 void Match3GameBoard::BuildTracks(const LevelData& aLevelData) {
   tracks->clear();
   GameObject* lStopper = stopperHighlightTemplate.Get();
   for (const auto& lData : aLevelData.allTracks) {
     if (!lData) continue;
-    // Every kind rides as a standard track until the special kinds are built; each keeps its pieces.
     const TrackTypeTemplateDictionary* lPieces = &trackTemplates;
     switch (lData->Classification()) {
       case TrackClassification::Queue: lPieces = &queueTemplates; break;
@@ -183,7 +200,7 @@ void Match3GameBoard::BuildTracks(const LevelData& aLevelData) {
       default: break;
     }
     if (lPieces->Count() == 0) lPieces = &trackTemplates;
-    auto lTrack = std::make_unique<Match3Track>(*lData, *grid, *tilePools);
+    auto lTrack = MakeTrack(*lData);
     lTrack->AssembleTrackSceneObjects(*lPieces, lStopper, mainSortingLayerName, tunnelSortingLayerName);
     for (int i = 0; i < lTrack->GetTrackLength(); ++i) {
       const Vector2Int lCell = lTrack->GetPosition(i);

@@ -176,6 +176,8 @@ class Match3GameBoard : public Component {
                             std::function<void(Match3Tile*)> aOnTilePopped);
   void PlayMatchSound();
   void PreviewMatches();
+  // The track class of a level track's classification.
+  std::unique_ptr<Match3Track> MakeTrack(const TrackData& aData);
   MatchList* TakeList();
   void GiveBack(MatchList* aList);
 

@@ -12,6 +12,8 @@
 #include "match3/board/Brambles.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
+#include "match3/board/Match3TrackModifier.h"
+#include "match3/board/SpecialTemplates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/RendererVisibility.h"
 
@@ -118,4 +120,5 @@ void RegisterBoardTemplates() {
   }
   Resources::RegisterTemplate("Tracks/StopperHighlight",
                               [](GameObject& aRoot) { aRoot.AddComponent<SpriteRenderer>("StopperHighlight"); });
+  RegisterSpecialBoardTemplates();
 }

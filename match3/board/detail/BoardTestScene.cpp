@@ -1,9 +1,12 @@
 #include "match3/board/detail/BoardTestScene.h"
 
+
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "match3/board/CurveManager.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
@@ -85,7 +88,8 @@ bool BoardTestController::Initialize(Match3GameBoard& aBoard, BoardTestMatch3& a
   grid = std::make_shared<Match3Grid>(aBoard.GetTransform().Position(), catalogue->tileSize);
   aFacade.gameBoard = &aBoard;
   aFacade.tilePools = pools.get();
-  aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), nullptr);
+  curveManager = std::make_shared<CurveManager>(2);
+  aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), curveManager.get());
   return true;
 }
 
@@ -129,6 +133,7 @@ std::string BoardTestController::StatusText() const {
 void BoardTestController::Update() {
   Match3GameBoard* lBoard = board.Get();
   if (!lBoard || !levelBuilt) return;
+  if (curveManager) curveManager->Update(Time::DeltaTime());
   if (Text* lStatus = status.Get()) lStatus->SetText(StatusText());
   lBoard->Upkeep();
   lBoard->HandleInput(true);

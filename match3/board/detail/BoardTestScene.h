@@ -13,6 +13,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
 
+class CurveManager;
 class LevelData;
 class Match3Grid;
 class Match3TilePool;
@@ -74,6 +75,7 @@ class BoardTestController : public Component {
   std::shared_ptr<TileDataList> catalogue;
   std::shared_ptr<Match3TilePool> pools;
   std::shared_ptr<Match3Grid> grid;
+  std::shared_ptr<CurveManager> curveManager;
   int32_t shuffles = 0;
   bool levelBuilt = false;
 };

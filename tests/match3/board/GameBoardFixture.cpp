@@ -38,7 +38,11 @@ void GameBoardFixture::AssembleJson(const std::string& aJson) {
 
 bool GameBoardFixture::Full() const {
   for (const auto& lTrack : board->Tracks()) {
-    if (lTrack->TileCount() < lTrack->GetTrackLength()) return false;
+    // Water tracks float with gaps, ships carry three tiles and ice-cream stacks are never refilled.
+    const TrackClassification lKind = lTrack->TrackClass();
+    const bool lFills = lKind == TrackClassification::Standard || lKind == TrackClassification::Queue ||
+                        lKind == TrackClassification::Carousel;
+    if (lFills && lTrack->TileCount() < lTrack->GetTrackLength()) return false;
     for (Match3Tile* lTile : lTrack->TilesOnTrack())
       if (lTile->state != TileState::None || lTile->cellIndex < 0) return false;
   }

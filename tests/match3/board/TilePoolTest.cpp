@@ -140,7 +140,7 @@ TEST_F(TilePoolTest, ReportedPopMarksTheSwapEvenWhenTheModifierTakesIt) {
   lTile->reportPop = true;
   EXPECT_FALSE(lTile->OnPop(*grid, *match3));
   EXPECT_EQ(match3->swapsMarked, 1);
-  EXPECT_EQ(match3->stopSearches, 1);
+  EXPECT_EQ(match3->stopSearches, 2);  // the reported move, and the cage's last hit
   EXPECT_FALSE(lTile->reportPop);
   EXPECT_TRUE(lTile->OnPop(*grid, *match3));  // no health left: the tile pops
 }
