@@ -1,0 +1,103 @@
+// Writing and reading a full save file, with every sub-record filled: the save record built from the
+// live state, its JSON text, the atomic file write; and the file read back, parsed and applied.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include "app/ItemManager.h"
+#include "app/PersistentGameData.h"
+#include "app/PlayerConfig.h"
+#include "app/SaveFile.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// A JSON object of aCount entries, standing in for another subsystem's saved record.
+std::string BigRecord(const char* aKey, int aCount) {
+  OrderedJson lJson = OrderedJson::object();
+  OrderedJson lList = OrderedJson::array();
+  for (int i = 0; i < aCount; ++i)
+    lList.push_back({{"id", fmt::format("{}_{}", aKey, i)}, {"complete", i % 2 == 0}, {"time", "12/26/2026 9:30:21 PM"}});
+  lJson[aKey] = lList;
+  return lJson.dump();
+}
+
+struct FullSave {
+  TestWorld world;
+  FullSave() {
+    const PlayerConfig lConfig = *PlayerConfig::Load();
+    auto& lObject = GameObject::Create("PlayerData");
+    lObject.AddComponent<ItemManager>(lConfig.lifeCapItems, lConfig.miscCatalogue);
+    auto& d = lObject.AddComponent<PersistentGameData>(lConfig);
+    d.LoadLocalSave();
+    d.StoryProgress()->SetText(BigRecord("chapters", 300));
+    d.TaskObjectData()->SetText(BigRecord("buildings", 120));
+    d.EventData()->SetText(BigRecord("events", 40));
+    d.PushData()->SetText(BigRecord("pushes", 20));
+    d.RequestData()->SetText(BigRecord("requests", 50));
+    d.SpecialOfferData()->SetText(BigRecord("offers", 30));
+    d.TotemData()->SetText(BigRecord("totems", 25));
+    for (int i = 0; i < 10; ++i)
+      d.DailyLoginData()->AddOrUpdateDailyLoginEntry(std::make_shared<DailyLoginEntry>(fmt::format("cal_{}", i), i, i % 2));
+    d.DailyLoginData()->SetDailyLoginTimestamp(DateTime::UtcNow());
+    for (const auto& lItem : ItemManager::Instance()->LifeCapItems().Items())
+      d.InventoryData()->TryAddItem("life_cap_items", lItem.ID());
+    d.InventoryData()->TryAddItem("misc_items", "coin_collector");
+    d.BoosterBankData()->SetBoosterBankActive(true);
+    for (int i = 0; i < 7; ++i) d.BoosterBankData()->IncrementBoosterBank();
+    d.playerName = "Benchmark Player";
+    d.coins.SetValue(123456);
+    d.SaveData(nullptr);
+    world.Log().Clear();
+  }
+  PersistentGameData& Data() { return *PersistentGameData::Instance(); }
+};
+
+void BM_SaveToText(benchmark::State& aState) {
+  FullSave lSave;
+  size_t lBytes = 0;
+  for (auto _ : aState) {
+    PersistentGameData::SaveFile lFile;
+    lFile.Write();
+    std::string lText = lFile.ToJson();
+    lBytes = lText.size();
+    benchmark::DoNotOptimize(lText);
+  }
+  aState.counters["bytes"] = static_cast<double>(lBytes);
+}
+BENCHMARK(BM_SaveToText)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveData(benchmark::State& aState) {
+  FullSave lSave;
+  for (auto _ : aState) {
+    benchmark::DoNotOptimize(lSave.Data().SaveData(nullptr)->Success());
+    lSave.world.Log().Clear();
+  }
+}
+BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseAndLoad(benchmark::State& aState) {
+  FullSave lSave;
+  const std::string lText = *Files::ReadText(PersistentGameData::SavePath());
+  for (auto _ : aState) {
+    PersistentGameData::SaveFile lFile;
+    lFile.FromJson(lText);
+    benchmark::DoNotOptimize(lSave.Data().LoadData(lFile, nullptr)->Success());
+    lSave.world.Log().Clear();
+  }
+}
+BENCHMARK(BM_ParseAndLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLocalSave(benchmark::State& aState) {
+  FullSave lSave;
+  for (auto _ : aState) {
+    lSave.Data().LoadLocalSave();
+    benchmark::DoNotOptimize(lSave.Data().IsDataLoaded());
+    lSave.world.Log().Clear();
+  }
+}
+BENCHMARK(BM_LoadLocalSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
