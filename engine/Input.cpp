@@ -77,6 +77,13 @@ void InputInjector::Sample() {
     if (c.kind == Kind::KeyDown) mReleaseNextFrame.erase(std::remove(mReleaseNextFrame.begin(), mReleaseNextFrame.end(), c.key), mReleaseNextFrame.end());
   }
   for (KeyCode lKey : lRelease) {
+    // A press queued for this very frame goes down now and up in the next one.
+    const bool lDownNow = std::any_of(lQueue.begin(), lQueue.end(),
+                                      [lKey](const Change& c) { return c.kind == Kind::KeyDown && c.key == lKey; });
+    if (lDownNow) {
+      mReleaseNextFrame.push_back(lKey);
+      continue;
+    }
     if (s.keys[K(lKey)]) {
       s.keys[K(lKey)] = false;
       s.keysUp[K(lKey)] = true;
