@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ErrorPopupController.h"
 #include "app/LocalizationManager.h"
+#include "app/SimpleShowable.h"
+#include "engine/Canvas.h"
+#include "engine/Resources.h"
 #include "app/MenuManager.h"
 #include "app/ScreenMenus.h"
 #include "app/detail/ScreenServices.h"
@@ -24,24 +28,39 @@ class ScreenTest : public PlayerDataTest {
     lLocalization.AddComponent<LocalizationManager>();
     GameObject& lAudio = GameObject::Create("AudioManager");
     lAudio.SetActive(false);
-    auto& lManager = lAudio.AddComponent<Brassfern::Utilities::AudioManager>();
+    auto& lAudioManager = lAudio.AddComponent<Brassfern::Utilities::AudioManager>();
     for (const char* lName : {"Music", "SFX", "UI"}) {
       Brassfern::Utilities::AudioManager::ChannelEntry lEntry;
       lEntry.name = lName;
       lEntry.data.allowedSources = 1;
-      lManager.channels.push_back(lEntry);
+      lAudioManager.channels.push_back(lEntry);
     }
     lAudio.SetActive(true);
     GameObject& lMenus = GameObject::Create("Menus");
     lMenus.SetActive(false);
     lMenus.AddComponent<MenuStack>();
-    ScreenMenus::AddMenus(lMenus.AddComponent<MenuManager>());
+    MenuManager& lManager = lMenus.AddComponent<MenuManager>();
+    ScreenMenus::AddMenus(lManager);
+    lManager.AddMenu("PopupMenu", PopupTemplate());
     lMenus.SetActive(true);
   }
   void TearDown() override {
     Application::SetUrlHandler(nullptr);
     ScreenServices::Reset();
     PlayerDataTest::TearDown();
+  }
+  // A message popup for the tests (the scenes bring their own).
+  static std::string PopupTemplate() {
+    static const std::string kPath = "Tests/ScreenPopup";
+    if (!Resources::IsTemplateRegistered(kPath))
+      Resources::RegisterTemplate(kPath, [](GameObject& aRoot) {
+        auto& lCanvas = aRoot.AddComponent<Canvas>();
+        aRoot.AddComponent<SimpleShowable>().canvas = &lCanvas;
+        auto& lPopup = aRoot.AddComponent<ErrorPopupController>();
+        lPopup.title = &GameObject::Create("Title", &aRoot.GetTransform()).AddComponent<Text>();
+        lPopup.description = &GameObject::Create("Description", &aRoot.GetTransform()).AddComponent<Text>();
+      });
+    return kPath;
   }
   MenuManager& Menus() { return *MenuManager::Instance(); }
   Brassfern::Utilities::AudioManager& Audio() { return *Brassfern::Utilities::AudioManager::Instance(); }
