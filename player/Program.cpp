@@ -63,6 +63,7 @@ int Program::Run(const std::vector<std::string>& aArgs) {
   LogToStream lLog(mErr);
   const int lStatus = Boot(*lParsed.options);
   if (lStatus != kExitOk) {
+    Application::SetUrlHandler(nullptr);
     mRunner.reset();
     mView.reset();
     mEngine.reset();
@@ -111,6 +112,8 @@ int Program::Boot(const ProgramOptions& aOptions) {
   mEngine = std::make_unique<Engine>(lEngineOptions);
   mView = std::make_unique<TerminalView>(std::move(lGlyphs), mColour);
   mRunner = std::make_unique<CommandRunner>(*mEngine, *mView, mOut, [this] { StepFrame(); });
+  // The system browser of the terminal: the address is printed.
+  Application::SetUrlHandler([this](const std::string& aUrl) { mOut << "Opening web address: " << aUrl << '\n'; });
   bool lLoaded = false;
   try {
     lLoaded = SceneManager::LoadSceneNow(lScene);
@@ -128,6 +131,7 @@ void Program::StepFrame() {
 
 int Program::Finish(int aStatus) {
   mEngine->Shutdown();
+  Application::SetUrlHandler(nullptr);
   mRunner.reset();
   mView.reset();
   mEngine.reset();

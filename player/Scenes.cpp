@@ -1,33 +1,12 @@
 #include "player/Scenes.h"
 
-#include <string>
-
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Scene.h"
-
-namespace {
-// The scene the program shows until the game's own scenes take its place: a camera and the title.
-void BuildSplash(Scene&) {
-  GameObject& lCamera = GameObject::Create("Main Camera");
-  lCamera.SetTag(Camera::kMainCameraTag);
-  lCamera.GetTransform().SetPosition({0, 0, -10});
-  lCamera.AddComponent<Camera>();
-  GameObject& lCanvas = GameObject::Create("Splash");
-  lCanvas.AddComponent<Canvas>();
-  GameObject& lTitle = GameObject::Create("Title", &lCanvas.GetTransform());
-  lTitle.AddComponent<RectTransform>().SetSizeDelta({800, 200});
-  lTitle.AddComponent<Text>("Joyridge");
-}
-}  // namespace
+#include "app/Scenes.h"
 
 void RegisterPlayerScenes() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
-  // Each subsystem adds one call to its own registration function here, in boot order.
-  SceneManager::RegisterScene(std::string(kSplashSceneName), BuildSplash);
+  // Each subsystem adds one call to its own registration function here, in boot order; the app's
+  // splash is the first registered scene, the one the program boots.
+  RegisterAppScenes();
 }

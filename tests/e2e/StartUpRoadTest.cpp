@@ -1,0 +1,181 @@
+// The start-up road through the program's scripts: splash, expansion-file gate, the one-time consent,
+// the park, the level and back through the loading screen; then, in one engine, the back key on a
+// menu stack and a language switch refilling the open menus.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/LanguageSelect.h"
+#include "app/LoadingController.h"
+#include "app/LocalizationManager.h"
+#include "app/MenuManager.h"
+#include "app/PersistentGameData.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "engine/UIControls.h"
+#include "player/Program.h"
+#include "player/Scenes.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+#include "services/Device.h"
+#include "support/TestWorld.h"
+
+namespace {
+// The road to the start scene: 2 s of splash, the gate's test load, one frame to build "Start".
+constexpr const char* kToStart = "wait 2.2\nframes 3\n";
+// The loading screen's fade-in (2 s), the hop through "Nothing" and the background load.
+constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
+
+class StartUpRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPlayerScenes();
+    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-road-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
+    mDir = lTemplate;
+    mPreviousClock = UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
+  }
+  void TearDown() override {
+    UtcClock::Install(mPreviousClock);
+    std::error_code lEc;
+    std::filesystem::remove_all(mDir, lEc);
+  }
+
+  // Runs a script on the shared data folder; the output of this run only.
+  std::string Run(const std::string& aScript) {
+    const auto lScript = mDir / "play.txt";
+    std::ofstream(lScript) << aScript;
+    std::ostringstream lOut, lErr;
+    Program lProgram(lOut, lErr);
+    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
+                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
+    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
+    EXPECT_EQ(lErr.str(), "");
+    return lOut.str();
+  }
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut;
+    return lAt;
+  }
+
+  std::filesystem::path mDir;
+  std::shared_ptr<UtcClock> mPreviousClock;
+};
+
+TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
+  const std::string lOut = Run(std::string("show\n") + kToStart +
+                               "show\n"
+                               "press ConsentPrivacy\n"
+                               "press ConsentAgree\n" +
+                               kThroughLoading + "show\n");
+  size_t lAt = Find(lOut, "[Splash]");
+  lAt = Find(lOut, "[StartScreen]", lAt);
+  lAt = Find(lOut, "  Before you play\n", lAt);
+  lAt = Find(lOut, "  <I agree> ConsentAgree\n", lAt);
+  lAt = Find(lOut, "Opening web address: https://www.joyridge-game.com/privacy\n", lAt);
+  lAt = Find(lOut, "[ParkUI]", lAt);
+  Find(lOut, "  <Play level> PlayLevel\n", lAt);
+  EXPECT_EQ(lOut.find("Before you play", lOut.find("Opening web address")), std::string::npos)
+      << "the panel is gone after agreeing";
+}
+
+TEST_F(StartUpRoad, ALaterStartGoesStraightOnWithoutThePanel) {
+  Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
+  const std::string lOut = Run(std::string(kToStart) + "show\n" + kThroughLoading + "show\n");
+  EXPECT_EQ(lOut.find("Before you play"), std::string::npos) << lOut;
+  size_t lAt = Find(lOut, "[StartScreen]");
+  Find(lOut, "[ParkUI]", lAt);
+}
+
+TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
+  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+                               "press PlayLevel\n"
+                               "wait 1\n"
+                               "show\n" +  // fading in over the park
+                               kThroughLoading + "show\n" +
+                               "press BackToPark\n" + kThroughLoading + "show\n");
+  // The loading screen draws over the park while it fades in, then the level arrives without it.
+  size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n[LoadingAlt(Clone)]\n");
+  lAt = Find(lOut, "[Match3UI]\n  Level\n  <Back to the park> BackToPark\n", lAt);
+  EXPECT_NE(lOut.substr(lAt).find("[ParkUI]\n  Your park\n"), std::string::npos) << lOut;
+  EXPECT_EQ(lOut.find("[LoadingAlt(Clone)]", lAt), std::string::npos) << "faded out on arrival";
+}
+
+// One engine on the real road, driven in code for what the scripts cannot reach yet.
+class RoadInOneEngine : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterPlayerScenes();
+    StoredSettings::SetInt("Consent", 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    Step(3);
+  }
+  std::string Ui() const {
+    std::string lOut;
+    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+    return lOut;
+  }
+  void Press(const std::string& aName) {
+    std::string lError;
+    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError;
+    Step(1);
+  }
+  void Back() {
+    World().Input().KeyPress(Input::kBackKey);
+    Step(2);
+  }
+  TerminalView mView;
+};
+
+TEST_F(RoadInOneEngine, TheBackKeyClosesTheTopMenuOfTheStackOneAtATime) {
+  MenuManager* lMenus = MenuManager::Instance();
+  ASSERT_NE(lMenus, nullptr);
+  lMenus->ShowMenu("LanguageSelect");
+  lMenus->TriggerMessagePopup("Error", "Something went wrong");
+  Step(1);
+  EXPECT_NE(Ui().find("  Something went wrong\n"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("  Language\n"), std::string::npos) << "the menu below the popup is hidden" << Ui();
+  Back();
+  EXPECT_EQ(Ui().find("Something went wrong"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  Language\n"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("Your park"), std::string::npos) << "the park's display is hidden below a menu";
+  Back();
+  EXPECT_NE(Ui().find("[ParkUI]\n  Your park\n"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("  Language\n"), std::string::npos) << Ui();
+  Back();  // nothing left to close
+  EXPECT_NE(Ui().find("[ParkUI]"), std::string::npos);
+}
+
+// The switch is pressed on the language menu's toggle; the settings screen that opens this menu
+// belongs to another module, so the test opens the menu by key.
+TEST_F(RoadInOneEngine, SwitchingTheLanguageRefillsTheOpenMenus) {
+  MenuManager::Instance()->ShowMenu("LanguageSelect");
+  Step(1);
+  auto* lFrench = GameObject::Find("LanguageSelect(Clone)/French");
+  ASSERT_NE(lFrench, nullptr);
+  ASSERT_TRUE(lFrench->GetComponent<Toggle>()->Press());
+  Step(1);
+  EXPECT_NE(Ui().find("  Langue\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Fermer> LanguageClose"), std::string::npos) << Ui();
+  Press("LanguageClose");
+  EXPECT_NE(Ui().find("[ParkUI]\n  Ton parc\n  <Jouer le niveau> PlayLevel\n"), std::string::npos) << Ui();
+  EXPECT_EQ(PersistentGameData::Instance()->selectedLanguage, SystemLanguage::French);
+  // The next scene and the loading screen follow the choice too.
+  Press("PlayLevel");
+  EXPECT_TRUE(StepUntil(600, [] { return SceneManager::GetActiveScene().name == "Match3"; }));
+  Step(2);
+  EXPECT_NE(Ui().find("<Retour au parc> BackToPark"), std::string::npos) << Ui();
+  auto* lMarquee = GameObject::Find("LoadingAlt(Clone)/Marquee");
+  ASSERT_NE(lMarquee, nullptr);
+  EXPECT_EQ(lMarquee->GetComponent<Image>()->GetSprite(), "LoadingMarquee_fr");
+}
+}  // namespace
