@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "app/BuildExtensions.h"
 #include "app/CreditsScript.h"
+#include "app/DailyLoginController.h"
+#include "app/LoadingController.h"
+#include "app/PlayerConfig.h"
+#include "app/SceneMenuTable.h"
+#include "app/detail/ParkDailyLoginStart.h"
 #include "app/CurrencyDisplayController.h"
 #include "app/DailyLoginMenu.h"
 #include "app/DailyLoginSection.h"
@@ -21,6 +27,7 @@
 #include "app/detail/MenuBuilder.h"
 #include "app/detail/Neighbours.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -41,6 +48,37 @@ constexpr std::array<std::string_view, 8> kKeys{"DailyLoginMenu", "RewardPopup",
                                                  "Info",           "PrivacySettings", "Credits",       "GetMoreLives"};
 
 std::string PathOf(std::string_view aKey) { return "Menus/" + std::string(aKey); }
+
+// The menus each play scene offers.
+constexpr std::array<std::string_view, 8> kParkKeys{"DailyLoginMenu", "RewardPopup",     "RatingsPrompt", "SuperSettings",
+                                                     "Info",           "PrivacySettings", "Credits",       "GetMoreLives"};
+constexpr std::array<std::string_view, 5> kLevelKeys{"RewardPopup", "SuperSettings", "Info", "PrivacySettings", "Credits"};
+constexpr float kUnloadAfterSeconds = 30;  // idle menus of these screens are unloaded after this
+
+// The park's and the level's heads-up displays: the counters and the gear menu; the park also checks
+// the daily-login calendars and may ask for a rating on arrival from a level.
+void AddToParkHud(GameObject& aHud) {
+  ScreenMenus::BuildCurrencyStrip(aHud.GetTransform());
+  ScreenMenus::BuildGearMenu(aHud.GetTransform(), "Park").homeButtonEnabled = false;
+  std::optional<PlayerConfig> lConfig = PlayerConfig::Load();
+  if (lConfig) {
+    aHud.AddComponent<DailyLoginController>(lConfig->baseDailyLogin);
+    aHud.AddComponent<ParkDailyLoginStart>();
+  } else {
+    Log::Error("The player configuration does not load; the park offers no daily-login calendar.");
+  }
+  aHud.AddComponent<RatingsPrompter>().validPreviousScenes = std::vector<std::string>{"Match3"};
+}
+
+void AddToLevelHud(GameObject& aHud) {
+  ScreenMenus::BuildCurrencyStrip(aHud.GetTransform());
+  ScreenMenus::BuildGearMenu(aHud.GetTransform(), "Park");
+}
+
+void AddTipLine(GameObject& aLoadingScreen) {
+  TipTextController& lTips = ScreenMenus::BuildTipLine(aLoadingScreen.GetTransform());
+  if (LoadingController* lLoading = aLoadingScreen.GetComponent<LoadingController>()) lLoading->tipCtrl = &lTips;
+}
 
 // Binds a member of a component on the panel as a button's scene-data listener.
 template <typename T>
@@ -264,6 +302,11 @@ void Register() {
     Resources::RegisterTemplate(PathOf("Credits"), BuildCredits);
     Resources::RegisterTemplate(PathOf("PrivacySettings"), BuildPrivacySettings);
     Resources::RegisterTemplate(PathOf("GetMoreLives"), BuildGetMoreLives);
+    for (std::string_view lKey : kParkKeys) SceneMenuTable::Add("Park", std::string(lKey), PathOf(lKey), kUnloadAfterSeconds);
+    for (std::string_view lKey : kLevelKeys) SceneMenuTable::Add("Match3", std::string(lKey), PathOf(lKey), kUnloadAfterSeconds);
+    BuildExtensions::Add(std::string(BuildExtensions::kParkHud), AddToParkHud);
+    BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), AddToLevelHud);
+    BuildExtensions::Add(std::string(BuildExtensions::kLoadingScreen), AddTipLine);
   }
   PlayerNeighbours::Current().showDailyLoginMenu = [](const std::shared_ptr<DailyLogin>& aCalendar) {
     DailyLoginMenu::ShowFor(aCalendar);

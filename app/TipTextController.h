@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LoadingTip.h"
 #include "app/TipEnum.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,7 +13,7 @@
 class Text;
 class MenuTranslator;
 
-class TipTextController : public Component {
+class TipTextController : public Component, public LoadingTip {
   JR_COMPONENT(TipTextController)
  public:
   static constexpr std::string_view kLastTipKey = "lastTip";
@@ -39,6 +40,8 @@ class TipTextController : public Component {
 
   // Rebuilds the pool, draws a tip other than the stored last one, stores it and shows it.
   void DisplayNewTip();
+  // The loading screen's request at every scene change.
+  void ShowNewTip() override { DisplayNewTip(); }
   void DisplayTip(int aDisplayTip);
   // The pool from the player's level number and the story parts completed so far.
   void AssembleTipPool();
