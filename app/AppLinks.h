@@ -27,6 +27,6 @@ class AppLinks {
   static std::string Get(const Link& aLink);
   // The application's page in the device's store app: "market://details?id=" + the package identifier.
   static std::string StoreLink();
-  // Opens a web address, store link or mail link through the platform.
+  // Opens a web address, store link or mail link in the system browser.
   static void Open(const std::string& aAddress);
 };

@@ -1,7 +1,7 @@
 #include "app/HelpShiftButton.h"
 
-#include "app/detail/ScreenServices.h"
+#include "services/CustomerSupport.h"
 
 void HelpShiftButton::ShowFAQ() {
-  if (const auto& lShowFaq = ScreenServices::Current().showFaq) lShowFaq();
+  CustomerSupport::ShowFAQs();
 }

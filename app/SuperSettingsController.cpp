@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "services/CustomerSupport.h"
 
 namespace {
 constexpr int kAccountAlreadyLinked = 1011;
@@ -120,7 +121,7 @@ void SuperSettingsController::GoToInfo() {
 }
 
 void SuperSettingsController::InitiateHelp() {
-  if (const auto& lShowFaq = ScreenServices::Current().showFaq) lShowFaq();
+  if (CustomerSupport::IsInstalled()) CustomerSupport::ShowFAQs();
   Log::Info("Help start");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the app's screens use of neighbours that are not here yet: the backend login with its Facebook
-// link, push registration, the customer-support FAQ, the ad network's consent, the story manager's
+// link, push registration, the ad network's consent, the story manager's
 // completed parts and the task-toast manager. Each call is absent ("no manager") until its subsystem,
 // a stand-in or a test installs it.
 #include <functional>
@@ -26,8 +26,6 @@ struct ScreenServices {
   // NotificationManager.RegisterForPush and UnregisterForPush.
   std::function<void()> registerForPush;
   std::function<void()> unregisterForPush;
-  // The customer-support client's FAQ screen, with an empty configuration.
-  std::function<void()> showFaq;
   // The ad network: the user's consent flag, then an empty consent-data map.
   std::function<void(bool)> setAdConsent;
   std::function<void()> clearAdConsentData;

@@ -1,4 +1,5 @@
 // The rating prompter's timing and the prompt's answers.
+#include "app/LoadingController.h"
 #include "app/RatingsCanvas.h"
 #include "app/RatingsPrompter.h"
 #include "engine/UIControls.h"
@@ -64,6 +65,24 @@ TEST_F(RatingsPromptTest, ArrivingFromAnotherSceneKeepsCounting) {
   Step(3);
   EXPECT_EQ(Current<RatingsCanvas>(), nullptr);
   EXPECT_EQ(Data().secondsPlayed, 4000u);
+}
+
+TEST_F(RatingsPromptTest, OnlyArrivalFromAListedSceneAsks) {
+  Data().SetIsDataLoaded(true);
+  GameObject& lLoadingObject = GameObject::Create("Loading");
+  lLoadingObject.AddComponent<AudioSource>();
+  LoadingController& lLoading = lLoadingObject.AddComponent<LoadingController>();
+  lLoading.LastMajorScene = "Park";
+  Data().secondsPlayed = 3600;
+  Prompter(std::vector<std::string>{"Match3"});
+  Step(3);
+  EXPECT_EQ(Current<RatingsCanvas>(), nullptr);
+  EXPECT_EQ(Data().secondsPlayed, 3600u);
+  lLoading.LastMajorScene = "Match3";
+  Prompter(std::vector<std::string>{"Match3"});
+  Step(3);
+  EXPECT_NE(Current<RatingsCanvas>(), nullptr);
+  EXPECT_EQ(Data().secondsPlayed, 0u);
 }
 
 TEST_F(RatingsPromptTest, YesLogsStopsPromptsAndOpensTheStore) {

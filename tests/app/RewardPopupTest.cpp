@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CurrencyDisplayController.h"
+#include "app/GetMoreLivesMenuController.h"
 #include "app/RewardPopupController.h"
 #include "app/SimpleShowable.h"
 #include "engine/Resources.h"
@@ -143,4 +144,18 @@ INSTANTIATE_TEST_SUITE_P(Strip, LivesTimer,
                                            TimerCase{"HoursRoundUp", 5, 10, 3601, "2h"}, TimerCase{"TwoHours", 5, 10, 7200, "2h"},
                                            TimerCase{"ExactHour", 5, 10, 3600, "0m"}, TimerCase{"HalfHour", 5, 10, 1800, "30m"}),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
+}  // namespace
+
+namespace {
+TEST_F(ScreenTest, GetMoreLivesShowsTheUpgradeOnceOwned) {
+  Menus().ShowMenu("GetMoreLives");
+  auto* lMenu = Current<GetMoreLivesMenuController>();
+  ASSERT_NE(lMenu, nullptr);
+  EXPECT_FALSE(lMenu->afterPurchaseContent->ActiveSelf());
+  Menus().CloseMenu();
+  ASSERT_TRUE(Data().InventoryData()->TryAddItem("life_cap_items", "life_cap_upgrade_1"));
+  lMenu->GetGameObject().SetActive(false);
+  lMenu->GetGameObject().SetActive(true);
+  EXPECT_TRUE(lMenu->afterPurchaseContent->ActiveSelf());
+}
 }  // namespace

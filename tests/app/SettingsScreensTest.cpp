@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/StoredSettings.h"
 #include "engine/UIGraphic.h"
+#include "services/CustomerSupport.h"
 #include "tests/app/ScreenFixture.h"
 
 namespace {
@@ -185,6 +186,19 @@ TEST_F(SuperSettingsTest, PageOpenersLogAndOpenTheirAddress) {
   ASSERT_EQ(mOpened.size(), 1u);
   EXPECT_EQ(mOpened[0], "https://www.example.com/joyridge/twitter");
   EXPECT_NE(Current<GameInfoScript>(), nullptr);
+}
+
+TEST_F(SuperSettingsTest, HelpOpensTheFaqOnlyWithTheSupportClient) {
+  SuperSettingsController& lScreen = Open();
+  CustomerSupport::Reset();
+  lScreen.InitiateHelp();
+  EXPECT_TRUE(Log().Contains("Help start"));
+  EXPECT_TRUE(mOpened.empty());
+  CustomerSupport::Install("key", "help.example.com", "app");
+  lScreen.InitiateHelp();
+  ASSERT_EQ(mOpened.size(), 1u);
+  EXPECT_EQ(mOpened[0], "https://help.example.com/faq");
+  CustomerSupport::Reset();
 }
 
 TEST_F(ScreenTest, InfoShowsTheVersionAndLeadsToCreditsAndPrivacy) {

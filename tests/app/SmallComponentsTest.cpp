@@ -1,4 +1,7 @@
 // The progress bar's easing and count label, the material fade, and the name-character pattern.
+// (g++ 12 under the sanitizers warns falsely inside the standard regex code.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <string>
 
@@ -129,3 +132,4 @@ TEST(CharacterValidation, AllowsLatinLettersDigitsSpacesAndSomePunctuation) {
     EXPECT_FALSE(std::regex_search(lBad, CharacterValidation::ValidCharRegex())) << lBad;
 }
 }  // namespace
+#pragma GCC diagnostic pop
