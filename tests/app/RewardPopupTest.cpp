@@ -51,7 +51,9 @@ TEST_P(RewardPopupRows, FillTheRows) {
   EXPECT_EQ(Shown(lPopup.upperRewardPopups), lCase.upper);
   EXPECT_EQ(Shown(lPopup.lowerRewardPopups), lCase.lower);
   EXPECT_EQ(lPopup.lowerContentObj->ActiveSelf(), !lCase.lower.empty());
-  if (lCase.upperScale > 0) EXPECT_FLOAT_EQ(lPopup.upperContentObj->GetTransform().LocalScale().x, lCase.upperScale);
+  if (lCase.upperScale > 0) {
+    EXPECT_FLOAT_EQ(lPopup.upperContentObj->GetTransform().LocalScale().x, lCase.upperScale);
+  }
   EXPECT_EQ(lPopup.upperRewardPopups[0]->icon->GetSprite(), "icon_1");
 }
 

@@ -28,7 +28,9 @@ TEST_P(ScreenTextsTest, EveryScreenFillsFromItsTableWithoutAMissingText) {
     EXPECT_FALSE(lTable.IsEmpty()) << lFile;
   }
   const TranslationContainer lTips("Tips.xml", std::string_view(lCode));
-  for (int i = 0; i < kTipCount; ++i) EXPECT_NE(lTips.Item(TipTextController::GetNodeTitle(i)), "") << i;
+  for (int i = 0; i < kTipCount; ++i) {
+    EXPECT_NE(lTips.Item(TipTextController::GetNodeTitle(i)), "") << i;
+  }
   for (const char* lKey : {"DailyLoginMenu", "RewardPopup", "RatingsPrompt", "SuperSettings", "Info", "Credits",
                            "PrivacySettings", "GetMoreLives"}) {
     Menus().ShowMenu(lKey);
