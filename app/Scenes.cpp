@@ -20,6 +20,7 @@
 #include "app/PersistentGameData.h"
 #include "app/PlayerConfig.h"
 #include "app/SceneMenuTable.h"
+#include "app/ScreenMenus.h"
 #include "app/SimpleShowable.h"
 #include "app/SplashScreenController.h"
 #include "app/StartScreenController.h"
@@ -372,6 +373,7 @@ void RegisterAppScenes() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
+  ScreenMenus::Register();
   Resources::RegisterTemplate(std::string(NavigateToScene::kLoadingTemplate), BuildLoadingScreen);
   Resources::RegisterTemplate(kPopupTemplate, BuildPopupMenu);
   Resources::RegisterTemplate(kLanguageSelectTemplate, BuildLanguageSelect);

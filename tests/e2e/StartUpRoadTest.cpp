@@ -102,7 +102,8 @@ TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
                                kThroughLoading + "show\n" +
                                "press BackToPark\n" + kThroughLoading + "show\n");
   // The loading screen draws over the park while it fades in, then the level arrives without it.
-  size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n[LoadingAlt(Clone)]\n");
+  size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
+  lAt = Find(lOut, "\n[LoadingAlt(Clone)]\n", lAt);
   lAt = Find(lOut, "[Match3UI]\n  Level\n  <Back to the park> BackToPark\n", lAt);
   EXPECT_NE(lOut.substr(lAt).find("[ParkUI]\n  Your park\n"), std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[LoadingAlt(Clone)]", lAt), std::string::npos) << "faded out on arrival";

@@ -1,0 +1,26 @@
+#include "app/GameInfoScript.h"
+
+#include "app/AppLinks.h"
+#include "app/MenuManager.h"
+#include "app/detail/ScreenText.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+void GameInfoScript::Start() {
+  // The translation ends as the designer wants it: no separator is added before the version.
+  if (Text* lLabel = versionText.Get()) lLabel->SetText(AltText(translator, "GAMEVERSION") + AppLinks::Get(AppLinks::kAppVersion));
+}
+
+void GameInfoScript::InitiateCredits() {
+  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu("Credits");
+  Log::Info("CREDITS");
+}
+
+void GameInfoScript::URLGoToTerms() {
+  AppLinks::Open(AppLinks::Get(AppLinks::kTermsOfUse));
+  Log::Info("TERMS");
+}
+
+void GameInfoScript::URLGotoPrivacy() {
+  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu("PrivacySettings");
+}

@@ -1,0 +1,7 @@
+#include "app/HelpShiftButton.h"
+
+#include "services/CustomerSupport.h"
+
+void HelpShiftButton::ShowFAQ() {
+  CustomerSupport::ShowFAQs();
+}

@@ -1,0 +1,31 @@
+#include "app/PrivacySettings.h"
+
+#include "app/AppLinks.h"
+#include "app/MenuTranslator.h"
+#include "app/PersistentGameData.h"
+#include "app/detail/ScreenServices.h"
+#include "app/detail/ScreenText.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+void PrivacySettings::SetFyberButtonText() {
+  Text* lLabel = fyberButtonText.Get();
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lLabel || !translator || !lData) return;
+  lLabel->SetText(AltText(translator, lData->gdprConsent ? "A" : "B"));
+}
+
+void PrivacySettings::ToggleFyberGDPRConsent() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  lData->SetGDPRConsent(!lData->gdprConsent);
+  const bool lConsent = lData->gdprConsent;
+  const ScreenServices& lServices = ScreenServices::Current();
+  if (lServices.setAdConsent) lServices.setAdConsent(lConsent);
+  Log::Info(std::string("GDPR CONSENT: ") + (lConsent ? "True" : "False"));
+  if (lServices.clearAdConsentData) lServices.clearAdConsentData();
+  SetFyberButtonText();
+  lData->MarkDirty();
+}
+
+void PrivacySettings::OpenVelmoPrivacyPolicy() { AppLinks::Open(AppLinks::Get(AppLinks::kPrivacyPolicy)); }

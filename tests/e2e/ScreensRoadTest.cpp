@@ -1,0 +1,210 @@
+// The app's screens on the real road: the daily-login claim with its reward popup, the rating prompt
+// after an hour of play, the settings screen's sound switches and language, and loading tips that
+// never repeat the last one.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/LoadingController.h"
+#include "app/LocalizationManager.h"
+#include "app/MenuManager.h"
+#include "app/PersistentGameData.h"
+#include "app/TipTextController.h"
+#include "app/TranslationContainer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "engine/UIControls.h"
+#include "framework/AudioManager.h"
+#include "player/Program.h"
+#include "player/Scenes.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class ScreensRoad : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterPlayerScenes();
+    TipTextController::ResetStoryFlags();
+    StoredSettings::SetInt("Consent", 1);
+  }
+  void TearDown() override {
+    Application::SetUrlHandler(nullptr);
+    EngineFixture::TearDown();
+  }
+  // Boots the road up to the park, with aLevelNumber main levels won.
+  void ToThePark(int aLevelNumber = 0) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [] { return PersistentGameData::Instance() != nullptr; }));
+    PersistentGameData::Instance()->currentLevelNumber = aLevelNumber;
+    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    Step(3);
+  }
+  // Through the loading screen to a scene, arrived and faded out.
+  void GoTo(const std::string& aButton, const std::string& aScene) {
+    Press(aButton);
+    ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == aScene; }));
+    Step(3);
+  }
+  std::string Ui() const {
+    std::string lOut;
+    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+    return lOut;
+  }
+  void Press(const std::string& aName) {
+    std::string lError;
+    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
+    Step(1);
+  }
+  PersistentGameData& Data() { return *PersistentGameData::Instance(); }
+  TerminalView mView;
+};
+
+TEST_F(ScreensRoad, TheDailyLoginClaimShowsItsRewardPopup) {
+  ToThePark(0);
+  EXPECT_EQ(Ui().find("Daily rewards"), std::string::npos) << "no calendar before level 11";
+  Data().currentLevelNumber = 11;
+  GoTo("PlayLevel", "Match3");
+  GoTo("BackToPark", "Park");
+  ASSERT_NE(Ui().find("  Daily rewards\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  Day 1\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Claim> ClaimDay2 (not usable)"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("Your park"), std::string::npos) << "the park's display is hidden below the calendar";
+  const int lCoins = Data().coins.Value();
+  Press("ClaimDay1");
+  EXPECT_EQ(Data().coins.Value(), lCoins + 50);
+  EXPECT_NE(Ui().find("  Day 1 Login Reward!\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  50\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Continue> ContinueButton"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("Daily rewards"), std::string::npos) << Ui();
+  Press("ContinueButton");
+  EXPECT_NE(Ui().find("[ParkUI]\n  Your park\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  " + std::to_string(lCoins + 50) + "\n"), std::string::npos) << "the counter shows the reward" << Ui();
+  // Back from a level the same day: claimed, no calendar.
+  GoTo("PlayLevel", "Match3");
+  GoTo("BackToPark", "Park");
+  EXPECT_EQ(Ui().find("Daily rewards"), std::string::npos) << Ui();
+}
+
+TEST_F(ScreensRoad, TheRatingPromptComesAfterAnHourOfPlayOnReturnFromALevel) {
+  ToThePark(0);
+  Data().secondsPlayed = 3590;
+  GoTo("PlayLevel", "Match3");
+  GoTo("BackToPark", "Park");
+  EXPECT_EQ(Ui().find("Are you enjoying Joyridge?"), std::string::npos) << "not yet an hour";
+  GoTo("PlayLevel", "Match3");
+  StepSeconds(16);  // play time is counted in steps of 15 s
+  ASSERT_GE(Data().secondsPlayed, 3600u);
+  EXPECT_EQ(Ui().find("Are you enjoying Joyridge?"), std::string::npos) << "the level does not ask";
+  GoTo("BackToPark", "Park");
+  ASSERT_NE(Ui().find("  Are you enjoying Joyridge?\n"), std::string::npos) << Ui();
+  EXPECT_LT(Data().secondsPlayed, 3600u) << "the count starts again";
+  std::vector<std::string> lOpened;
+  Application::SetUrlHandler([&](const std::string& aUrl) { lOpened.push_back(aUrl); });
+  Press("YesButton");
+  EXPECT_TRUE(Data().dontPromptRatingAgain);
+  ASSERT_EQ(lOpened.size(), 1u);
+  EXPECT_EQ(lOpened[0], "market://details?id=com.brassfern.joyridge");
+  Press("CloseButton");
+  // Never again, however long the play.
+  Data().secondsPlayed = 7200;
+  GoTo("PlayLevel", "Match3");
+  GoTo("BackToPark", "Park");
+  EXPECT_EQ(Ui().find("Are you enjoying Joyridge?"), std::string::npos) << Ui();
+}
+
+TEST_F(ScreensRoad, TheSettingsScreenSwitchesTheLanguageAndRefillsItself) {
+  ToThePark(0);
+  Press("GearButton");
+  Press("MoreSettingsButton");
+  ASSERT_NE(Ui().find("  Settings\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Notifications: on> PushButton"), std::string::npos) << Ui();
+  Press("LanguageButton");
+  auto* lFrench = GameObject::Find("LanguageSelect(Clone)/French");
+  ASSERT_NE(lFrench, nullptr) << Ui();
+  ASSERT_TRUE(lFrench->GetComponent<Toggle>()->Press());
+  Step(1);
+  Press("LanguageClose");
+  EXPECT_NE(Ui().find("  Réglages\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Notifications : activées> PushButton"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Langue> LanguageButton"), std::string::npos) << Ui();
+  Press("CloseButton");
+  EXPECT_NE(Ui().find("<Musique> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
+}
+
+TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
+  StoredSettings::SetInt(TipTextController::kLastTipKey, static_cast<int>(TipEnum::HOTDOG));
+  ToThePark(0);
+  const TranslationContainer lTips("Tips.xml", std::string_view("en"));
+  int lLast = StoredSettings::GetInt(TipTextController::kLastTipKey, -1);
+  for (int lTrip = 0; lTrip < 6; ++lTrip) {
+    const bool lToLevel = SceneManager::GetActiveScene().name == "Park";
+    Press(lToLevel ? "PlayLevel" : "BackToPark");
+    auto* lTip = GameObject::Find("LoadingAlt(Clone)/TipLine");
+    ASSERT_NE(lTip, nullptr);
+    const int lShown = static_cast<int>(lTip->GetComponent<TipTextController>()->currentTip);
+    EXPECT_NE(lShown, lLast) << "trip " << lTrip;
+    const std::string lText = lTips.Item(TipTextController::GetNodeTitle(lShown));
+    EXPECT_NE(Ui().find("[LoadingAlt(Clone)]\n  " + lText + "\n"), std::string::npos) << Ui();
+    EXPECT_EQ(StoredSettings::GetInt(TipTextController::kLastTipKey, -1), lShown);
+    lLast = lShown;
+    ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == (lToLevel ? "Match3" : "Park"); }));
+    Step(3);
+  }
+}
+
+// The sound switches of the gear menu through the program's scripts: the choice outlives the run.
+class ScreenScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPlayerScenes();
+    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-screens-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
+    mDir = lTemplate;
+    mPreviousClock = UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
+  }
+  void TearDown() override {
+    UtcClock::Install(mPreviousClock);
+    std::error_code lEc;
+    std::filesystem::remove_all(mDir, lEc);
+  }
+  std::string Run(const std::string& aScript) {
+    const auto lScript = mDir / "play.txt";
+    std::ofstream(lScript) << aScript;
+    std::ostringstream lOut, lErr;
+    Program lProgram(lOut, lErr);
+    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
+                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
+    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
+    EXPECT_EQ(lErr.str(), "");
+    return lOut.str();
+  }
+  std::string Settings() const {
+    std::ifstream lIn(mDir / "data" / "settings.json");
+    std::stringstream lText;
+    lText << lIn.rdbuf();
+    return lText.str();
+  }
+  std::filesystem::path mDir;
+  std::shared_ptr<UtcClock> mPreviousClock;
+};
+
+TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
+  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n"
+                                 "press GearButton\nshow\npress MusicButton\npress SoundButton\nshow\n");
+  EXPECT_NE(lFirst.find("<Music> MusicButton"), std::string::npos) << lFirst;
+  EXPECT_NE(Settings().find("\"IsMusicMuted\":1"), std::string::npos) << Settings();
+  EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
+  Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");
+  EXPECT_NE(Settings().find("\"IsMusicMuted\":0"), std::string::npos) << Settings();
+  EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
+}
+}  // namespace
