@@ -30,10 +30,9 @@ class ScreenTest : public PlayerDataTest {
     lAudio.SetActive(false);
     auto& lAudioManager = lAudio.AddComponent<Brassfern::Utilities::AudioManager>();
     for (const char* lName : {"Music", "SFX", "UI"}) {
-      Brassfern::Utilities::AudioManager::ChannelEntry lEntry;
-      lEntry.name = lName;
-      lEntry.data.allowedSources = 1;
-      lAudioManager.channels.push_back(lEntry);
+      Brassfern::Utilities::AudioManager::ChannelData lChannel;
+      lChannel.allowedSources = 1;
+      lAudioManager.channels.SetItem(lName, lChannel);
     }
     lAudio.SetActive(true);
     GameObject& lMenus = GameObject::Create("Menus");
