@@ -107,7 +107,9 @@ TEST_P(PossibleMoveTest, FindsTheMoveOrNone) {
   lSearch->StartNoMatchDetection();
   ASSERT_TRUE(StepUntil(300, [&] { return lSearch->CurrentResult() != Result::Waiting; }));
   EXPECT_EQ(lSearch->CurrentResult(), lCase.result) << lBefore;
-  if (lCase.result == Result::MatchFound) EXPECT_EQ(lSearch->hintTiles, lCase.hints) << lBefore;
+  if (lCase.result == Result::MatchFound) {
+    EXPECT_EQ(lSearch->hintTiles, lCase.hints) << lBefore;
+  }
   // The real board never moved.
   EXPECT_EQ(Ids(), lBefore);
 }
