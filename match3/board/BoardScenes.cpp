@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UIGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
@@ -25,6 +26,7 @@
 #include "match3/board/SpecialTemplates.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
+#include "match3/board/VomitController.h"
 #include "match3/board/detail/BoardTestScene.h"
 
 namespace {
@@ -75,6 +77,27 @@ GameObject& Visual(const char* aName, const char* aSprite) {
   return lObject;
 }
 
+// The vomit meter of vomit levels: a bar in the corner of the HUD (hidden until a vomit level loads)
+// and the spot above the board the thrown tiles start from.
+void AddVomitMeter(GameObject& aBoardObject, GameObject& aHud) {
+  GameObject& lBar = GameObject::Create("VomitBar", &aHud.GetTransform());
+  auto& lBarRect = lBar.AddComponent<RectTransform>();
+  lBarRect.SetSizeDelta({300, 40});
+  lBarRect.SetAnchoredPosition({0, -600});
+  GameObject& lFill = GameObject::Create("VomitFill", &lBar.GetTransform());
+  auto& lFillRect = lFill.AddComponent<RectTransform>();
+  lFillRect.SetSizeDelta({300, 40});
+  auto& lFillImage = lFill.AddComponent<Image>("VomitMeter_Fill");
+  lFillImage.type = ImageType::Filled;
+  GameObject& lSpawner = GameObject::Create("VomitSpawner", &aBoardObject.GetTransform());
+  lSpawner.GetTransform().SetLocalPosition({2, 3, 0});
+  auto& lVomit = aBoardObject.AddComponent<VomitController>();
+  lVomit.vomitBarParent = &lBar;
+  lVomit.vomitFillBar = &lFillImage;
+  lVomit.vomitTileSpawner = &lSpawner.GetTransform();
+  lBar.SetActive(false);
+}
+
 void BuildBoardTest(Scene&) {
   GameObject& lCameraObject = GameObject::Create("Main Camera");
   lCameraObject.SetTag(Camera::kMainCameraTag);
@@ -93,6 +116,7 @@ void BuildBoardTest(Scene&) {
   lRect.SetSizeDelta({1000, 600});
   lRect.SetAnchoredPosition({0, 600});
   lController.status = &lStatus.AddComponent<Text>("");
+  AddVomitMeter(lBoardObject, lHud);
   std::string lLevel = BoardTestLevel();
   if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
   lController.Begin(lBoard, lFacade, lLevel);

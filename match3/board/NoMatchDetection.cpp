@@ -19,6 +19,27 @@ constexpr size_t kGroupSize = 3;
 std::string CellText(const Vector2Int& aCell) { return fmt::format("({}, {})", aCell.x, aCell.y); }
 
 // A booster that a tap would set off: one without a modifier, or whose modifier lets taps through.
+bool Holds(const std::vector<Match3Tile*>& aList, const Match3Tile* aTile) {
+  return std::find(aList.begin(), aList.end(), aTile) != aList.end();
+}
+
+// Writes one track's arrangement into the detection layer (an empty entry empties its cell).
+void WriteTrackArrangement(Match3Grid& aGrid, const Match3Track& aTrack, const std::vector<Match3Tile*>& aTiles) {
+  for (int i = 0; i < aTrack.GetTrackLength() && i < static_cast<int>(aTiles.size()); ++i) {
+    const Vector2Int lCell = aTrack.GetPosition(i);
+    if (Match3Tile* lTile = aTiles[static_cast<size_t>(i)])
+      aGrid.SetTileOnDetectionGrid(lTile, lCell);
+    else
+      aGrid.RemoveTileFromDetectionGrid(lCell);
+  }
+}
+
+int PathIndexOf(const Match3Track& aTrack, const Vector2Int& aCell) {
+  for (int i = 0; i < aTrack.GetTrackLength(); ++i)
+    if (aTrack.GetPosition(i) == aCell) return i;
+  return -1;
+}
+
 bool IsTappableBooster(const Match3Tile* aTile) {
   if (!aTile || aTile->MyTileType() != TileType::Booster) return false;
   const Match3TileModifier* lModifier = aTile->Modifier();
@@ -106,7 +127,8 @@ Routine NoMatchDetection::BackgroundOperation() {
         if (lAllSlidable) co_await RotationPass(t, lFound);
         break;
       }
-      // The water passes come with the water track; ships and ice-cream tracks are never shifted.
+      case TrackClassification::Water: co_await WaterPasses(t, lFound); break;
+      // Ships and ice-cream tracks are never shifted.
       default: break;
     }
     if (lFound) co_return;
@@ -122,13 +144,7 @@ void NoMatchDetection::ReadTrack(const Match3Track& aTrack) {
 }
 
 void NoMatchDetection::WriteArrangement(const Match3Track& aTrack) {
-  for (int i = 0; i < aTrack.GetTrackLength(); ++i) {
-    const Vector2Int lCell = aTrack.GetPosition(i);
-    if (Match3Tile* lTile = detectionTilesOnList[static_cast<size_t>(i)])
-      grid->SetTileOnDetectionGrid(lTile, lCell);
-    else
-      grid->RemoveTileFromDetectionGrid(lCell);
-  }
+  WriteTrackArrangement(*grid, aTrack, detectionTilesOnList);
 }
 
 void NoMatchDetection::RestoreArrangement(const Match3Track& aTrack) {
@@ -214,10 +230,72 @@ Routine NoMatchDetection::RotationPass(int aTrackIndex, bool& aFound) {
   RestoreArrangement(lTrack);
 }
 
-bool NoMatchDetection::CheckTrack(const Match3Track& aTrack) {
+Routine NoMatchDetection::WaterPasses(int aTrackIndex, bool& aFound) {
+  const Match3Track& lTrack = *(*tracks)[static_cast<size_t>(aTrackIndex)];
+  const int L = lTrack.GetTrackLength();
+  auto lPushed = [&] {
+    WriteArrangement(lTrack);
+    if (!CheckTrack(lTrack, true)) return false;
+    aFound = true;
+    return true;
+  };
+  // Forward runs: each run of slidable tiles is pushed through the empty cells toward the far end.
+  int p = 0;
+  while (p < L) {
+    co_await NextFrame();
+    int q = p;
+    while (q < L && !IsSlidableEntry(q)) ++q;
+    if (q >= L) break;
+    p = q;
+    while (p < L && IsSlidableEntry(p)) ++p;
+    if (p >= L || !IsEmpty(p)) continue;
+    while (p < L) {
+      if (IsEmpty(p)) {
+        detectionTilesOnList.erase(detectionTilesOnList.begin() + p);
+        detectionTilesOnList.insert(detectionTilesOnList.begin() + q, nullptr);
+        ++p;
+        if (lPushed()) co_return;
+      } else if (IsSlidableEntry(p)) {
+        ++p;
+      } else {
+        break;
+      }
+    }
+    RestoreArrangement(lTrack);
+  }
+  // Backward runs: the mirror image, toward the entrance.
+  p = L - 1;
+  while (p >= 0) {
+    co_await NextFrame();
+    int q = p;
+    while (q >= 0 && !IsSlidableEntry(q)) --q;
+    if (q < 0) break;
+    p = q;
+    while (p >= 0 && IsSlidableEntry(p)) --p;
+    if (p < 0 || !IsEmpty(p)) continue;
+    while (p >= 0) {
+      if (IsEmpty(p)) {
+        detectionTilesOnList.erase(detectionTilesOnList.begin() + p);
+        detectionTilesOnList.insert(detectionTilesOnList.begin() + q, nullptr);
+        --p;
+        if (lPushed()) co_return;
+      } else if (IsSlidableEntry(p)) {
+        --p;
+      } else {
+        break;
+      }
+    }
+    RestoreArrangement(lTrack);
+  }
+}
+
+bool NoMatchDetection::CheckTrack(const Match3Track& aTrack, bool aWater) {
   MatchList* lList = matchContainerPool->CheckOut();
   for (int i = 0; i < aTrack.GetTrackLength(); ++i) {
-    if (!OmniDirectionalMatchCheckStandard(aTrack.GetPosition(i), *lList)) continue;
+    const Vector2Int lCell = aTrack.GetPosition(i);
+    const bool lGroup = aWater ? OmniDirectionalMatchCheckWater(lCell, *lList)
+                               : OmniDirectionalMatchCheckStandard(lCell, *lList);
+    if (!lGroup) continue;
     FinishWithMatch(*lList);
     return true;
   }
@@ -226,7 +304,7 @@ bool NoMatchDetection::CheckTrack(const Match3Track& aTrack) {
   return false;
 }
 
-bool NoMatchDetection::OmniDirectionalMatchCheckStandard(const Vector2Int& aCell, MatchList& aList) const {
+bool NoMatchDetection::OmniDirectionalMatchCheckStandard(const Vector2Int& aCell, MatchList& aList) {
   aList.clear();
   Match3Tile* lTile = grid->GetTileOnDetectionGrid(aCell);
   if (!lTile || lTile->MyTileType() == TileType::Booster || !lTile->IsMatchable()) return false;
@@ -235,23 +313,49 @@ bool NoMatchDetection::OmniDirectionalMatchCheckStandard(const Vector2Int& aCell
                                     {aCell.x + 1, aCell.y}};
   for (const Vector2Int& lNext : lNeighbours) {
     if (aList.size() >= kGroupSize) break;
-    OmnidirectionalMatchCheckStandardRecursive(lNext, aCell, aList);
+    StepInto(lNext, aCell, aList);
   }
   return aList.size() >= kGroupSize;
 }
 
-void NoMatchDetection::OmnidirectionalMatchCheckStandardRecursive(const Vector2Int& aCell, const Vector2Int& aFrom,
-                                                                  MatchList& aList) const {
-  if (aCell.x < 0 || aCell.y < 0) return;
-  // The wall on the side of the entered cell that faces the cell it is entered from.
-  bool lOpen = true;
-  if (aFrom.y > aCell.y) lOpen = grid->CanMatchBottom(aCell);
-  else if (aFrom.y < aCell.y) lOpen = grid->CanMatchTop(aCell);
-  else if (aFrom.x > aCell.x) lOpen = grid->CanMatchRight(aCell);
-  else lOpen = grid->CanMatchLeft(aCell);
-  if (!lOpen) return;
+bool NoMatchDetection::OmniDirectionalMatchCheckWater(const Vector2Int& aCell, MatchList& aList) {
+  const Match3Track* lWater = WaterTrackAt(aCell);
+  if (!lWater) return OmniDirectionalMatchCheckStandard(aCell, aList);
+  aList.clear();
   Match3Tile* lTile = grid->GetTileOnDetectionGrid(aCell);
-  if (!lTile || std::find(aList.begin(), aList.end(), lTile) != aList.end()) return;
+  if (!lTile || lTile->MyTileType() == TileType::Booster || !lTile->IsMatchable()) return false;
+  aList.push_back(lTile);
+  ValidWaterTileCheckAdjacent(lTile, aCell, *lWater, aList);
+  return aList.size() >= kGroupSize;
+}
+
+Match3Track* NoMatchDetection::WaterTrackAt(const Vector2Int& aCell) const {
+  if (aCell.x < 0 || aCell.y < 0) return nullptr;
+  const auto lFound = waterTracksByCoords.find(Utilities::CantorPairing(aCell));
+  return lFound == waterTracksByCoords.end() ? nullptr : lFound->second;
+}
+
+void NoMatchDetection::StepInto(const Vector2Int& aCell, const Vector2Int& aFrom, MatchList& aList) {
+  if (aCell.x < 0 || aCell.y < 0) return;
+  if (WaterTrackAt(aCell))
+    OmnidirectionalMatchCheckWaterRecursive(aCell, aFrom, aList);
+  else
+    OmnidirectionalMatchCheckStandardRecursive(aCell, aFrom, aList);
+}
+
+bool NoMatchDetection::OpenToward(const Vector2Int& aCell, const Vector2Int& aFrom) const {
+  if (aFrom.y > aCell.y) return grid->CanMatchBottom(aCell);
+  if (aFrom.y < aCell.y) return grid->CanMatchTop(aCell);
+  if (aFrom.x > aCell.x) return grid->CanMatchRight(aCell);
+  return grid->CanMatchLeft(aCell);
+}
+
+void NoMatchDetection::OmnidirectionalMatchCheckStandardRecursive(const Vector2Int& aCell, const Vector2Int& aFrom,
+                                                                  MatchList& aList) {
+  if (aCell.x < 0 || aCell.y < 0) return;
+  if (!OpenToward(aCell, aFrom)) return;
+  Match3Tile* lTile = grid->GetTileOnDetectionGrid(aCell);
+  if (!lTile || Holds(aList, lTile)) return;
   if (lTile->Id() != aList.front()->Id() || !lTile->IsMatchable()) return;
   aList.push_back(lTile);
   if (aList.size() >= kGroupSize) return;
@@ -259,9 +363,105 @@ void NoMatchDetection::OmnidirectionalMatchCheckStandardRecursive(const Vector2I
                                     {aCell.x + 1, aCell.y}};
   for (const Vector2Int& lNext : lNeighbours) {
     if (lNext == aFrom) continue;
-    OmnidirectionalMatchCheckStandardRecursive(lNext, aCell, aList);
+    StepInto(lNext, aCell, aList);
     if (aList.size() >= kGroupSize) return;
   }
+}
+
+void NoMatchDetection::ValidWaterTileCheckAdjacent(Match3Tile* aTile, const Vector2Int& aCell,
+                                                   const Match3Track& aWater, MatchList& aList) {
+  const int a = PathIndexOf(aWater, aCell);
+  const int k = aWater.IndexOf(aTile);
+  const int L = aWater.GetTrackLength();
+  const int32_t lKind = aList.front()->Id();
+  // A floating neighbour counts when it is slidable (it drifts over) or lies on the next path cell.
+  auto lTaken = [&](Match3Tile* aNeighbour, int aPathCell) {
+    if (!aNeighbour || aNeighbour->Id() != lKind || !aNeighbour->IsMatchable() || Holds(aList, aNeighbour))
+      return false;
+    if (aNeighbour->IsSlidable()) return true;
+    return aPathCell >= 0 && aPathCell < L && grid->GetTileOnDetectionGrid(aWater.GetPosition(aPathCell)) == aNeighbour;
+  };
+  const bool lHasPrevSide = a >= 1;
+  const bool lHasNextSide = a >= 0 && a + 1 < L;
+  const Vector2Int lPrevCell = lHasPrevSide ? aWater.GetPosition(a - 1) : aCell;
+  const Vector2Int lNextCell = lHasNextSide ? aWater.GetPosition(a + 1) : aCell;
+  if (k >= 1) {
+    Match3Tile* lPrev = aWater.TileAt(k - 1);
+    if (lTaken(lPrev, a - 1) && (!lHasPrevSide || OpenToward(aCell, lPrevCell))) aList.push_back(lPrev);
+    if (aList.size() >= kGroupSize) return;
+  }
+  if (k >= 0 && k + 1 < aWater.TileCount()) {
+    Match3Tile* lNext = aWater.TileAt(k + 1);
+    if (lTaken(lNext, a + 1) && (!lHasNextSide || OpenToward(aCell, lNextCell))) aList.push_back(lNext);
+    if (aList.size() >= kGroupSize) return;
+  }
+  const Vector2Int lNeighbours[] = {{aCell.x, aCell.y - 1}, {aCell.x, aCell.y + 1}, {aCell.x - 1, aCell.y},
+                                    {aCell.x + 1, aCell.y}};
+  for (const Vector2Int& lNeighbour : lNeighbours) {
+    if ((lHasPrevSide && lNeighbour == lPrevCell) || (lHasNextSide && lNeighbour == lNextCell)) continue;
+    StepInto(lNeighbour, aCell, aList);
+    if (aList.size() >= kGroupSize) return;
+  }
+}
+
+void NoMatchDetection::OmnidirectionalMatchCheckWaterRecursive(const Vector2Int& aCell, const Vector2Int& aFrom,
+                                                               MatchList& aList) {
+  if (!OpenToward(aCell, aFrom)) return;
+  Match3Track* lWater = WaterTrackAt(aCell);
+  if (!lWater || aList.empty()) return;
+  const int L = lWater->GetTrackLength();
+  std::vector<Match3Tile*> lInitial;
+  for (int i = 0; i < L; ++i) lInitial.push_back(grid->GetTileOnDetectionGrid(lWater->GetPosition(i)));
+  std::vector<Match3Tile*> lWorking = lInitial;
+  const int lTarget = PathIndexOf(*lWater, aCell);
+  const size_t m = aList.size();
+  const int32_t lKind = aList.front()->Id();
+  // A tile that is not slidable, or one already in the group, stops a float.
+  auto lBlocks = [&](const Match3Tile* aTile) { return aTile && (!aTile->IsSlidable() || Holds(aList, aTile)); };
+  bool lRestore = true;
+  for (int i = 0; i < L; ++i) {
+    if (lRestore) {
+      lWorking = lInitial;
+      WriteTrackArrangement(*grid, *lWater, lInitial);
+      aList.resize(m);
+      lRestore = false;
+    }
+    Match3Tile* lCandidate = lWorking[static_cast<size_t>(i)];
+    if (!lCandidate || lCandidate->Id() != lKind || !lCandidate->IsMatchable() || Holds(aList, lCandidate)) continue;
+    if (i != lTarget && !lCandidate->IsSlidable()) continue;
+    if (i < lTarget) {
+      int lEmpties = 0;
+      for (int e = i + 1; e < L && !lBlocks(lWorking[static_cast<size_t>(e)]); ++e)
+        if (!lWorking[static_cast<size_t>(e)]) ++lEmpties;
+      if (lEmpties < lTarget - i) continue;
+      for (int lPos = i; lPos < lTarget; ++lPos) {
+        int e = lPos + 1;
+        while (lWorking[static_cast<size_t>(e)]) ++e;
+        lWorking.erase(lWorking.begin() + e);
+        lWorking.insert(lWorking.begin() + i, nullptr);
+      }
+    } else if (i > lTarget) {
+      int lEmpties = 0;
+      for (int e = i - 1; e >= 0 && !lBlocks(lWorking[static_cast<size_t>(e)]); --e)
+        if (!lWorking[static_cast<size_t>(e)]) ++lEmpties;
+      if (lEmpties < i - lTarget) continue;
+      for (int lPos = i; lPos > lTarget; --lPos) {
+        int e = lPos - 1;
+        while (lWorking[static_cast<size_t>(e)]) --e;
+        lWorking.insert(lWorking.begin() + (i + 1), nullptr);
+        lWorking.erase(lWorking.begin() + e);
+      }
+    }
+    lRestore = i != lTarget;
+    WriteTrackArrangement(*grid, *lWater, lWorking);
+    Match3Tile* lFloated = lWorking[static_cast<size_t>(lTarget)];
+    if (!lFloated) continue;
+    aList.push_back(lFloated);
+    if (aList.size() >= kGroupSize) break;
+    ValidWaterTileCheckAdjacent(lFloated, aCell, *lWater, aList);
+    if (aList.size() >= kGroupSize) break;
+  }
+  WriteTrackArrangement(*grid, *lWater, lInitial);
 }
 
 void NoMatchDetection::FinishWithMatch(MatchList& aList) {

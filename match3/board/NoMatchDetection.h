@@ -45,14 +45,26 @@ class NoMatchDetection : public Component {
   Routine BackgroundOperation();
   Routine SegmentPasses(int aTrackIndex, bool& aFound);
   Routine RotationPass(int aTrackIndex, bool& aFound);
+  Routine WaterPasses(int aTrackIndex, bool& aFound);
   void ReadTrack(const Match3Track& aTrack);
   void WriteArrangement(const Match3Track& aTrack);
   void RestoreArrangement(const Match3Track& aTrack);
-  // Runs the standard cell check from every path cell; on a group finishes the search and is true.
-  bool CheckTrack(const Match3Track& aTrack);
-  bool OmniDirectionalMatchCheckStandard(const Vector2Int& aCell, MatchList& aList) const;
-  void OmnidirectionalMatchCheckStandardRecursive(const Vector2Int& aCell, const Vector2Int& aFrom,
-                                                  MatchList& aList) const;
+  // Runs the cell check (standard, or water for a water track's passes) from every path cell; on a
+  // group finishes the search and is true.
+  bool CheckTrack(const Match3Track& aTrack, bool aWater = false);
+  bool OmniDirectionalMatchCheckStandard(const Vector2Int& aCell, MatchList& aList);
+  bool OmniDirectionalMatchCheckWater(const Vector2Int& aCell, MatchList& aList);
+  // Steps into a neighbour: the water step on a water cell, the standard step elsewhere.
+  void StepInto(const Vector2Int& aCell, const Vector2Int& aFrom, MatchList& aList);
+  void OmnidirectionalMatchCheckStandardRecursive(const Vector2Int& aCell, const Vector2Int& aFrom, MatchList& aList);
+  // Can a tile of the list's kind be floated along the cell's water track into the cell?
+  void OmnidirectionalMatchCheckWaterRecursive(const Vector2Int& aCell, const Vector2Int& aFrom, MatchList& aList);
+  // The tile's neighbours on its water track, wherever they float, then the cell's other grid neighbours.
+  void ValidWaterTileCheckAdjacent(Match3Tile* aTile, const Vector2Int& aCell, const Match3Track& aWater,
+                                   MatchList& aList);
+  // No wall on aCell's side that faces aFrom.
+  bool OpenToward(const Vector2Int& aCell, const Vector2Int& aFrom) const;
+  Match3Track* WaterTrackAt(const Vector2Int& aCell) const;
   void FinishWithMatch(MatchList& aList);
   void FinishWithBooster(const Match3Tile& aBooster);
   void FinishWithNoMatch();

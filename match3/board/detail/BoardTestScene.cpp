@@ -14,6 +14,7 @@
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
+#include "match3/board/VomitController.h"
 
 namespace board_detail {
 namespace {
@@ -41,6 +42,10 @@ void BoardTestMatch3::StopNoMatchDetection() {
 
 void BoardTestMatch3::GetBoard(std::vector<Match3Tile*>& aTileList) {
   if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->GetBoard(aTileList);
+}
+
+void BoardTestMatch3::AddVomitPoints() {
+  if (VomitController* lVomit = vomitController.Get()) lVomit->AddVomitPoints();
 }
 
 void BoardTestMatch3::MarkSwapOccurred() {
@@ -90,6 +95,12 @@ bool BoardTestController::Initialize(Match3GameBoard& aBoard, BoardTestMatch3& a
   aFacade.tilePools = pools.get();
   curveManager = std::make_shared<CurveManager>(2);
   aBoard.Initialize(&aFacade, grid.get(), catalogue, pools.get(), curveManager.get());
+  VomitController* lVomit = aBoard.GetGameObject().GetComponent<VomitController>();
+  if (!lVomit) lVomit = &aBoard.GetGameObject().AddComponent<VomitController>();
+  lVomit->Initialize(&aFacade, catalogue, pools.get(), grid.get(), curveManager.get());
+  lVomit->ResetValues();
+  vomit = lVomit;
+  aFacade.vomitController = lVomit;
   return true;
 }
 
@@ -99,6 +110,10 @@ bool BoardTestController::Assemble(const LevelData& aLevel) {
   if (!lBoard || !lFacade) return false;
   levelBuilt = lBoard->AssembleLevel(aLevel);
   lFacade->swaps = aLevel.swaps < 1 ? 100 : aLevel.swaps;
+  if (VomitController* lVomit = vomit.Get()) {
+    lVomit->ResetValues();
+    if (levelBuilt) lVomit->CheckForVomitId(aLevel.GoalIds());
+  }
   return levelBuilt;
 }
 
@@ -119,6 +134,9 @@ std::string BoardTestController::StatusText() const {
   int32_t lPopped = 0;
   for (const auto& [lId, lCount] : lFacade->popped) lPopped += lCount;
   std::string lText = fmt::format("Swaps: {}  Popped: {}  Shuffles: {}", lFacade->swaps, lPopped, shuffles);
+  const VomitController* lVomit = vomit.Get();
+  if (lVomit && lVomit->vomitEnabled)
+    lText += fmt::format("  Vomit: {}%", static_cast<int>(lVomit->FillAmount() * 100.0f + 0.5f));
   const Vector2Int lMax = lBoard->BottomRightCoords();
   for (int y = 0; y <= lMax.y; ++y) {
     lText += fmt::format("\nRow {}:", y);
@@ -135,12 +153,17 @@ void BoardTestController::Update() {
   if (!lBoard || !levelBuilt) return;
   if (curveManager) curveManager->Update(Time::DeltaTime());
   if (Text* lStatus = status.Get()) lStatus->SetText(StatusText());
+  VomitController* lVomit = vomit.Get();
+  if (lVomit) lVomit->Upkeep();
   lBoard->Upkeep();
   lBoard->HandleInput(true);
   lBoard->UpdateTiles();
   NoMatchDetection* lDetector = lBoard->NoMatchDetector();
   if (!lDetector) return;
-  if (lBoard->BoardIsStagnant()) lDetector->StartNoMatchDetection();
+  if (lBoard->BoardIsStagnant()) {
+    if (lVomit) lVomit->ResetVomitBonus();
+    if (!lVomit || lVomit->IsStagnant()) lDetector->StartNoMatchDetection();
+  }
   if (lDetector->NoMatchDetected()) {
     lDetector->ClearResult();
     ++shuffles;

@@ -1,7 +1,8 @@
 #pragma once
 // The parts of the "BoardTest" developer scene: a facade that keeps the swap count and objective
 // counts and forwards the board's own services, and a controller that drives the board each frame the
-// way the level controller does in play (upkeep, input, tiles; the search at rest; a shuffle when stuck).
+// way the level controller does in play (the vomit meter's upkeep, the board's upkeep, input, tiles; the
+// search when the board and the meter rest; a shuffle when stuck).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "match3/board/VomitController.h"
 
 class CurveManager;
 class LevelData;
@@ -26,6 +28,7 @@ class BoardTestMatch3 : public Match3PublicInterface {
  public:
   Handle<Match3GameBoard> gameBoard;
   Match3TilePool* tilePools = nullptr;
+  Handle<VomitController> vomitController;
   int32_t swaps = 0;
   int32_t shuffleCount = 0;
   std::map<int32_t, int32_t> popped;  // every pop counted, by id
@@ -44,34 +47,40 @@ class BoardTestMatch3 : public Match3PublicInterface {
   void GetBoard(std::vector<Match3Tile*>& aTileList) override;
   // Puts a booster of that id in the cell's tile's place, on the grid and on its track.
   bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) override;
-  void AddVomitPoints() override {}
+  // Forwards to the vomit meter (it counts only in a vomit level).
+  void AddVomitPoints() override;
   void MarkSwapOccurred() override;
 };
 
 class BoardTestController : public Component {
   JR_COMPONENT(BoardTestController)
  public:
-  // Makes the catalogue, pools and grid, initializes the board and assembles the named level; a level
+  // Makes the catalogue, pools and grid, initializes the board and the vomit meter (the board object's
+  // own, or a new one without a display) and assembles the named level; a level
   // that does not load leaves the board empty, with one error line.
   bool Begin(Match3GameBoard& aBoard, BoardTestMatch3& aFacade, const std::string& aLevelName);
-  // The two halves of Begin: the set-up, and a level build (again and again on the same board).
+  // The two halves of Begin: the set-up, and a level build (again and again on the same board); each
+  // build resets the vomit meter and switches it on when the level collects vomit tiles.
   bool Initialize(Match3GameBoard& aBoard, BoardTestMatch3& aFacade);
   bool Assemble(const LevelData& aLevel);
   Match3TilePool* Pools() const { return pools.get(); }
   void Update() override;
-  // The read-out: swaps left, tiles popped, shuffles and the tile ids row by row ("." for empty).
+  // The read-out: swaps left, tiles popped, shuffles (and the vomit meter's fill in a vomit level) and
+  // the tile ids row by row ("." for empty).
   std::string StatusText() const;
 
   Handle<Text> status;  // shows StatusText, when set
 
   Match3GameBoard* Board() const { return board.Get(); }
   BoardTestMatch3* Facade() const { return facade.Get(); }
+  VomitController* Vomit() const { return vomit.Get(); }
   int32_t Shuffles() const { return shuffles; }
   bool LevelBuilt() const { return levelBuilt; }
 
  private:
   Handle<Match3GameBoard> board;
   Handle<BoardTestMatch3> facade;
+  Handle<VomitController> vomit;
   std::shared_ptr<TileDataList> catalogue;
   std::shared_ptr<Match3TilePool> pools;
   std::shared_ptr<Match3Grid> grid;
