@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptRun.h"
+
 #include "app/LoadingController.h"
 #include "app/LocalizationManager.h"
 #include "app/MenuManager.h"
@@ -162,39 +164,14 @@ TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
 }
 
 // The sound switches of the gear menu through the program's scripts: the choice outlives the run.
-class ScreenScripts : public ::testing::Test {
+class ScreenScripts : public ScriptRun {
  protected:
-  void SetUp() override {
-    RegisterPlayerScenes();
-    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-screens-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
-    mDir = lTemplate;
-    mPreviousClock = UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
-  }
-  void TearDown() override {
-    UtcClock::Install(mPreviousClock);
-    std::error_code lEc;
-    std::filesystem::remove_all(mDir, lEc);
-  }
-  std::string Run(const std::string& aScript) {
-    const auto lScript = mDir / "play.txt";
-    std::ofstream(lScript) << aScript;
-    std::ostringstream lOut, lErr;
-    Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
-                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
-    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    EXPECT_EQ(lErr.str(), "");
-    return lOut.str();
-  }
   std::string Settings() const {
     std::ifstream lIn(mDir / "data" / "settings.json");
     std::stringstream lText;
     lText << lIn.rdbuf();
     return lText.str();
   }
-  std::filesystem::path mDir;
-  std::shared_ptr<UtcClock> mPreviousClock;
 };
 
 TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptRun.h"
+
 #include "app/LanguageSelect.h"
 #include "app/LoadingController.h"
 #include "app/LocalizationManager.h"
@@ -32,41 +34,13 @@ constexpr const char* kToStart = "wait 2.2\nframes 3\n";
 // The loading screen's fade-in (2 s), the hop through "Nothing" and the background load.
 constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
 
-class StartUpRoad : public ::testing::Test {
+class StartUpRoad : public ScriptRun {
  protected:
-  void SetUp() override {
-    RegisterPlayerScenes();
-    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-road-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
-    mDir = lTemplate;
-    mPreviousClock = UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
-  }
-  void TearDown() override {
-    UtcClock::Install(mPreviousClock);
-    std::error_code lEc;
-    std::filesystem::remove_all(mDir, lEc);
-  }
-
-  // Runs a script on the shared data folder; the output of this run only.
-  std::string Run(const std::string& aScript) {
-    const auto lScript = mDir / "play.txt";
-    std::ofstream(lScript) << aScript;
-    std::ostringstream lOut, lErr;
-    Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
-                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
-    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    EXPECT_EQ(lErr.str(), "");
-    return lOut.str();
-  }
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
     const size_t lAt = aOut.find(aText, aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut;
     return lAt;
   }
-
-  std::filesystem::path mDir;
-  std::shared_ptr<UtcClock> mPreviousClock;
 };
 
 TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
