@@ -31,15 +31,12 @@ void BoardFixture::TearDown() {
   EngineFixture::TearDown();
 }
 
-void BoardFixture::Build(const std::string& aPicture) {
-  std::string lError;
-  auto lSketch = BoardNotation::Parse(aPicture, &lError);
-  ASSERT_TRUE(lSketch) << lError;
-  width = lSketch->width;
-  height = lSketch->height;
+void BoardFixture::PlaceTiles(const BoardNotation::Sketch& aSketch) {
+  width = aSketch.width;
+  height = aSketch.height;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const auto& lCell = lSketch->At(x, y);
+      const auto& lCell = aSketch.At(x, y);
       if (lCell.tileId < 0) continue;
       Match3Tile* lTile = Spawn(lCell.tileId);
       ASSERT_NE(lTile, nullptr) << "no tile of id " << lCell.tileId;
@@ -52,6 +49,14 @@ void BoardFixture::Build(const std::string& aPicture) {
         lTile->AttachModifier(lModifier);
       }
     }
+}
+
+void BoardFixture::Build(const std::string& aPicture) {
+  std::string lError;
+  auto lSketch = BoardNotation::Parse(aPicture, &lError);
+  ASSERT_TRUE(lSketch) << lError;
+  PlaceTiles(*lSketch);
+  if (HasFatalFailure()) return;
   TrackTypeTemplateDictionary lPieces;
   for (int i = 0; i <= static_cast<int>(TrackType::StopperBottom); ++i) {
     static const char* const kNames[] = {"Vertical",      "Horizontal",     "BendTopLeft",  "BendTopRight",

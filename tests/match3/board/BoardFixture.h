@@ -61,6 +61,8 @@ class BoardFixture : public EngineFixture {
   // Builds the board of a picture: its tiles and modifiers in the grid, its tracks assembled and
   // populated. Fails the test when the picture does not parse.
   void Build(const std::string& aPicture);
+  // Puts the tiles and modifiers of a parsed picture in the grid; sets width and height.
+  void PlaceTiles(const BoardNotation::Sketch& aSketch);
   // One board frame: an engine step, then every track's Upkeep and UpdateTrack.
   void Frame();
   // Frames until every track is at rest and full, at most aMaxFrames.

@@ -26,19 +26,8 @@ void SpecialFixture::BuildKinds(const std::string& aPicture, const std::vector<T
   std::string lError;
   auto lSketch = BoardNotation::Parse(aPicture, &lError);
   ASSERT_TRUE(lSketch) << lError;
-  width = lSketch->width;
-  height = lSketch->height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const auto& lCell = lSketch->At(x, y);
-      if (lCell.tileId < 0) continue;
-      Match3Tile* lTile = Spawn(lCell.tileId);
-      ASSERT_NE(lTile, nullptr) << "no tile of id " << lCell.tileId;
-      ASSERT_TRUE(grid->SetTileOnGrid(lTile, x, y));
-      grid->SnapTileToGrid(x, y);
-      lTile->coords = {x, y};
-      if (lCell.modifierId >= 0) lTile->AttachModifier(pools->SpawnTileModifier(lCell.modifierId));
-    }
+  PlaceTiles(*lSketch);
+  if (HasFatalFailure()) return;
   TrackTypeTemplateDictionary lPieces;
   for (size_t t = 0; t < lSketch->tracks.size(); ++t) {
     const TrackData& lData = lSketch->tracks[t];
