@@ -139,9 +139,11 @@ TEST_F(ReelkitControllerTest, ADestroyModeSequenceAboveTheControllerStillLoadsTh
   lController.GetTransform().SetParent(&lSequence.GetTransform());
   lController.nextSceneName = kNextScene;
   lController.allSequences[0].behavior = ReelkitController::SequenceBehavior::Destroy;
+  int lCallbacks = 0;
+  lController.onAllSequencesCompleted.AddSceneListener([&] { ++lCallbacks; });
 
   StepUntil(10, [] { return GameObject::Find("Next Scene Marker") != nullptr; });
-  EXPECT_TRUE(lController.HasCompleted());
+  EXPECT_EQ(lCallbacks, 1);  // the controller itself went with the scene
   EXPECT_NE(GameObject::Find("Next Scene Marker"), nullptr);
   EXPECT_EQ(GameObject::Find("Cutscene Root"), nullptr);
 }
