@@ -164,5 +164,18 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
   EXPECT_EQ(Manager().TaskTitle(*Manager().ActiveTasks().at(0)), "Sweep the food court");
 }
 
+TEST_F(StoryLoopTest, TheTaskPanelFollowsTheLanguage) {
+  OpenPark();
+  Step(2);
+  Panel().Refresh();
+  Text* lTask = GameObject::Find("ParkUI/Tasks/Task1")->GetComponent<Text>();
+  EXPECT_EQ(lTask->GetText(), "Clear the weeds from the front gate (1 ticket)");
+  LocalizationManager::Instance()->SetCurrentLanguage(SystemLanguage::French);
+  Step();
+  EXPECT_EQ(lTask->GetText(), "Arracher les mauvaises herbes du portail (1 ticket)");
+  EXPECT_EQ(GameObject::Find("ParkUI/Tasks/Chapter")->GetComponent<Text>()->GetText(),
+            "Chapitre 1: Les grilles rouillées");
+}
+
 }  // namespace
 }  // namespace story_test
