@@ -13,7 +13,7 @@
 #include "player/ConsoleInput.h"
 #include "player/GlyphTable.h"
 #include "match3/board/BoardScenes.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 
 namespace {
