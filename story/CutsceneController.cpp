@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/BackButtonManager.h"
-#include "app/MenuManager.h"
+#include "app/menus/BackButtonManager.h"
+#include "app/menus/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/LocalizationManager.h"
+#include "app/localization/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "story/StoryManager.h"

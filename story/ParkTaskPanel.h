@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TranslationContainer.h"
+#include "app/localization/TranslationContainer.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Text.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/LocalizationManager.h"
-#include "app/PersistentGameData.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "story/StoryNeighbours.h"

@@ -21,7 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/TranslationContainer.h"
+#include "app/localization/TranslationContainer.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "framework/Singleton.h"

@@ -1,6 +1,6 @@
 #include "story/StoryNeighbours.h"
 
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "story/StoryPart.h"
 
 void StoryNeighbours::PersistSamLocation(const std::string& aLabel, const Vector3& aPosition) {

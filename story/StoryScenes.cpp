@@ -1,8 +1,8 @@
 #include "story/StoryScenes.h"
 
-#include "app/BuildExtensions.h"
-#include "app/SceneMenuTable.h"
-#include "app/detail/MenuBuilder.h"
+#include "app/scenes/BuildExtensions.h"
+#include "app/menus/SceneMenuTable.h"
+#include "app/screens/detail/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

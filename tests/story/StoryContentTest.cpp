@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/TranslationContainer.h"
+#include "app/localization/TranslationContainer.h"
 #include "engine/Resources.h"
 #include "framework/reelkit/ReelkitScriptData.h"
 #include "story/StoryManager.h"

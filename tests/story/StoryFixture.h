@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/BackButtonManager.h"
-#include "app/ItemManager.h"
-#include "app/LocalizationManager.h"
-#include "app/MenuManager.h"
-#include "app/MenuStack.h"
-#include "app/PersistentGameData.h"
-#include "app/PlayerConfig.h"
-#include "app/SimpleShowable.h"
+#include "app/menus/BackButtonManager.h"
+#include "app/playerdata/ItemManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/menus/MenuManager.h"
+#include "app/menus/MenuStack.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/PlayerConfig.h"
+#include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "StoryFixture.h"
-#include "app/SaveFile.h"
+#include "app/playerdata/SaveFile.h"
 #include "engine/Scene.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 #include "story/ParkTaskPanel.h"
 #include "story/TaskObject.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryFixture.h"
-#include "app/SaveFile.h"
+#include "app/playerdata/SaveFile.h"
 
 namespace story_test {
 namespace {
