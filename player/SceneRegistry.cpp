@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "match3/board/BoardScenes.h"
 #include "player/BoardCells.h"
+#include "story/StoryScenes.h"
 
 void RegisterPlayerScenes() {
   static bool sRegistered = false;
@@ -13,6 +14,7 @@ void RegisterPlayerScenes() {
   // splash is the first registered scene, the one the program boots.
   RegisterAppScenes();
   RegisterBoardScenes();
+  RegisterStoryScenes();
   BoardCells::AddSource([](Vector2Int aCell) {
     const BoardTestCell lCell = BoardTestCellOnScreen(aCell);
     return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};

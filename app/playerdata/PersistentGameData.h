@@ -31,6 +31,8 @@
 #include "engine/Math.h"
 #include "framework/Singleton.h"
 #include "framework/VoidAsyncOp.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 
 struct PlayerConfig;
 
