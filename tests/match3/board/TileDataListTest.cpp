@@ -52,6 +52,11 @@ TEST_F(TileDataListTest, ShippedCatalogueLoadsWithTablesAndTemplates) {
   ASSERT_TRUE(lList->tileDataById.TryGetValue(GameObject::Create("Board").AddComponent<Match3GameBoard>().blankId, lBlank));
   EXPECT_FALSE(lBlank->isMatchable || lBlank->isSlidable || lBlank->isExplodable);
   for (const auto& lData : lList->primaryTileData) EXPECT_NE(lData->id, lBlank->id);
+  // A fountain matches as the colour it shows and takes a blast (it changes colour instead of leaving).
+  std::shared_ptr<const TileData> lFountain;
+  ASSERT_TRUE(lList->tileDataById.TryGetValue(202, lFountain));
+  EXPECT_TRUE(lFountain->isMatchable);
+  EXPECT_TRUE(lFountain->isExplodable);
   EXPECT_EQ(lList->tileModifierDataById.Count(), 4);
   EXPECT_EQ(lList->trackModifierDataById.Count(), 1);
   EXPECT_EQ(lList->tileModifierData[0]->goalId, -1);

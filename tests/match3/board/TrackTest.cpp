@@ -205,11 +205,13 @@ TEST_P(LevelStartTest, EveryTileComesInAndNothingIsDragged) {
 const LevelStartCase kLevelStarts[] = {
     // Rubbish at the entrance is not dragged down by the tile behind it falling into the gap.
     {"RubbishIsNotDraggedByTheTileBehindIt", "203:A0\n1:A1\n.:A2\n.:A3", "203 . . ?"},
-    // A tile resting at the far end does not hold the tile before the gap in place.
-    {"NoLinkAcrossAGap", "1:A0\n2:A1\n.:A2\n3:A3", "? ? ? ?"},
-    // Caged and crated tiles parked in front of rubbish come in out of the tunnel.
-    {"CagedTileInFrontOfRubbishComesIn", "1+300:A0\n2:A1\n203:A2\n3:A3", "1 ? 203 ?"},
+    // Behind rubbish, a tile resting at the far end does not hold the tile before the gap in place.
+    {"NoLinkAcrossAGap", "203:A0\n1:A1\n.:A2\n2:A3", "203 . ? ?"},
+    // Caged and crated tiles parked right in front of rubbish come in out of the tunnel.
+    {"CagedTileInFrontOfRubbishComesIn", "2:A0\n1+300:A1\n203:A2\n3:A3", "? 1 203 ?"},
     {"CratedTileInFrontOfRubbishComesIn", "2:A0\n1+303:A1\n203:A2\n3:A3", "? 1 203 ?"},
+    // One further out, with a plain tile between it and the rubbish, it comes in after that tile.
+    {"CagedTileFurtherOutComesIn", "1+300:A0\n2:A1\n203:A2\n3:A3", "1 ? 203 ?"},
 };
 INSTANTIATE_TEST_SUITE_P(Columns, LevelStartTest, ::testing::ValuesIn(kLevelStarts),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
