@@ -8,11 +8,13 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "match3/board/Brambles.h"
 #include "match3/board/CandyAppleTile.h"
 #include "match3/board/CurveManager.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/Templates.h"
@@ -155,6 +157,7 @@ std::string BoardTestController::StatusText() const {
   const Vector2Int lMin = lBoard->TopLeftCoords();
   const Vector2Int lMax = lBoard->BottomRightCoords();
   std::string lApples;
+  std::string lModifiers;
   for (int y = lMin.y; y <= lMax.y; ++y) {
     lText += fmt::format("\nRow {}:", y);
     for (int x = lMin.x; x <= lMax.x; ++x) {
@@ -162,9 +165,14 @@ std::string BoardTestController::StatusText() const {
       lText += lTile ? fmt::format(" {}", lTile->Id()) : std::string(" .");
       if (const auto* lApple = dynamic_cast<const CandyAppleTile*>(lTile))
         lApples += fmt::format(" ({}, {}) {}/4", x, y, std::popcount(static_cast<uint32_t>(lApple->permanentIndex & 15)));
+      if (const Match3TileModifier* lModifier = lTile ? lTile->Modifier() : nullptr; lModifier && lModifier->Active())
+        lModifiers += fmt::format(" ({}, {}) {} health {};", x, y, lModifier->Id(), lModifier->health);
+      if (const auto* lBrambles = dynamic_cast<const Brambles*>(lBoard->GetGrid()->GetTrackModifierOnGrid(x, y)))
+        lModifiers += fmt::format(" ({}, {}) {} health {};", x, y, lBrambles->Id(), std::max(lBrambles->health, 0));
     }
   }
   if (!lApples.empty()) lText += "\nApples:" + lApples;
+  if (!lModifiers.empty()) lText += "\nModifiers:" + lModifiers.substr(0, lModifiers.size() - 1);
   return lText;
 }
 

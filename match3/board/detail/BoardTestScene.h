@@ -74,7 +74,8 @@ class BoardTestController : public Component {
   // The read-out: swaps left, tiles popped, shuffles (and the vomit meter's fill in a vomit level); the
   // level's goals, each as id, count and requirement ("Goals: 201 1/2"); the tile ids row by row ("."
   // for empty) over the board's own cells, from its top-left cell to its bottom-right one; and how many
-  // sides of each candy apple are bitten ("Apples: (1, 4) 2/4").
+  // sides of each candy apple are bitten ("Apples: (1, 4) 2/4"); and every active tile modifier and
+  // bramble with its health ("Modifiers: (2, 3) 301 health 2; (1, 5) 400 health 3").
   std::string StatusText() const;
   // A goal's count and its requirement (the level's, plus what the board added); (0, 0) for an id the
   // level does not ask for.
