@@ -24,11 +24,11 @@ struct GoalLevel {
 };
 
 const GoalLevel kGoalLevels[] = {
-    {"Level_Special_Crates", 1},   {"Level_Special_Ice", 1},      {"Level_Special_Squirrel", 1},
-    {"Level_Special_Brambles", 1}, {"Level_Special_Popcorn", 9},  {"Level_Special_CandyApple", 1},
-    {"Level_Special_Fountains", 1}, {"Level_Special_Rubbish", 1}, {"Level_Special_Vomit", 1, true},
-    {"Level_Special_Carousel", 1}, {"Level_Special_Water", 1},    {"Level_Special_Ship", 1},
-    {"Level_Special_Queue", 1},    {"Level_Special_IceCream", 1},
+    {"Level_Special_Crates", 1, false},   {"Level_Special_Ice", 1, false},      {"Level_Special_Squirrel", 1, false},
+    {"Level_Special_Brambles", 1, false}, {"Level_Special_Popcorn", 9, false},  {"Level_Special_CandyApple", 1, false},
+    {"Level_Special_Fountains", 1, false}, {"Level_Special_Rubbish", 1, false}, {"Level_Special_Vomit", 1, true},
+    {"Level_Special_Carousel", 1, false}, {"Level_Special_Water", 1, false},    {"Level_Special_Ship", 1, false},
+    {"Level_Special_Queue", 1, false},    {"Level_Special_IceCream", 1, false},
 };
 
 struct Move {
