@@ -34,8 +34,9 @@ Routine StoryManager::DoInitialize() {
   if (!lData) co_return;
   if (LocalizationManager* lLocalization = LocalizationManager::Instance()) {
     languageListener = lLocalization->OnLanguageChange.Connect(
-        [this](SystemLanguage, const std::string&) { OnLanguageChange(); }, Handle<Object>(this));
-    OnLanguageChange();
+        [this](SystemLanguage aLanguage, const std::string& aCode) { OnLanguageChange(aLanguage, aCode); },
+        Handle<Object>(this));
+    OnLanguageChange(lLocalization->CurrentLanguage(), lLocalization->CurrentLanguageAbbreviation);
   }
   onProgressLoaded.Invoke();
   StoryChapter* lChapter = ActiveChapter();
@@ -66,7 +67,7 @@ void StoryManager::OnDestroy() {
   Singleton::OnDestroy();
 }
 
-void StoryManager::OnLanguageChange() { LoadTranslation(); }
+void StoryManager::OnLanguageChange(SystemLanguage, const std::string&) { LoadTranslation(); }
 
 void StoryManager::LoadTranslation() {
   StoryChapter* lChapter = ActiveChapter();

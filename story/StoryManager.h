@@ -25,6 +25,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "framework/Singleton.h"
+#include "framework/SystemLanguage.h"
 #include "story/CutsceneController.h"
 #include "story/StoryChapter.h"
 #include "story/StoryProgressData.h"
@@ -100,7 +101,8 @@ class StoryManager : public Brassfern::Utilities::Singleton<StoryManager> {
   void PlayCurrentEvent(bool aOnAwake);
   void EnqueueAllTaskIntros(const std::vector<StoryTask*>& aTasks);
   void EnqueueTaskIntro(StoryTask& aTask);
-  void OnLanguageChange();
+  // Reloads the active chapter's text table for the current language (the arguments are not used).
+  void OnLanguageChange(SystemLanguage aLanguage, const std::string& aAbbreviation);
 
  protected:
   void Awake() override;

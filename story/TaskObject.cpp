@@ -5,8 +5,7 @@
 #include "engine/Resources.h"
 
 const std::string& TaskObjectSkin::Icon() {
-  // Sprites are names in this engine: the icon is the resource path's last segment when the path
-  // names a resource, as the glyph table expects.
+  // Sprites are names in this engine: the icon is the sprite named by the resource path.
   if (!mIcon) mIcon = iconResource;
   return *mIcon;
 }

@@ -217,6 +217,25 @@ TEST_F(StoryManagerTest, ACutsceneEventIsQueuedOnceWhenTheStoryIsPlayedAgainWhil
   EXPECT_EQ(lEnqueued, 1);
 }
 
+// The story's waits for its cutscenes: a cutscene that can never report its end (its template is
+// missing) still answers, so the story goes on and whoever waits for the cutscenes hears the end.
+TEST_F(StoryManagerTest, ACutsceneThatCannotLoadStillAnswersAndTheStoryGoesOn) {
+  std::vector<std::unique_ptr<BaseStoryEvent>> lEvents;
+  lEvents.push_back(CutsceneEvent("y.e1", "Test/Cutscenes/Lost"));
+  lEvents.push_back(Tasked("y.e2", {{.name = "next", .intro = Cutscene("NextIntro")}}));
+  StartStory(Story(Chapter("y", std::move(lEvents))));
+  int lAllDone = 0;
+  auto lListener = Manager().OnAllCutscenesCompleted()->Connect([&] { ++lAllDone; });
+  Step(5);
+  EXPECT_TRUE(Log().Contains("Cutscene Test/Cutscenes/Lost could not be loaded from Resources"));
+  EXPECT_TRUE(Manager().IsStoryPartComplete(Id("y.e1")));
+  EXPECT_EQ(Playing(), Cutscene("NextIntro"));
+  EndCutscene();
+  EXPECT_EQ(lAllDone, 1);
+  EXPECT_FALSE(Manager().IsCutsceneActive());
+  EXPECT_TRUE(BackKeyEnabled());
+}
+
 TEST_F(StoryManagerTest, AtLevelOneThePrologueIsInsertedUntilItsPartIsComplete) {
   Data().currentLevelNumber = 1;
   std::vector<std::unique_ptr<BaseStoryEvent>> lEvents;
