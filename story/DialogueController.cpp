@@ -105,8 +105,15 @@ void DialogueController::EnsureNames() {
 
 // --- Starting and ending ---
 
+void DialogueController::ClearText(Handle<Text> aLabel) {
+  // The panel opens empty, not with the last line of the conversation before.
+  if (Text* lLabel = aLabel.Get()) lLabel->SetText("");
+  if (GameObject* lNext = nextIndicator.Get()) lNext->SetActive(false);
+}
+
 void DialogueController::StartDialogue(std::shared_ptr<DialogueSequence> aDialogue, DialogueCallback aCallback) {
   if (IsDialogueInProgress()) Skip();
+  ClearText(mainText);
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu(showable.Get(), false);
   PlayDialogueSFX();
   activeDialogue = StartRoutine(DoDialogue(std::move(aDialogue), false, std::move(aCallback)));
@@ -121,6 +128,7 @@ void DialogueController::StartChatter(std::shared_ptr<DialogueSequence> aDialogu
     return;
   }
   if (IsDialogueInProgress()) Skip();
+  ClearText(lBubble->text);
   if (BaseShowable* lShowable = lBubble->showable.Get()) lShowable->Show();
   activeDialogue = StartRoutine(DoDialogue(std::move(aDialogue), true, std::move(aCallback)));
 }

@@ -13,7 +13,7 @@
 // last visible character within the limit; tags never count. A text whose visible characters fit is
 // one piece however long its tags are, and closing tags left after a cut stay with the piece before
 // them, so no piece holds only tags. There is no cap on the number of pieces. A names-table entry
-// that is missing shows its key (logged once).
+// that is missing shows its key (logged once). A conversation opens on an empty label.
 #include <limits>
 #include <memory>
 #include <set>
@@ -103,6 +103,7 @@ class DialogueController : public Brassfern::Utilities::Singleton<DialogueContro
   // The names table's entry, or the key itself (logged once).
   std::string Name(const std::string& aKey);
   void EnsureNames();
+  void ClearText(Handle<Text> aLabel);
 
   RoutineHandle activeDialogue;
   std::shared_ptr<DialogueSequence> activeSequence;

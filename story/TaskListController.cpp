@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/BaseShowable.h"
+#include "app/LocalizationManager.h"
+#include "app/TranslationContainer.h"
 #include "app/FollowTransform.h"
 #include "app/MenuManager.h"
 #include "app/MenuTranslator.h"
@@ -93,7 +95,19 @@ void TaskBoxController::HandlePurchase() {
   if (!task) return;
   PersistentGameData* lData = PersistentGameData::Instance();
   if (!lData || lData->Tickets().Value() < task->ticketCost) {
-    if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu(kTicketsMenu);
+    MenuManager* lMenus = MenuManager::Instance();
+    if (!lMenus) return;
+    BaseShowable* lTemplate = nullptr;
+    if (lMenus->TryGetShowableTemplate(kTicketsMenu, lTemplate)) {
+      lMenus->ShowMenu(kTicketsMenu);
+    } else {
+      // A park without the level setup says where tickets come from instead.
+      LocalizationManager* lLocalization = LocalizationManager::Instance();
+      std::string lLanguage = lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string();
+      TranslationContainer lTexts(kTextFile, lLanguage.empty() ? std::string("en") : lLanguage);
+      auto lText = [&](const char* aId) { return lTexts.Contains(aId) ? lTexts.Item(aId) : std::string(aId); };
+      lMenus->TriggerMessagePopup(lText("STORY_TICKETS"), lText("STORY_NOT_ENOUGH_TICKETS"));
+    }
     return;
   }
   if (TaskToastManager* lToasts = TaskToastManager::Instance()) lToasts->ClearTaskQueue();

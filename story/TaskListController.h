@@ -8,6 +8,9 @@
 // A row made for a task that is no longer active (restored from the setting) cannot be pressed. When
 // the list component is disabled its rows' objects go with their controllers, and the next showing
 // starts again from the setting, so rows are never doubled.
+//
+// Too few tickets opens the level setup ("PuzzleSetup") where tickets are won; a park scene without
+// that menu shows the message popup "Not enough tickets: win a level to earn more." instead.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +36,8 @@ class TaskBoxController : public Component {
   JR_COMPONENT(TaskBoxController)
  public:
   static constexpr std::string_view kSpendSound = "UI_TicketSpend";
-  static constexpr std::string_view kTicketsMenu = "PuzzleSetup";
+  static constexpr std::string_view kTicketsMenu = "PuzzleSetup";  // where tickets are earned
+  static constexpr std::string_view kTextFile = "StoryUI.xml";
   static constexpr float kPurchaseLockSeconds = 1;
   static constexpr float kCloseDelaySeconds = 0.5f;
 
