@@ -12,6 +12,7 @@
 #include "story/CharacterManager.h"
 #include "story/DialogueController.h"
 #include "story/SpeechBubbleController.h"
+#include "story/StoryPanels.h"
 
 namespace story_test {
 
@@ -28,6 +29,13 @@ class TestMap : public ParkMapView {
   }
   Handle<GameObject> root;
 };
+
+template <typename... E>
+std::vector<std::unique_ptr<BaseStoryEvent>> Events(E... aEvents) {
+  std::vector<std::unique_ptr<BaseStoryEvent>> lEvents;
+  (lEvents.push_back(std::move(aEvents)), ...);
+  return lEvents;
+}
 
 class DialogueTest : public StoryTest {
  protected:
@@ -80,6 +88,7 @@ class DialogueTest : public StoryTest {
   CharacterManager& MakeCast(std::vector<std::shared_ptr<Character>> aCast = CharacterCast::Load()) {
     GameObject& lObject = GameObject::Create("CharacterManager");
     lObject.SetActive(false);
+    StoryPanels::RegisterFigureTemplates(aCast);
     auto& lCast = lObject.AddComponent<CharacterManager>();
     lCast.characters = std::move(aCast);
     lObject.SetActive(true);
