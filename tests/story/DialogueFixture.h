@@ -56,7 +56,9 @@ class DialogueTest : public StoryTest {
     auto& lController = lObject.AddComponent<DialogueController>();
     lController.showable = &lShowable;
     lController.mainText = &GameObject::Create("Text", &lPanel.GetTransform()).AddComponent<Text>();
-    lController.nextIndicator = &GameObject::Create("Next", &lPanel.GetTransform());
+    GameObject& lNext = GameObject::Create("Next", &lPanel.GetTransform());
+    lNext.SetActive(false);
+    lController.nextIndicator = &lNext;
     lController.leftCalloutTab = &GameObject::Create("LeftTab", &lPanel.GetTransform());
     lController.rightCalloutTab = &GameObject::Create("RightTab", &lPanel.GetTransform());
     for (const char* lSide : {"Left", "Right"}) {
