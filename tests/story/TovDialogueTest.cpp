@@ -16,7 +16,7 @@ class TovDialogueTest : public DialogueTest {
     if (!Resources::IsTemplateRegistered(lPath))
       Resources::RegisterTemplate(lPath, [aScript](GameObject& aRoot) {
         auto& lSequence = GameObject::Create("Sequence", &aRoot.GetTransform()).AddComponent<ReelkitSequence>();
-        lSequence.resourcePath = "Reelkit/Tests/" + aScript;
+        lSequence.resourcePath = "Reelkit/StoryTests/" + aScript;
         auto& lController = aRoot.AddComponent<ReelkitController>();
         lController.allSequences.push_back({&lSequence, false, ReelkitController::SequenceBehavior::DontDestroy});
       });
