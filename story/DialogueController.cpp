@@ -96,10 +96,12 @@ Routine DialogueController::DoInitialize() {
 }
 
 void DialogueController::EnsureNames() {
-  if (characterNameTranslations) return;
   LocalizationManager* lLocalization = LocalizationManager::Instance();
   std::string lLanguage = lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string();
   if (lLanguage.empty()) lLanguage = "en";
+  // Read again after the player changes language.
+  if (characterNameTranslations && lLanguage == namesLanguage) return;
+  namesLanguage = lLanguage;
   characterNameTranslations = std::make_shared<TranslationContainer>(kNamesTable, lLanguage);
 }
 

@@ -113,6 +113,7 @@ class DialogueController : public Brassfern::Utilities::Singleton<DialogueContro
   bool proceedFetched = false;
   float sfxVolume = 0;
   std::shared_ptr<TranslationContainer> characterNameTranslations;
+  std::string namesLanguage;  // the language characterNameTranslations was read in
   std::shared_ptr<Character> activeSpeaker;
   Event<> onDialogueChanged;
   bool advanceRequested = false;

@@ -92,6 +92,14 @@ TEST_F(DialogueTest, TokensBecomeStyledNames) {
             "<style=\"Maggie\">Goldie Bolt</style> and <style=\"Edward\">Mr. Pemberton</style>");
 }
 
+TEST_F(DialogueTest, NamesFollowTheLanguage) {
+  DialogueController& lController = MakeController();
+  std::shared_ptr<Character> lEdward = Character::Load("Story/Characters/Edward");
+  EXPECT_EQ(lController.GetCharacterName(lEdward), "Mr. Pemberton");
+  LocalizationManager::Instance()->SetCurrentLanguage(SystemLanguage::German);
+  EXPECT_EQ(lController.GetCharacterName(lEdward), "Herr Pemberton");
+}
+
 TEST_F(DialogueTest, ThePetIsCalledByThePlayersNameForItWhenThereIsOne) {
   DialogueController& lController = MakeController();
   std::shared_ptr<Character> lPip = Character::Load("Story/Characters/Squirrel");
