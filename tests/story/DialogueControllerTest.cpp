@@ -31,7 +31,9 @@ TEST_P(DialogueSplit, CutsTheTextIntoPieces) {
   const size_t lCount = lController.SplitDialogue(GetParam().text, lPieces);
   lPieces.resize(lCount);
   EXPECT_EQ(lPieces, GetParam().pieces);
-  if (!GetParam().logged.empty()) EXPECT_TRUE(Log().ContainsPart(GetParam().logged)) << GetParam().logged;
+  if (!GetParam().logged.empty()) {
+    EXPECT_TRUE(Log().ContainsPart(GetParam().logged)) << GetParam().logged;
+  }
 }
 
 std::string Repeat(const std::string& aText, int aTimes) {
