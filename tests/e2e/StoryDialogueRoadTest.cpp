@@ -1,10 +1,15 @@
-// The story's road in the park, as a player drives it from the terminal: the task list opens from the
+// The story's road in the park, as a player drives it from the terminal (in one engine, then as a
+// command script): the task list opens from the
 // park's display, a ticket buys the first task, its outro's conversation is typed out and moved on with
 // taps, the tasks it opens are toasted one at a time once the park is back, and the list opened again
 // lets the bought row go and shows the new rows.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "ScriptRun.h"
 
 #include "app/PersistentGameData.h"
 #include "engine/Scene.h"
@@ -114,4 +119,55 @@ TEST_F(StoryRoad, ABoughtTaskTalksThroughItsOutroThenToastsAndListsTheTasksItOpe
       << lList;
 }
 
+}  // namespace
+
+// The same road as a command script, as the terminal plays it.
+namespace {
+class StoryRoadScript : public ScriptRun {
+ protected:
+  // Gives the saved player tickets, as winning levels would.
+  void GiveTickets(int aTickets) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find("\"tickets\":0,");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
+    std::ofstream(lPath) << lSave;
+  }
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText;
+    return lAt == std::string::npos ? aFrom : lAt;
+  }
+};
+
+TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTheNewRows) {
+  Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n");
+  GiveTickets(1);
+  std::string lScript = "wait 2.2\nframes 3\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
+  for (int i = 0; i < 40; ++i) lScript += "wait 0.4\nshow\ntap 1050 30\n";
+  lScript += "press TaskListButton\nwait 1.5\nshow\n";
+  const std::string lOut = Run(lScript);
+  size_t lAt = Find(lOut, "  <1> Buy-ClearTheWeeds\n");
+  lAt = Find(lOut, "  Sam\n  There's a gate under there after all!\n  Tap to continue\n", lAt);
+  lAt = Find(lOut, "  Sam\n  And you, Pip, look very dashing in that daisy.\n", lAt);
+  lAt = Find(lOut, "  Pip\n  Chk-chk!\n", lAt);
+  lAt = Find(lOut, "  Sam\n  That sound would scare off a ghost train.\n", lAt);
+  lAt = Find(lOut, "  Sam\n  We can do better than that.\n", lAt);
+  // The toasts, one at a time.
+  const size_t lFirstToast = Find(lOut, "]\n  Oil the squeaky gate\n", lAt);
+  const size_t lSecondToast = Find(lOut, "]\n  Repaint the \"Welcome to Joyridge\" sign\n", lFirstToast);
+  EXPECT_LT(lFirstToast, lSecondToast);
+  for (size_t lToast = lOut.find("[NewTaskToast"); lToast != std::string::npos; lToast = lOut.find("[NewTaskToast", lToast + 1)) {
+    const std::string lBlock = lOut.substr(lToast, lOut.find('[', lToast + 1) - lToast);
+    EXPECT_TRUE((lBlock.find("Oil the squeaky gate") == std::string::npos) !=
+                (lBlock.find("Repaint the") == std::string::npos))
+        << lBlock;
+  }
+  // The list again: the bought row has gone, the new rows are in its place.
+  lAt = Find(lOut, "  Chapter 1\n  1/5\n  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n", lSecondToast);
+  EXPECT_EQ(lOut.find("Clear the weeds", lAt), std::string::npos);
+}
 }  // namespace
