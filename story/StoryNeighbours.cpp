@@ -1,11 +1,17 @@
 #include "story/StoryNeighbours.h"
 
 #include "app/playerdata/PersistentGameData.h"
+#include "story/CharacterManager.h"
 #include "story/StoryPart.h"
+#include "story/TaskToastManager.h"
 
 void StoryNeighbours::PersistSamLocation(const std::string& aLabel, const Vector3& aPosition) {
   if (Current().persistSamLocation) {
     Current().persistSamLocation(aLabel, aPosition);
+    return;
+  }
+  if (CharacterManager* lCast = CharacterManager::Instance()) {
+    lCast->PersistSamLocation(aLabel, aPosition);
     return;
   }
   if (StoryPositions::IsNoPosition(aPosition)) return;
@@ -16,7 +22,11 @@ void StoryNeighbours::PersistSamLocation(const std::string& aLabel, const Vector
 }
 
 void StoryNeighbours::EnqueueTaskToasts(const std::vector<StoryTask*>& aTasks) {
-  if (Current().enqueueTaskToasts) Current().enqueueTaskToasts(aTasks);
+  if (Current().enqueueTaskToasts) {
+    Current().enqueueTaskToasts(aTasks);
+    return;
+  }
+  if (TaskToastManager* lToasts = TaskToastManager::Instance()) lToasts->EnqueueTasks(aTasks);
 }
 
 void StoryNeighbours::CheckTasks() {
@@ -27,4 +37,10 @@ Transform* StoryNeighbours::CutsceneParent() { return Current().cutsceneParent ?
 
 void StoryNeighbours::StopCameraFollow() {
   if (Current().stopCameraFollow) Current().stopCameraFollow();
+}
+
+ParkMapView* StoryNeighbours::CurrentMap() { return Current().currentMap ? Current().currentMap() : nullptr; }
+
+void StoryNeighbours::WarpCameraToCell(const Vector3Int& aCell) {
+  if (Current().warpCameraToCell) Current().warpCameraToCell(aCell);
 }

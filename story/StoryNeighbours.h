@@ -10,6 +10,12 @@
 // - cutsceneParent: the root of OverworldMap.Current, under which cutscenes are mounted. Empty (or
 //   null): the cutscene is mounted at the top of the active scene.
 // - stopCameraFollow: the main camera's CameraAim.FollowTarget = none, when it has one. Empty: nothing.
+// - currentMap: OverworldMap.Current, the park map the cast stands on. Empty (or null): no map yet, so
+//   no figure is made and Sam's placement waits for one.
+// - warpCameraToCell: the main camera's CameraAim.WarpToCoord (cell, not immediate), when it has one.
+//   Empty: nothing.
+// With no hook installed, Sam's saved position goes to the cast (CharacterManager) and new tasks to the
+// toasts (TaskToastManager) when the scene has them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,12 +25,24 @@
 class StoryTask;
 class Transform;
 
+// What the story reads of the park's map: the root that figures are placed under and its global grid
+// (1 x 1 cells on the ground plane).
+class ParkMapView {
+ public:
+  virtual ~ParkMapView() = default;
+  virtual Transform& Root() = 0;
+  virtual Vector3Int WorldToCell(const Vector3& aWorld) const = 0;
+  virtual Vector3 CellToWorld(const Vector3Int& aCell) const = 0;
+};
+
 struct StoryNeighbours {
   std::function<void(const std::string&, const Vector3&)> persistSamLocation;
   std::function<void(const std::vector<StoryTask*>&)> enqueueTaskToasts;
   std::function<void()> checkTasks;
   std::function<Transform*()> cutsceneParent;
   std::function<void()> stopCameraFollow;
+  std::function<ParkMapView*()> currentMap;
+  std::function<void(const Vector3Int&)> warpCameraToCell;
 
   static StoryNeighbours& Current() {
     static StoryNeighbours sNeighbours;
@@ -38,4 +56,6 @@ struct StoryNeighbours {
   static void CheckTasks();
   static Transform* CutsceneParent();
   static void StopCameraFollow();
+  static ParkMapView* CurrentMap();
+  static void WarpCameraToCell(const Vector3Int& aCell);
 };

@@ -11,13 +11,13 @@
 #include "story/ParkTaskPanel.h"
 #include "story/StoryContent.h"
 #include "story/StoryManager.h"
+#include "story/StoryPanels.h"
 
 using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitSequence;
 
 namespace {
 constexpr int kLetterBoxSortingOrder = 40;
-constexpr float kTaskPanelTop = 500;
 
 void BuildLetterBox(GameObject& aRoot) {
   MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, ParkTaskPanel::kTextFile, kLetterBoxSortingOrder);
@@ -69,9 +69,12 @@ void Register() {
   sRegistered = true;
   Resources::RegisterTemplate(std::string(kLetterBoxTemplate), BuildLetterBox);
   SceneMenuTable::Add("Park", std::string(CutsceneController::kLetterBoxMenu), std::string(kLetterBoxTemplate));
+  StoryPanels::Register();
+  // The task list menu is the park's task list; the park's display only opens it.
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud), [](GameObject& aHud) {
-    ParkTaskPanel::Build(aHud, kTaskPanelTop);
+    StoryPanels::AddTaskListButton(aHud);
     CreateStoryManager();
+    StoryPanels::CreateParkObjects();
   });
 }
 

@@ -1,6 +1,6 @@
-// The park's task panel through the program's scripts: a returning player with tickets sees the
-// chapter and its active tasks, buys the first, watches its outro and the new tasks' intros behind the
-// letterbox, and comes back to a park whose panel shows the unlocked tasks.
+// The park's task list through the program's scripts: a returning player with tickets sees the
+// chapter and its active tasks, buys the first, taps through its outro and the new tasks' intros behind
+// the letterbox, and comes back to a park whose list shows the unlocked tasks.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,33 +34,41 @@ class ParkTasks : public ScriptRun {
 };
 
 TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
-  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading + "show\npress BuyTask1\nshow\n");
-  size_t lAt = Find(lFirst, "  Chapter 1: The Rusty Gates\n  Clear the weeds from the front gate (1 ticket)\n  <Do it> BuyTask1\n");
-  Find(lFirst, "Not enough tickets: win a level to earn more.", lAt);
+  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+                                 "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
+  size_t lAt = Find(lFirst, "  Chapter 1\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
+  // Without a ticket nothing is bought: the park says where tickets come from.
+  Find(lFirst, "  Not enough tickets: win a level to earn more.\n", lAt);
 
   GiveTickets(3);
+  std::string lTaps;
+  for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
   const std::string lOut = Run(std::string(kToStart) + kThroughLoading +
                                "show\n"
-                               "press BuyTask1\n"
+                               "press TaskListButton\n"
+                               "frames 2\n"
+                               "press Buy-ClearTheWeeds\n"
                                "frames 3\n"
                                "show\n"
-                               "wait 12\n"
+                               "wait 1.5\n" +
+                               lTaps +
+                               "wait 3\n"
+                               "show\n"
+                               "press TaskListButton\n"
+                               "wait 1.5\n"
                                "show\n");
   lAt = Find(lOut, "  Tickets\n  3\n");
-  lAt = Find(lOut, "Clear the weeds from the front gate (1 ticket)", lAt);
-  // The weeds' outro plays behind the letterbox.
+  // The weeds' outro plays behind the letterbox, and its conversation is tapped through.
   lAt = Find(lOut, "[LetterBox(Clone)]\n  ~ cutscene ~\n", lAt);
   // Back in the park: one ticket spent, the gate's two follow-up tasks are open.
   lAt = Find(lOut, "[ParkUI]", lAt);
   lAt = Find(lOut, "  Tickets\n  2\n", lAt);
   lAt = Find(lOut,
-             "  Chapter 1: The Rusty Gates\n"
-             "  Oil the squeaky gate (1 ticket)\n"
-             "  <Do it> BuyTask1\n"
-             "  Repaint the \"Welcome to Joyridge\" sign (2 tickets) [step 1/3]\n"
-             "  <Do it> BuyTask2\n",
+             "  Chapter 1\n  1/5\n"
+             "  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"
+             "  Repaint the \"Welcome to Joyridge\" sign\n  0/3\n  <2> Buy-RepaintTheSign\n",
              lAt);
-  Find(lOut, "Done: Clear the weeds from the front gate", lAt);
+  EXPECT_EQ(lOut.find("Clear the weeds", lAt), std::string::npos) << lOut.substr(lAt);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The story loop in the park scene, frame by frame, with the shipped story and the park still a
 // placeholder: a new save after the first won level gets the prologue, tickets buy tasks through the
-// park's task panel, the cutscenes play one at a time behind the letterbox with the back key off, the
+// park's task list, the cutscenes play one at a time behind the letterbox with the back key off, the
 // first chapter completes with its rewards, and both saved texts come back after a restart.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,11 @@
 #include "app/playerdata/SaveFile.h"
 #include "engine/Scene.h"
 #include "player/SceneRegistry.h"
-#include "story/ParkTaskPanel.h"
+#include "app/menus/BaseShowable.h"
+#include "app/menus/MenuManager.h"
+#include "engine/UIGraphic.h"
+#include "story/DialogueController.h"
+#include "story/TaskListController.h"
 #include "story/TaskObject.h"
 
 namespace story_test {
@@ -31,7 +35,19 @@ class StoryLoopTest : public StoryTest {
     ASSERT_NE(StoryManager::Instance(), nullptr);
     Step();
   }
-  ParkTaskPanel& Panel() { return *GameObject::FindObjectOfType<ParkTaskPanel>(); }
+  // Opens the park's task list and lets it lay out its rows.
+  void OpenTaskList() {
+    MenuManager::Instance()->ShowMenu("TaskList");
+    Step(2);
+  }
+  void CloseTaskList() {
+    MenuManager::Instance()->CloseMenuByKey("TaskList");
+    Step();
+  }
+  TaskBoxController* Row(const std::string& aTaskName) {
+    GameObject* lRow = GameObject::Find("TaskBox-" + aTaskName);
+    return lRow ? lRow->GetComponent<TaskBoxController>() : nullptr;
+  }
   std::vector<std::string> Played() {
     std::vector<std::string> lPlayed;
     for (const std::string& lLine : Log().Texts(LogLevel::Info))
@@ -52,19 +68,26 @@ class StoryLoopTest : public StoryTest {
       if (lActive == 1) {
         ASSERT_EQ(BaseMenu(), "LetterBox");
       }
+      // The cutscenes' conversations wait for taps.
+      if (DialogueController* lDialogue = DialogueController::Instance(); lDialogue && lDialogue->IsDialogueInProgress())
+        lDialogue->Advance();
       Step();
     }
     Step();
     EXPECT_EQ(BaseMenu(), "ParkUI");
     EXPECT_TRUE(BackKeyEnabled());
   }
-  // Buys the active task with this title from the park's panel.
+  // Buys the active task with this title with its row's button in the park's task list.
   void Buy(const std::string& aTitle) {
     std::vector<StoryTask*> lTasks = Manager().ActiveTasks();
     for (size_t i = 0; i < lTasks.size(); ++i)
       if (Manager().TaskTitle(*lTasks[i]) == aTitle) {
         const int lTickets = Data().tickets.Value();
-        ASSERT_TRUE(Panel().Buy(i)) << aTitle;
+        OpenTaskList();
+        TaskBoxController* lRow = Row(lTasks[i]->name);
+        ASSERT_NE(lRow, nullptr) << aTitle;
+        ASSERT_TRUE(lRow->ticketBtn.Get()->Press()) << aTitle;
+        EXPECT_FALSE(MenuManager::Instance()->IsMenuCurrent("TaskList")) << "buying closes the list";
         EXPECT_EQ(Data().tickets.Value(), lTickets - lTasks[i]->ticketCost) << aTitle;
         return;
       }
@@ -88,8 +111,9 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
   PlayOutCutscenes();
   EXPECT_EQ(Played(), (std::vector<std::string>{std::string(StoryManager::kPrologueEndCutscene),
                                                 std::string(StoryManager::kPrologueIntroCutscene)}));
-  Panel().Refresh();
-  ASSERT_NE(GameObject::Find("ParkUI/Tasks/BuyTask1"), nullptr);
+  OpenTaskList();
+  ASSERT_NE(GameObject::Find("Buy-ClearTheWeeds"), nullptr);
+  CloseTaskList();
   EXPECT_EQ(toasts.size(), 2u);
 
   // The first task: charged, its outro ahead of the intros of the two tasks it opens.
@@ -98,8 +122,9 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
   EXPECT_EQ(std::vector<std::string>(Cutscenes().QueuedCutscenes().begin(), Cutscenes().QueuedCutscenes().end()),
             (std::vector<std::string>{"Story/Chapter1/1.1/1.1.2_Intro", "Story/Chapter1/1.1/1.1.3_Intro"}));
   EXPECT_EQ(toasts.back(), (std::vector<std::string>{"OilTheGate", "RepaintTheSign"}));
-  // While it plays the panel sells nothing.
-  EXPECT_FALSE(Panel().Buy(0));
+  // While it plays the park's display, with its task-list button, is down behind the letterbox.
+  Step(2);
+  EXPECT_FALSE(GameObject::Find("ParkUI")->GetComponent<BaseShowable>()->IsShowing());
   PlayOutCutscenes();
 
   Buy("Oil the squeaky gate");
@@ -164,17 +189,18 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
   EXPECT_EQ(Manager().TaskTitle(*Manager().ActiveTasks().at(0)), "Sweep the food court");
 }
 
-TEST_F(StoryLoopTest, TheTaskPanelFollowsTheLanguage) {
+TEST_F(StoryLoopTest, TheTaskListFollowsTheLanguage) {
   OpenPark();
   Step(2);
-  Panel().Refresh();
-  Text* lTask = GameObject::Find("ParkUI/Tasks/Task1")->GetComponent<Text>();
-  EXPECT_EQ(lTask->GetText(), "Clear the weeds from the front gate (1 ticket)");
+  OpenTaskList();
+  EXPECT_EQ(Row("ClearTheWeeds")->taskDescription.Get()->GetText(), "Clear the weeds from the front gate");
+  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapter 1");
+  CloseTaskList();
   LocalizationManager::Instance()->SetCurrentLanguage(SystemLanguage::French);
   Step();
-  EXPECT_EQ(lTask->GetText(), "Arracher les mauvaises herbes du portail (1 ticket)");
-  EXPECT_EQ(GameObject::Find("ParkUI/Tasks/Chapter")->GetComponent<Text>()->GetText(),
-            "Chapitre 1: Les grilles rouillées");
+  OpenTaskList();
+  EXPECT_EQ(Row("ClearTheWeeds")->taskDescription.Get()->GetText(), "Arracher les mauvaises herbes du portail");
+  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapitre 1");
 }
 
 }  // namespace
