@@ -331,7 +331,7 @@ class SerializableDictionary {
     try {
       auto lRead = [&](const char* aName, auto& aOut) {
         lMember = aName;
-        if (auto lIt = aJson.find(aName); lIt != aJson.end() && !lIt->is_null()) lIt->get_to(aOut);
+        if (auto lIt = aJson.find(aName); lIt != aJson.end() && !lIt->is_null()) Json::ReadValue(*lIt, aOut);
       };
       lRead("_Buckets", lStored.buckets);
       lRead("_HashCodes", lStored.hashCodes);
