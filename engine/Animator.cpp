@@ -173,7 +173,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
       aError = lWhere + ": not an object";
       return std::nullopt;
     }
-    lLayer.name = l.value("name", li == 0 ? std::string("Base Layer") : fmt::format("Layer {}", li));
+    lLayer.name = li == 0 ? std::string("Base Layer") : fmt::format("Layer {}", li);
+    if (!Read(l, "name", lLayer.name, lWhere, aError, false)) return std::nullopt;
     auto lStates = l.find("states");
     if (lStates == l.end() || !lStates->is_array() || lStates->empty()) {
       aError = lWhere + ".states: missing or empty";

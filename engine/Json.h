@@ -132,7 +132,7 @@ void ReadValue(const OrderedJson& aJson, T& aOut) {
     aOut = aJson.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
-    aOut = static_cast<T>(detail::ReadInteger<U>(aJson, "the enum's range"));
+    aOut = static_cast<T>(detail::ReadInteger<U>(aJson, "its enum"));
   } else if constexpr (std::is_integral_v<T>) {
     aOut = detail::ReadInteger<T>(aJson, detail::TypeName<T>());
   } else if constexpr (std::is_floating_point_v<T>) {

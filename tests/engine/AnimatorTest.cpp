@@ -271,6 +271,8 @@ TEST(AnimatorControllerTest, ErrorsNameTheField) {
       {R"({"layers":[{"states":[{"name":"A","length":1,"behaviours":[{"type":"Nope"}]}]}]})",
        "layers[0].states[0].behaviours[0]: unknown behaviour type 'Nope'"},
       {R"({"layers":[{"defaultState":"Z","states":[{"name":"A","length":1}]}]})", "layers[0].defaultState: no state 'Z'"},
+      {R"({"layers":[{"name":7,"states":[{"name":"A","length":1}]}]})",
+       "layers[0].name: a text expected, found 7"},
       // Numbers no asset needs: they would stall the frame or be undefined in the conversion.
       {R"({"layers":[{"states":[{"name":"A","length":1e-6,"loop":true}]}]})",
        "layers[0].states[0].length: must be at least 0.01 seconds"},
