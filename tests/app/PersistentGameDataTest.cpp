@@ -122,9 +122,10 @@ TEST_F(PlayerDataTest, TheDeviceKeepsItsIdWhenItsSettingsFileIsUnreadable) {
   const std::string lId = Snapshot().deviceId;
   ASSERT_FALSE(lId.empty());
   StoredSettings::Save();
-  ASSERT_TRUE(Files::WriteAtomic(World().DataDir() / "settings.json", "{\"Consent\":4294967295"));
-  Restart();
-  EXPECT_FALSE(StoredSettings::HasKey("Consent"));  // the settings were set aside
+  // The next start finds the settings file unreadable (a restart would write it again first).
+  ASSERT_TRUE(Files::WriteAtomic(World().DataDir() / "settings.json", "{\"Consent\":4294967295}"));
+  World().GetEngine().Settings().Load();
+  EXPECT_TRUE(std::filesystem::exists(World().DataDir() / "settings.json.corrupt"));
   EXPECT_EQ(Snapshot().deviceId, lId);
 }
 
