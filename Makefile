@@ -1,6 +1,8 @@
 # make run  - install what is missing, build, start the game in the terminal
 # make test - install what is missing, build, run every test through CTest
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer; WERROR=1 turns warnings into errors.
+# make fuzz  - builds the libFuzzer harnesses of tests/fuzz with clang in build-fuzz/ and runs each for
+#              FUZZ_SECONDS (FUZZ=NAME runs only that one); see the README.
 
 SANITIZE ?= 0
 WERROR ?= 0
@@ -8,8 +10,11 @@ BUILD_TYPE ?= RelWithDebInfo
 BUILD_DIR ?= build$(if $(filter 1,$(SANITIZE)),-san,)
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean fuzz-build fuzz
 
 all: build
 
@@ -35,5 +40,22 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
 
+$(FUZZ_DIR)/build.ninja:
+	@./scripts/install-deps --fuzz
+	@CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJOYRIDGE_FUZZ=ON >/dev/null
+
+fuzz-build: $(FUZZ_DIR)/build.ninja
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Each fuzzer starts from its seed corpus and adds what it finds to a scratch corpus in build-fuzz/;
+# a crash is written as crash-<hash> in build-fuzz/ (copy it into tests/fuzz/corpus/NAME/ to keep it).
+fuzz: fuzz-build
+	@for f in $(if $(FUZZ),$(FUZZ_DIR)/tests/fuzz/fuzz_$(FUZZ),$(FUZZ_DIR)/tests/fuzz/fuzz_*); do \
+		n=$${f##*/fuzz_}; mkdir -p $(FUZZ_DIR)/corpus/$$n; \
+		echo "fuzz: $$n for $(FUZZ_SECONDS) s"; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \
+			$(FUZZ_DIR)/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
+	done
+
 clean:
-	rm -rf build build-san
+	rm -rf build build-san build-fuzz

@@ -70,7 +70,9 @@ std::optional<AnimatorConditionMode> ParseMode(const std::string& aText) {
   return std::nullopt;
 }
 
-// Reads a member; false with aError naming aWhere.aKey when it is missing (and required) or mistyped.
+// Reads a member strictly (Json::ReadValue: no bool for a number, no 3.7 for an int, nothing outside
+// its type's range, no non-finite float); false with aError naming aWhere.aKey when it is missing (and
+// required) or wrong.
 template <typename T>
 bool Read(const OrderedJson& aObject, const char* aKey, T& aOut, const std::string& aWhere, std::string& aError,
           bool aRequired = true) {
@@ -80,7 +82,10 @@ bool Read(const OrderedJson& aObject, const char* aKey, T& aOut, const std::stri
     return !aRequired;
   }
   try {
-    lIt->get_to(aOut);
+    Json::ReadValue(*lIt, aOut);
+  } catch (const Json::MemberError& lEx) {
+    aError = aWhere + "." + aKey + ": " + lEx.Reason();
+    return false;
   } catch (const std::exception&) {
     aError = aWhere + "." + aKey + ": wrong type";
     return false;
@@ -155,13 +160,16 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
       lParam.type = *lParsed;
       if (auto lDefault = p.find("default"); lDefault != p.end()) {
         if (lDefault->is_boolean()) lParam.defaultValue = lDefault->get<bool>() ? 1.0f : 0.0f;
-        else if (lDefault->is_number()) lParam.defaultValue = lDefault->get<float>();
-        else {
-          aError = lWhere + ".default: wrong type";
+        else if (!Read(p, "default", lParam.defaultValue, lWhere, aError)) return std::nullopt;
+      }
+      if (lParam.type == AnimatorParameterType::Int) {
+        lParam.defaultValue = std::trunc(lParam.defaultValue);
+        if (std::fabs(lParam.defaultValue) > AnimatorController::kMaxIntDefault) {
+          aError = fmt::format("{}.default: an int parameter's default must be within -{} .. {}", lWhere,
+                               AnimatorController::kMaxIntDefault, AnimatorController::kMaxIntDefault);
           return std::nullopt;
         }
       }
-      if (lParam.type == AnimatorParameterType::Int) lParam.defaultValue = std::trunc(lParam.defaultValue);
       if (c.ParameterIndex(lParam.name) >= 0) {
         aError = lWhere + ".name: duplicate parameter '" + lParam.name + "'";
         return std::nullopt;
@@ -182,7 +190,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
       aError = lWhere + ": not an object";
       return std::nullopt;
     }
-    lLayer.name = l.value("name", li == 0 ? std::string("Base Layer") : fmt::format("Layer {}", li));
+    lLayer.name = li == 0 ? std::string("Base Layer") : fmt::format("Layer {}", li);
+    if (!Read(l, "name", lLayer.name, lWhere, aError, false)) return std::nullopt;
     auto lStates = l.find("states");
     if (lStates == l.end() || !lStates->is_array() || lStates->empty()) {
       aError = lWhere + ".states: missing or empty";
@@ -201,6 +210,15 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
         return std::nullopt;
       if (!(lState.length > 0)) {
         aError = lSWhere + ".length: must be above 0";
+        return std::nullopt;
+      }
+      if (lState.length < AnimatorController::kMinStateLength) {
+        aError = fmt::format("{}.length: must be at least {} seconds", lSWhere, AnimatorController::kMinStateLength);
+        return std::nullopt;
+      }
+      if (std::fabs(lState.speed) > AnimatorController::kMaxStateSpeed) {
+        aError = fmt::format("{}.speed: must be within -{} .. {}", lSWhere, AnimatorController::kMaxStateSpeed,
+                             AnimatorController::kMaxStateSpeed);
         return std::nullopt;
       }
       for (const State& lOther : lLayer.states)
@@ -315,6 +333,14 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
             !Read(t, "exitTime", lTransition.exitTime, lTWhere, aError, false) ||
             !Read(t, "offset", lTransition.offset, lTWhere, aError, false))
           return std::nullopt;
+        if (lTransition.offset < 0 || lTransition.offset > 1) {
+          aError = lTWhere + ".offset: must be within 0..1";
+          return std::nullopt;
+        }
+        if (lTransition.exitTime < 0) {
+          aError = lTWhere + ".exitTime: must not be negative";
+          return std::nullopt;
+        }
         lTransition.from = lFrom == "Any" ? -1 : StateOf(lFrom);
         lTransition.to = StateOf(lTo);
         if (lTransition.from == -2) {
@@ -367,7 +393,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view aPath) {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> sCache;  // by file
+  // By file, broken ones (null) too, so a broken asset is reported once however many animators use it.
+  static std::map<std::string, std::shared_ptr<const AnimatorController>> sCache;
   auto lFile = Resources::FileOf(aPath);
   if (!lFile) {
     Log::ErrorF("Animator controller '{}' not found", aPath);
@@ -376,17 +403,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
   const std::string lKey = lFile->string();
   if (auto lIt = sCache.find(lKey); lIt != sCache.end()) return lIt->second;
   std::string lError;
-  auto lJson = Resources::LoadJson(aPath, &lError);
-  if (!lJson) {
+  std::shared_ptr<const AnimatorController> lShared;
+  if (auto lJson = Resources::LoadJson(aPath, &lError); !lJson) {
     Log::ErrorF("Animator controller {}: not JSON: {}", lKey, lError);
-    return nullptr;
-  }
-  auto lController = FromJson(*lJson, std::string(aPath), lError);
-  if (!lController) {
+  } else if (auto lController = FromJson(*lJson, std::string(aPath), lError); !lController) {
     Log::ErrorF("Animator controller {}: {}", lKey, lError);
-    return nullptr;
+  } else {
+    lShared = std::make_shared<const AnimatorController>(std::move(*lController));
   }
-  auto lShared = std::make_shared<const AnimatorController>(std::move(*lController));
   sCache[lKey] = lShared;
   return lShared;
 }

@@ -14,18 +14,22 @@
 //       "transitions": [ { "from": "Idle", "to": "Pop", "hasExitTime": false, "exitTime": 1.0,
 //                          "offset": 0.0,
 //                          "conditions": [ { "parameter": "Activate", "mode": "If" } ] } ] } ] }
-//   - parameter types: Bool, Int, Float, Trigger; "default" optional (false, 0, 0.0);
-//   - a state's "length" is in seconds (> 0), "loop" and "speed" optional (false, 1);
+//   - parameter types: Bool, Int, Float, Trigger; "default" optional (false, 0, 0.0), an int's within
+//     +-2^24;
+//   - a state's "length" is in seconds (at least kMinStateLength), "loop" and "speed" optional (false,
+//     1; the speed within +-kMaxStateSpeed);
 //   - an event's "time" is normalized (0..1 of the state's length); its argument is at most one of
 //     "int", "float" or "string" (none: no argument);
 //   - a transition's "from" is a state name or "Any" (from every state but its target); conditions
 //     all hold: mode If / IfNot (bool true / false, trigger set), Greater / Less (int or float against
 //     "threshold"), Equals / NotEqual (int against "threshold"); "hasExitTime" adds the condition
 //     normalized time >= "exitTime"; a transition with no condition and no exit time never fires;
-//     "offset" is the normalized time the target starts at;
+//     "offset" is the normalized time the target starts at (0..1);
 //   - behaviours are state-machine behaviour classes registered by "type" (the rest of the object is
 //     theirs to read).
-// A broken asset is a load error naming the file and the field; the animator then has no controller.
+// Numbers are read strictly: a whole number for an int, a finite one within float for a float.
+// A broken asset is a load error naming the file and the field, logged once per file however many
+// animators ask for it; the animator then has no controller.
 //
 // Timing (the animation step, step 5 of the frame, after the routines and before the late steps):
 //   for every animator enabled on an active object, each layer in order:
@@ -141,13 +145,21 @@ class AnimatorController {
     std::vector<Transition> transitions;  // "Any" transitions first, then asset order
   };
 
+  // Bounds no asset needs to pass: a shorter state, a faster one or a larger int default is a load
+  // error. (A looping state of a microsecond would loop thousands of times a frame; an int parameter
+  // is held as a float, exact up to 2^24.)
+  static constexpr float kMinStateLength = 0.01f;   // seconds
+  static constexpr float kMaxStateSpeed = 100.0f;   // times the state's own speed, either direction
+  static constexpr float kMaxIntDefault = 16777216.0f;
+
   std::string name;
   std::vector<Parameter> parameters;
   std::vector<Layer> layers;
 
   // From a controller's JSON; nullopt with aError naming the field ("layers[0].states[2].length").
   static std::optional<AnimatorController> FromJson(const OrderedJson& aJson, std::string aName, std::string& aError);
-  // By resource path, cached; a miss or a broken asset logs one error and gives null.
+  // By resource path, cached (a broken asset too: its one error line is logged on the first load
+  // only); a miss logs one error and gives null.
   static std::shared_ptr<const AnimatorController> Load(std::string_view aPath);
   int ParameterIndex(std::string_view aName) const;
   int StateIndex(int aLayer, std::string_view aName) const;

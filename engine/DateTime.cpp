@@ -217,6 +217,10 @@ void DateTime::SetLocalOffset(TimeSpan aOffset) { LocalOffsetRef() = aOffset; }
 TimeSpan DateTime::LocalOffset() { return LocalOffsetRef(); }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view aText) {
+  // White space around the text is not part of it, in either form.
+  const size_t lBegin = aText.find_first_not_of(" \t\r\n\v\f");
+  if (lBegin == std::string_view::npos) return std::nullopt;
+  aText = aText.substr(lBegin, aText.find_last_not_of(" \t\r\n\v\f") - lBegin + 1);
   if (auto lUs = ParseUs(aText)) return lUs;
   return ParseIso(aText);
 }
@@ -241,7 +245,8 @@ std::string DateTime::ToString() const {
   const auto lYmd = CivilOf(mTicks);
   const int lHour = Hour();
   const int lHour12 = lHour % 12 == 0 ? 12 : lHour % 12;
-  return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", static_cast<unsigned>(lYmd.month()),
+  // The year has four digits, as the parse asks ("1/1/0001 12:00:00 AM").
+  return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", static_cast<unsigned>(lYmd.month()),
                      static_cast<unsigned>(lYmd.day()), static_cast<int>(lYmd.year()), lHour12, Minute(), Second(),
                      lHour < 12 ? "AM" : "PM");
 }

@@ -76,12 +76,14 @@ class DateTime {
   static void SetLocalOffset(TimeSpan aOffset);
   static TimeSpan LocalOffset();
 
-  // The lenient parse; nullopt when the text is not a date-time.
+  // The lenient parse: "M/d/yyyy[ h:mm[:ss] AM]" or ISO 8601, white space around either ignored;
+  // nullopt when the text is not a date-time.
   static std::optional<DateTime> TryParse(std::string_view aText);
   // The lenient parse; MinValue when the text is not a date-time.
   static DateTime Parse(std::string_view aText);
 
-  // "M/d/yyyy h:mm:ss AM" (en-US general date and long time).
+  // "M/d/yyyy h:mm:ss AM" (en-US general date and long time), the year always in four digits, so
+  // every written text parses back ("1/1/0001 12:00:00 AM").
   std::string ToString() const;
   // "yyyy-MM-ddTHH:mm:ss.fffffffZ" for UTC values, without the Z otherwise.
   std::string ToIsoString() const;

@@ -5,6 +5,7 @@
 // listeners (the change counts from the next invoke).
 //
 // Copying an event (as a hierarchy copy does) keeps the scene-bound listeners and drops the run-time
+// ones; copy-assigning takes the other's scene-bound listeners and keeps the event's own run-time
 // ones; a scene-bound listener that captures handles rather than raw pointers reaches the copy's
 // objects, since handles are remapped while a hierarchy is copied.
 #include <algorithm>
@@ -86,10 +87,19 @@ class Event {
     mList->sceneBound = aOther.mList->sceneBound;
     mList->nextId = aOther.mList->nextId;
   }
+  // Takes the other's scene-bound listeners and keeps this event's own run-time listeners (and so the
+  // connections to them). Ids stay unique within this event: a taken listener whose id one of the
+  // run-time listeners holds gets a new one, so removing one listener never removes another.
   Event& operator=(const Event& aOther) {
     if (this != &aOther) {
-      mList->sceneBound = aOther.mList->sceneBound;
-      mList->runtime.clear();
+      List& l = *mList;
+      l.nextId = std::max(l.nextId, aOther.mList->nextId);
+      l.sceneBound = aOther.mList->sceneBound;
+      for (Entry& lEntry : l.sceneBound) {
+        const bool lTaken = std::any_of(l.runtime.begin(), l.runtime.end(),
+                                        [&lEntry](const Entry& e) { return e.id == lEntry.id; });
+        if (lTaken) lEntry.id = l.nextId++;
+      }
     }
     return *this;
   }

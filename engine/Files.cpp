@@ -93,3 +93,15 @@ std::string Files::Lower(std::string_view aText) {
   for (char& c : lOut) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lOut;
 }
+
+std::filesystem::path Files::FreeCorruptPath(const std::filesystem::path& aPath) {
+  std::filesystem::path lBase = aPath;
+  lBase += ".corrupt";
+  std::error_code lEc;
+  if (!std::filesystem::exists(lBase, lEc)) return lBase;
+  for (int i = 1;; ++i) {
+    std::filesystem::path lNext = lBase;
+    lNext += "." + std::to_string(i);
+    if (!std::filesystem::exists(lNext, lEc)) return lNext;
+  }
+}

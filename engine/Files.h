@@ -16,6 +16,9 @@ bool WriteAtomic(const std::filesystem::path& aPath, std::string_view aText, std
 // Tests replace the disk sync (fsync) to see what is synced and to make it fail; none restores it.
 void SetSyncForTests(std::function<int(int)> aSync);
 std::optional<std::string> ReadText(const std::filesystem::path& aPath);
+// Where an unreadable file is kept beside its own name: aPath + ".corrupt", or the first of
+// ".corrupt.1", ".corrupt.2", ... that does not exist yet, so a kept copy is never overwritten.
+std::filesystem::path FreeCorruptPath(const std::filesystem::path& aPath);
 // Folds case for resource lookups ("LevelData/Level_12" finds "leveldata/level_12.json").
 std::string Lower(std::string_view aText);
 }  // namespace Files

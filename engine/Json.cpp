@@ -1,5 +1,9 @@
 #include "engine/Json.h"
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+
 std::optional<OrderedJson> Json::Parse(std::string_view aText, std::string* aError) {
   try {
     return OrderedJson::parse(aText.begin(), aText.end());
@@ -7,4 +11,28 @@ std::optional<OrderedJson> Json::Parse(std::string_view aText, std::string* aErr
     if (aError) *aError = lEx.what();
     return std::nullopt;
   }
+}
+
+namespace {
+// The value as the message shows it: short, so one line stays one line.
+std::string Shown(const OrderedJson& aJson) {
+  if (aJson.is_object()) return "an object";
+  if (aJson.is_array()) return "a list";
+  std::string lText = aJson.dump();
+  constexpr size_t kMaxShown = 40;
+  if (lText.size() > kMaxShown) lText = lText.substr(0, kMaxShown) + "...";
+  return lText;
+}
+}  // namespace
+
+void Json::detail::Refuse(const OrderedJson& aJson, const char* aWanted) {
+  throw MemberError("", fmt::format("{} expected, found {}", aWanted, Shown(aJson)));
+}
+
+void Json::detail::OutOfRange(const OrderedJson& aJson, const char* aType) {
+  throw MemberError("", fmt::format("{} is out of the range of {}", Shown(aJson), aType));
+}
+
+void Json::detail::WarnNotFinite(std::string_view aMember, double aWritten) {
+  Log::WarningF("JSON record member \"{}\" is not a finite number; written as {}", aMember, aWritten);
 }

@@ -1,5 +1,6 @@
 #include "engine/StoredSettings.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "engine/Engine.h"
@@ -32,7 +33,13 @@ std::string StoredSettings::GetString(std::string_view aKey, std::string_view aD
   return lV ? *lV : std::string(aDefault);
 }
 void StoredSettings::SetInt(std::string_view aKey, int aValue) { Store().Values()[std::string(aKey)] = aValue; }
-void StoredSettings::SetFloat(std::string_view aKey, float aValue) { Store().Values()[std::string(aKey)] = aValue; }
+void StoredSettings::SetFloat(std::string_view aKey, float aValue) {
+  if (!std::isfinite(aValue)) {
+    Log::ErrorF("StoredSettings.SetFloat: '{}' is not a finite number; the setting is left as it was", aKey);
+    return;
+  }
+  Store().Values()[std::string(aKey)] = aValue;
+}
 void StoredSettings::SetString(std::string_view aKey, std::string_view aValue) {
   Store().Values()[std::string(aKey)] = std::string(aValue);
 }
@@ -46,44 +53,63 @@ bool StoredSettings::Save() { return Store().Save(); }
 
 SettingsStore::SettingsStore(std::filesystem::path aFile) : mFile(std::move(aFile)) {}
 
+std::optional<std::map<std::string, SettingsStore::Value, std::less<>>> SettingsStore::Parse(std::string_view aText,
+                                                                                        std::string& aError) {
+  std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
+  if (!lJson->is_object()) {
+    aError = "not a JSON object";
+    return std::nullopt;
+  }
+  std::map<std::string, Value, std::less<>> lValues;
+  for (auto& [lKey, lValue] : lJson->items()) {
+    try {
+      if (lValue.is_number_integer()) {
+        int lInt = 0;
+        Json::ReadValue(lValue, lInt);
+        lValues[lKey] = lInt;
+      } else if (lValue.is_number_float()) {
+        float lFloat = 0;
+        Json::ReadValue(lValue, lFloat);
+        lValues[lKey] = lFloat;
+      } else if (lValue.is_string()) {
+        lValues[lKey] = lValue.get<std::string>();
+      } else {
+        aError = "key '" + lKey + "' holds neither a number nor a text";
+        return std::nullopt;
+      }
+    } catch (const Json::MemberError& lEx) {
+      aError = "key '" + lKey + "': " + lEx.Reason();
+      return std::nullopt;
+    }
+  }
+  return lValues;
+}
+
 void SettingsStore::Load() {
   mValues.clear();
   std::error_code lEc;
   if (mFile.empty() || !std::filesystem::exists(mFile, lEc)) return;
   auto lText = Files::ReadText(mFile);
-  std::string lError;
-  std::optional<OrderedJson> lJson;
-  if (lText) lJson = Json::Parse(*lText, &lError);
-  bool lOk = lJson && lJson->is_object();
-  if (lOk) {
-    for (auto& [lKey, lValue] : lJson->items()) {
-      if (lValue.is_number_integer())
-        mValues[lKey] = lValue.get<int>();
-      else if (lValue.is_number_float())
-        mValues[lKey] = lValue.get<float>();
-      else if (lValue.is_string())
-        mValues[lKey] = lValue.get<std::string>();
-      else {
-        lOk = false;
-        lError = "key '" + lKey + "' holds neither a number nor a text";
-        break;
-      }
+  std::string lError = "unreadable";
+  if (lText) {
+    if (auto lValues = Parse(*lText, lError)) {
+      mValues = std::move(*lValues);
+      return;
     }
-  } else if (lJson) {
-    lError = "not a JSON object";
   }
-  if (lOk) return;
-  mValues.clear();
-  std::filesystem::path lAside = mFile;
-  lAside += ".corrupt";
+  const std::filesystem::path lAside = Files::FreeCorruptPath(mFile);
   std::filesystem::copy_file(mFile, lAside, std::filesystem::copy_options::overwrite_existing, lEc);
-  Log::ErrorF("Stored settings {} could not be read ({}); kept as {} and starting empty", mFile.string(),
-              lText ? lError : "unreadable", lAside.filename().string());
+  Log::ErrorF("Stored settings {} could not be read ({}); kept as {} and starting empty", mFile.string(), lError,
+              lAside.filename().string());
 }
 
 bool SettingsStore::Save() {
   OrderedJson lJson = OrderedJson::object();
-  for (const auto& [lKey, lValue] : mValues) std::visit([&](const auto& v) { lJson[lKey] = v; }, lValue);
+  for (const auto& lEntry : mValues) {
+    const std::string& lKey = lEntry.first;
+    std::visit([&](const auto& v) { lJson[lKey] = v; }, lEntry.second);
+  }
   std::string lError;
   if (!Files::WriteAtomic(mFile, lJson.dump(), &lError)) {
     Log::ErrorF("Stored settings could not be written to {}: {}", mFile.string(), lError);

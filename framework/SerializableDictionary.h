@@ -289,6 +289,7 @@ class SerializableDictionary {
   // returns false with a one-line reason in aError and keeps the table as it was.
   bool LoadStored(StoredFields aStored, std::string* aError = nullptr) {
     std::string lError = Check(aStored);
+    if (lError.empty()) lError = CheckKeys(aStored);
     if (!lError.empty()) {
       if (aError) *aError = std::move(lError);
       return false;
@@ -331,7 +332,7 @@ class SerializableDictionary {
     try {
       auto lRead = [&](const char* aName, auto& aOut) {
         lMember = aName;
-        if (auto lIt = aJson.find(aName); lIt != aJson.end() && !lIt->is_null()) lIt->get_to(aOut);
+        if (auto lIt = aJson.find(aName); lIt != aJson.end() && !lIt->is_null()) Json::ReadValue(*lIt, aOut);
       };
       lRead("_Buckets", lStored.buckets);
       lRead("_HashCodes", lStored.hashCodes);
@@ -468,6 +469,26 @@ class SerializableDictionary {
       return fmt::format("stored table _FreeCount {} but the free list holds {}", aStored.freeCount, lFree);
     if (lLive + lFree != aStored.count)
       return fmt::format("stored table _Count {} but {} slots are linked", aStored.count, lLive + lFree);
+    return {};
+  }
+
+  // Every live key hashes to its stored hash code and is the first of its equals on its chain, so a
+  // lookup finds each listed key at its own slot (Check has already vouched for the chains).
+  std::string CheckKeys(const StoredFields& aStored) const {
+    const int32_t lCapacity = static_cast<int32_t>(aStored.buckets.size());
+    for (int32_t lSlot = 0; lSlot < aStored.count; ++lSlot) {
+      if (aStored.hashCodes[lSlot] < 0) continue;  // a free slot
+      const TKey& lKey = aStored.keys[lSlot];
+      if (IsNullKey(lKey)) return fmt::format("stored table slot {} has no key", lSlot);
+      const int32_t lHash = HashOf(lKey);
+      if (lHash != aStored.hashCodes[lSlot])
+        return fmt::format("stored table slot {} has _HashCodes {} but its key hashes to {}", lSlot,
+                           aStored.hashCodes[lSlot], lHash);
+      int32_t lFirst = aStored.buckets[lHash % lCapacity];
+      while (lFirst != lSlot && !(aStored.hashCodes[lFirst] == lHash && KeysEqual(aStored.keys[lFirst], lKey)))
+        lFirst = aStored.next[lFirst];
+      if (lFirst != lSlot) return fmt::format("stored table slots {} and {} hold the same key", lFirst, lSlot);
+    }
     return {};
   }
 

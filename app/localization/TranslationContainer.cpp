@@ -7,22 +7,30 @@
 #include "framework/Utilities.h"
 
 namespace {
-void CollectStrings(const Xml::Node& aNode, std::vector<Xml::Node>& aOut) {
-  for (Xml::Node lChild = aNode.first_child(); lChild; lChild = lChild.next_sibling()) {
-    if (lChild.type() != pugi::node_element) continue;
-    if (std::strcmp(lChild.name(), "string") == 0) aOut.push_back(lChild);
-    CollectStrings(lChild, aOut);
+// The next node after aNode in document order within aRoot, descending into children when aDescend;
+// a walk without recursion, so a table nested however deep cannot exhaust the stack.
+Xml::Node NextInside(Xml::Node aNode, const Xml::Node& aRoot, bool aDescend) {
+  if (aDescend && aNode.first_child()) return aNode.first_child();
+  while (aNode && aNode != aRoot) {
+    if (aNode.next_sibling()) return aNode.next_sibling();
+    aNode = aNode.parent();
+  }
+  return Xml::Node();
+}
+
+// Every "string" element below aRoot, in document order (a "string" inside a "string" too).
+void CollectStrings(const Xml::Node& aRoot, std::vector<Xml::Node>& aOut) {
+  for (Xml::Node lNode = NextInside(aRoot, aRoot, true); lNode; lNode = NextInside(lNode, aRoot, true)) {
+    if (lNode.type() == pugi::node_element && std::strcmp(lNode.name(), "string") == 0) aOut.push_back(lNode);
   }
 }
 
-// The concatenated text of every text node below aNode.
-std::string InnerText(const Xml::Node& aNode) {
+// The concatenated text of every text node below aRoot.
+std::string InnerText(const Xml::Node& aRoot) {
   std::string lText;
-  for (Xml::Node lChild = aNode.first_child(); lChild; lChild = lChild.next_sibling()) {
-    if (lChild.type() == pugi::node_pcdata || lChild.type() == pugi::node_cdata)
-      lText += lChild.value();
-    else if (lChild.type() == pugi::node_element)
-      lText += InnerText(lChild);
+  for (Xml::Node lNode = NextInside(aRoot, aRoot, true); lNode;
+       lNode = NextInside(lNode, aRoot, lNode.type() == pugi::node_element)) {
+    if (lNode.type() == pugi::node_pcdata || lNode.type() == pugi::node_cdata) lText += lNode.value();
   }
   return lText;
 }
@@ -57,10 +65,22 @@ void TranslationContainer::Load(std::string_view aFileName, std::string_view aCo
     Log::Info("Failed to load: " + std::string(aFileName));
     return;
   }
+  ReadTable(lAsset->text, aCode, lPath);
+}
+
+TranslationContainer TranslationContainer::FromText(std::string_view aText, std::string_view aLanguageAbbreviation,
+                                                    std::string_view aWhere) {
+  TranslationContainer lContainer;
+  lContainer.textTable = std::make_unique<std::unordered_map<std::string, std::string>>();
+  lContainer.ReadTable(aText, aLanguageAbbreviation, aWhere);
+  return lContainer;
+}
+
+void TranslationContainer::ReadTable(std::string_view aText, std::string_view aCode, std::string_view aWhere) {
   std::string lError;
-  std::unique_ptr<Xml::Document> lDocument = Xml::Parse(lAsset->text, &lError);
+  std::unique_ptr<Xml::Document> lDocument = Xml::Parse(aText, &lError);
   if (!lDocument) {
-    Log::ErrorF("{}: not an XML translation table: {}", lPath, lError);
+    Log::ErrorF("{}: not an XML translation table: {}", aWhere, lError);
     return;
   }
   std::vector<Xml::Node> lEntries;

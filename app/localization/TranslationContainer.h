@@ -17,6 +17,10 @@ class TranslationContainer {
   TranslationContainer(std::string_view aFileName, std::string_view aLanguageAbbreviation);
   TranslationContainer(std::string_view aFileName, SystemLanguage aLanguage);
 
+  // A table from its text (aWhere names it in the log), as a load reads it.
+  static TranslationContainer FromText(std::string_view aText, std::string_view aLanguageAbbreviation,
+                                       std::string_view aWhere);
+
   bool IsEmpty() const { return !textTable || textTable->empty(); }
   bool Contains(std::string_view aId) const;
   // The text of an id that is present (test Contains first); "" with an error line otherwise.
@@ -25,6 +29,8 @@ class TranslationContainer {
   size_t Count() const { return textTable ? textTable->size() : 0; }
 
  private:
+  TranslationContainer() = default;
   void Load(std::string_view aFileName, std::string_view aCode);
+  void ReadTable(std::string_view aText, std::string_view aCode, std::string_view aWhere);
   std::unique_ptr<std::unordered_map<std::string, std::string>> textTable;
 };

@@ -81,9 +81,9 @@ class Catalogue : public ICatalogue {
     aJson["items"] = aCatalogue.items;
   }
   friend void from_json(const OrderedJson& aJson, Catalogue& aCatalogue) {
-    if (!aJson.is_object()) throw OrderedJson::type_error::create(302, "not an object", &aJson);
-    if (auto lIt = aJson.find("id"); lIt != aJson.end()) lIt->get_to(aCatalogue.id);
-    if (auto lIt = aJson.find("items"); lIt != aJson.end()) lIt->get_to(aCatalogue.items);
+    Json::detail::RequireObject(aJson);
+    Json::detail::ReadMember(aJson, "id", aCatalogue.id);
+    Json::detail::ReadMember(aJson, "items", aCatalogue.items);
     aCatalogue.itemsById.clear();
   }
 };

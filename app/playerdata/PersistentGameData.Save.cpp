@@ -7,21 +7,6 @@
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
 
-namespace {
-// savefile.gls.corrupt, or the first of savefile.gls.corrupt.1, .2, ... that does not exist yet.
-std::filesystem::path FreeCorruptPath(const std::filesystem::path& aSave) {
-  std::filesystem::path lBase = aSave;
-  lBase += ".corrupt";
-  std::error_code lEc;
-  if (!std::filesystem::exists(lBase, lEc)) return lBase;
-  for (int i = 1;; ++i) {
-    std::filesystem::path lNext = lBase;
-    lNext += "." + std::to_string(i);
-    if (!std::filesystem::exists(lNext, lEc)) return lNext;
-  }
-}
-}  // namespace
-
 PersistentGameData::OpPtr PersistentGameData::SaveData(OpCallback aCallback) {
   OpPtr lOp = VoidAsyncOp::Create(std::move(aCallback));
   if (mSavesHeld) {
@@ -79,7 +64,7 @@ void PersistentGameData::LoadLocalSave() {
       Log::Info("Set local file!");
     } else {
       // Outside input: keep it aside, never overwriting an earlier one, and go on without it.
-      const std::filesystem::path lAside = FreeCorruptPath(lPath);
+      const std::filesystem::path lAside = Files::FreeCorruptPath(lPath);
       std::filesystem::rename(lPath, lAside, lEc);
       Log::Error("Save file " + lPath.string() + " is not a save (" + lError + "); " +
                  (lEc ? "it could not be moved aside: " + lEc.message() : "kept as " + lAside.filename().string()));
@@ -100,7 +85,7 @@ void PersistentGameData::LoadLocalSave() {
   // A part that did not parse is written back as read, but the game may change that part later:
   // the whole file as read is kept beside the save, as for a save that is not a save.
   if (localFile == lSnapshot && !lLoad->Success()) {
-    const std::filesystem::path lAside = FreeCorruptPath(lPath);
+    const std::filesystem::path lAside = Files::FreeCorruptPath(lPath);
     std::filesystem::copy_file(lPath, lAside, lEc);
     Log::Error("Save file " + lPath.string() + " has parts that do not load; " +
                (lEc ? "it could not be copied aside: " + lEc.message() : "a copy is kept as " + lAside.filename().string()));

@@ -1,13 +1,19 @@
 #include "framework/reelkit/ReelkitFieldReader.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace Brassfern::Reelkit {
 
 namespace {
+// A finite number within float's range (a larger double does not convert).
 bool ReadFloat(const OrderedJson& aJson, float& aValue) {
   if (!aJson.is_number()) return false;
-  aValue = aJson.get<float>();
+  const double lValue = aJson.get<double>();
+  if (!std::isfinite(lValue) || std::fabs(lValue) > static_cast<double>(FLT_MAX)) return false;
+  aValue = static_cast<float>(lValue);
   return true;
 }
 
@@ -28,7 +34,7 @@ bool ReadVector(const OrderedJson& aJson, V& aValue, std::string& aWhat, std::in
 }  // namespace
 
 bool ReadReelkitValue(const OrderedJson& aJson, float& aValue, std::string& aWhat) {
-  aWhat = "a number";
+  aWhat = "a finite number within float";
   return ReadFloat(aJson, aValue);
 }
 

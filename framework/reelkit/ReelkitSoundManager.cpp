@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,7 +61,7 @@ std::map<std::string, ReelkitSoundManager::ClosedCaption, std::less<>> ReelkitSo
         float lValue = 0;
         // from_chars reads the invariant form whatever the locale.
         auto [lEnd, lCode] = std::from_chars(lPart.data(), lPart.data() + lPart.size(), lValue);
-        if (lPart.empty() || lCode != std::errc() || lEnd != lPart.data() + lPart.size()) {
+        if (lPart.empty() || lCode != std::errc() || lEnd != lPart.data() + lPart.size() || !std::isfinite(lValue)) {
           Log::ErrorF("Closed captions \"{}\": entry \"{}\": timing \"{}\" is not a number", aAssetName, lName, lPart);
           lBad = true;
         }

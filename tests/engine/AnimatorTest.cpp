@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -212,6 +215,28 @@ TEST_F(AnimatorTest, BrokenControllerIsALoadErrorNamingTheField) {
   Step();
 }
 
+TEST_F(AnimatorTest, ABrokenAssetIsReportedOnceHoweverManyAnimatorsUseIt) {
+  // A file of its own, so no earlier load of it in this process hides the first report.
+  std::string lFolder = (std::filesystem::temp_directory_path() / "joyridge-animator-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(lFolder.data()), nullptr);
+  const std::filesystem::path lContent = lFolder;
+  std::filesystem::create_directories(lContent / "Animators");
+  { std::ofstream(lContent / "Animators" / "Tiny.json") << R"({"layers":[{"states":[{"name":"A","length":1e-6,"loop":true}]}]})"; }
+  mWorld.reset();
+  TestWorld::Options lOptions;
+  lOptions.contentDir = lContent;
+  mWorld = std::make_unique<TestWorld>(lOptions);
+  for (int i = 0; i < 16; ++i) {
+    auto& lAnimator = GameObject::Create("Tile " + std::to_string(i)).AddComponent<Animator>();
+    lAnimator.SetController("Animators/Tiny");
+    EXPECT_FALSE(lAnimator.HasController());
+  }
+  EXPECT_EQ(mWorld->Log().Texts(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(mWorld->Log().ContainsPart("Tiny.json: layers[0].states[0].length: must be at least 0.01 seconds"));
+  mWorld.reset();
+  std::filesystem::remove_all(lContent);
+}
+
 TEST_F(AnimatorTest, CopyCarriesStateAndOwnsItsBehaviours) {
   Step();
   mAnimator->SetInteger("Health", 0);
@@ -246,6 +271,25 @@ TEST(AnimatorControllerTest, ErrorsNameTheField) {
       {R"({"layers":[{"states":[{"name":"A","length":1,"behaviours":[{"type":"Nope"}]}]}]})",
        "layers[0].states[0].behaviours[0]: unknown behaviour type 'Nope'"},
       {R"({"layers":[{"defaultState":"Z","states":[{"name":"A","length":1}]}]})", "layers[0].defaultState: no state 'Z'"},
+      {R"({"layers":[{"name":7,"states":[{"name":"A","length":1}]}]})",
+       "layers[0].name: a text expected, found 7"},
+      // Numbers no asset needs: they would stall the frame or be undefined in the conversion.
+      {R"({"layers":[{"states":[{"name":"A","length":1e-6,"loop":true}]}]})",
+       "layers[0].states[0].length: must be at least 0.01 seconds"},
+      {R"({"layers":[{"states":[{"name":"A","length":1e-30,"loop":true}]}]})",
+       "layers[0].states[0].length: must be at least 0.01 seconds"},
+      {R"({"layers":[{"states":[{"name":"A","length":1,"speed":1e6}]}]})",
+       "layers[0].states[0].speed: must be within -100 .. 100"},
+      {R"({"layers":[{"states":[{"name":"A","length":1e300}]}]})",
+       "layers[0].states[0].length: 1e+300 is out of the range of float"},
+      {R"({"parameters":[{"name":"n","type":"Int","default":1e20}],"layers":[{"states":[{"name":"A","length":1}]}]})",
+       "parameters[0].default: an int parameter's default must be within -16777216 .. 16777216"},
+      {R"({"parameters":[{"name":"f","type":"Float","default":1e300}],"layers":[{"states":[{"name":"A","length":1}]}]})",
+       "parameters[0].default: 1e+300 is out of the range of float"},
+      {R"({"layers":[{"states":[{"name":"A","length":1,"events":[{"time":0.5,"function":"f","int":1e20}]}]}]})",
+       "layers[0].states[0].events[0].int: 1e+20 is out of the range of int"},
+      {R"({"layers":[{"states":[{"name":"A","length":1}],"transitions":[{"from":"A","to":"A","hasExitTime":true,"offset":1e30}]}]})",
+       "layers[0].transitions[0].offset: must be within 0..1"},
   };
   for (const Case& c : lCases) {
     std::string lError;

@@ -1,4 +1,5 @@
 // Random ranges, JSON records, XML, stored settings and resources.
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -153,4 +154,190 @@ TEST(Resources, FindsContentIgnoringCaseAndMissesQuietly) {
     EXPECT_EQ(lRequest->Asset()->name, "Level_12");
   }
   std::filesystem::remove_all(lContent);
+}
+
+namespace {
+// A member that is wrong for its type fails the whole record, naming the member.
+struct RefusedCase {
+  const char* name;
+  const char* text;
+  const char* member;  // as the error names it
+};
+void PrintTo(const RefusedCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+
+class JsonRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+struct Nested {
+  Record inner;
+  std::vector<Record> list;
+};
+JR_JSON_RECORD(Nested, inner, list)
+}  // namespace
+
+TEST_P(JsonRefuses, AWrongOrOutOfRangeMemberFailsTheRecordNamingIt) {
+  Record lR;
+  lR.lives = 9;
+  lR.speed = 2.5f;
+  std::string lError;
+  EXPECT_FALSE(Json::FromJsonOverwrite(GetParam().text, lR, &lError));
+  EXPECT_NE(lError.find(std::string("member \"") + GetParam().member + "\""), std::string::npos) << lError;
+  EXPECT_EQ(lError.find('\n'), std::string::npos);
+  EXPECT_EQ(lR.lives, 9);
+  EXPECT_EQ(lR.speed, 2.5f);
+  EXPECT_FALSE(Json::FromJson<Record>(GetParam().text).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, JsonRefuses,
+    ::testing::Values(RefusedCase{"BoolForInt", R"({"lives":true})", "lives"},
+                      RefusedCase{"FractionForInt", R"({"lives":3.7})", "lives"},
+                      RefusedCase{"JustAboveUnsigned32", R"({"lives":4294967301})", "lives"},
+                      RefusedCase{"ElevenDigitCoins", R"({"lives":99999999999})", "lives"},
+                      RefusedCase{"BelowIntMin", R"({"lives":-2147483649})", "lives"},
+                      RefusedCase{"HugeFloatForInt", R"({"lives":1e20})", "lives"},
+                      RefusedCase{"HugerFloatForInt", R"({"lives":1e30})", "lives"},
+                      RefusedCase{"FloatBeyondFloat", R"({"speed":1e300})", "speed"},
+                      RefusedCase{"NullForFloat", R"({"speed":null})", "speed"},
+                      RefusedCase{"BoolForFloat", R"({"speed":false})", "speed"},
+                      RefusedCase{"NumberForText", R"({"lastLife":5})", "lastLife"},
+                      RefusedCase{"HugeEnum", R"({"kind":1e30})", "kind"},
+                      RefusedCase{"BoolInAList", R"({"ids":[1,true]})", "ids[1]"},
+                      RefusedCase{"OutOfRangeInAList", R"({"ids":[1,2,4294967296]})", "ids[2]"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& aInfo) { return std::string(aInfo.param.name); });
+
+TEST(Json, NestedRecordsNameTheWholePath) {
+  std::string lError;
+  EXPECT_FALSE(Json::FromJson<Nested>(R"({"inner":{"lives":1e20}})", &lError));
+  EXPECT_NE(lError.find("member \"inner.lives\""), std::string::npos) << lError;
+  EXPECT_FALSE(Json::FromJson<Nested>(R"({"list":[{},{"speed":"x"}]})", &lError));
+  EXPECT_NE(lError.find("member \"list[1].speed\""), std::string::npos) << lError;
+}
+
+TEST(Json, NumbersWithinTheirTypesAreRead) {
+  auto lR = Json::FromJson<Record>(R"({"lives":-2147483648,"speed":3,"ids":[2147483647,4.0]})");
+  ASSERT_TRUE(lR);
+  EXPECT_EQ(lR->lives, INT32_MIN);
+  EXPECT_EQ(lR->speed, 3.0f);
+  EXPECT_EQ(lR->ids, (std::vector<int>{INT32_MAX, 4}));
+}
+
+TEST(Json, ANonFiniteFloatIsNeverWrittenAndSaysSo) {
+  LogCapture lLog;
+  Record lR;
+  lR.speed = std::numeric_limits<float>::infinity();
+  const std::string lText = Json::ToJson(lR);
+  EXPECT_EQ(lText.find("null"), std::string::npos) << lText;
+  auto lBack = Json::FromJson<Record>(lText);
+  ASSERT_TRUE(lBack) << lText;
+  EXPECT_EQ(lBack->speed, std::numeric_limits<float>::max());
+  lR.speed = std::numeric_limits<float>::quiet_NaN();
+  lBack = Json::FromJson<Record>(Json::ToJson(lR));
+  ASSERT_TRUE(lBack);
+  EXPECT_EQ(lBack->speed, 0.0f);
+  EXPECT_EQ(lLog.Texts(LogLevel::Warning).size(), 2u);
+  EXPECT_TRUE(lLog.ContainsPart("\"speed\" is not a finite number"));
+}
+
+namespace {
+struct Counter {
+  int value = 0;
+  Event<> onChanged;
+  ScopedConnection watcher;
+};
+JR_JSON_RECORD(Counter, value)
+}  // namespace
+
+TEST(Json, ReadingOverARecordKeepsItsListenersAndConnections) {
+  Counter lCounter;
+  int lRuntime = 0, lConnected = 0, lScene = 0;
+  lCounter.onChanged.AddSceneListener([&] { ++lScene; });
+  const uint64_t lId = lCounter.onChanged.AddListener([&] { ++lRuntime; });
+  lCounter.watcher = lCounter.onChanged.Connect([&] { ++lConnected; });
+  ASSERT_TRUE(Json::FromJsonOverwrite(R"({"value":4})", lCounter));
+  EXPECT_EQ(lCounter.value, 4);
+  EXPECT_TRUE(lCounter.watcher.IsConnected());
+  lCounter.onChanged.Invoke();
+  EXPECT_EQ(lScene, 1);
+  EXPECT_EQ(lRuntime, 1);
+  EXPECT_EQ(lConnected, 1);
+  // A failed read changes nothing either.
+  EXPECT_FALSE(Json::FromJsonOverwrite(R"({"value":true})", lCounter));
+  lCounter.onChanged.RemoveListener(lId);
+  lCounter.watcher.Disconnect();
+  lCounter.onChanged.Invoke();
+  EXPECT_EQ(lScene, 2);
+  EXPECT_EQ(lRuntime, 1);
+  EXPECT_EQ(lConnected, 1);
+}
+
+namespace {
+// A folder of its own, so cases that run at the same time never share one.
+std::filesystem::path FreshFolder(const char* aName) {
+  std::string lTemplate = (std::filesystem::temp_directory_path() / (std::string(aName) + "-XXXXXX")).string();
+  EXPECT_NE(::mkdtemp(lTemplate.data()), nullptr);
+  return lTemplate;
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* text;
+  const char* key;
+};
+void PrintTo(const SettingsCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+class StoredSettingsRefuse : public ::testing::TestWithParam<SettingsCase> {};
+}  // namespace
+
+TEST_P(StoredSettingsRefuse, AValueOutOfItsTypeSetsTheFileAsideNamingFileAndKey) {
+  const auto lDir = FreshFolder("joyridge-settings-range-test");
+  { std::ofstream(lDir / "settings.json") << GetParam().text; }
+  TestWorld::Options lOptions;
+  lOptions.dataDir = lDir;
+  {
+    TestWorld lWorld(lOptions);
+    EXPECT_FALSE(StoredSettings::HasKey(GetParam().key));
+    EXPECT_TRUE(std::filesystem::exists(lDir / "settings.json.corrupt"));
+    const auto lErrors = lWorld.Log().Texts(LogLevel::Error);
+    ASSERT_EQ(lErrors.size(), 1u);
+    EXPECT_NE(lErrors[0].find((lDir / "settings.json").string()), std::string::npos) << lErrors[0];
+    EXPECT_NE(lErrors[0].find(std::string("'") + GetParam().key + "'"), std::string::npos) << lErrors[0];
+  }
+  std::filesystem::remove_all(lDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredSettingsRefuse,
+    ::testing::Values(SettingsCase{"ConsentBeyondInt", R"({"Volume":0.5,"Consent":4294967295})", "Consent"},
+                      SettingsCase{"BelowIntMin", R"({"Level":-2147483649})", "Level"},
+                      SettingsCase{"FloatBeyondFloat", R"({"Volume":1e300})", "Volume"},
+                      SettingsCase{"FloatBelowFloat", R"({"Volume":-1e39})", "Volume"}),
+    [](const ::testing::TestParamInfo<SettingsCase>& aInfo) { return std::string(aInfo.param.name); });
+
+TEST(StoredSettings, EveryUnreadableFileIsKeptUnderItsOwnNumber) {
+  const auto lDir = FreshFolder("joyridge-settings-copies-test");
+  TestWorld::Options lOptions;
+  lOptions.dataDir = lDir;
+  const char* lTexts[] = {"{broken", "[1,2]", "{\"Consent\":true}"};
+  for (const char* lText : lTexts) {
+    { std::ofstream(lDir / "settings.json") << lText; }
+    TestWorld lWorld(lOptions);
+    lWorld.GetEngine().Shutdown();  // writes a fresh, empty settings file
+  }
+  EXPECT_EQ(Files::ReadText(lDir / "settings.json.corrupt"), "{broken");
+  EXPECT_EQ(Files::ReadText(lDir / "settings.json.corrupt.1"), "[1,2]");
+  EXPECT_EQ(Files::ReadText(lDir / "settings.json.corrupt.2"), "{\"Consent\":true}");
+  std::filesystem::remove_all(lDir);
+}
+
+TEST(StoredSettings, ANonFiniteFloatIsRefusedAndNeverWritten) {
+  TestWorld lWorld;
+  StoredSettings::SetFloat("Volume", 0.5f);
+  StoredSettings::SetFloat("Volume", std::numeric_limits<float>::quiet_NaN());
+  StoredSettings::SetFloat("Pitch", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(lWorld.Log().Texts(LogLevel::Error).size(), 2u);
+  EXPECT_TRUE(lWorld.Log().ContainsPart("'Volume' is not a finite number"));
+  ASSERT_TRUE(StoredSettings::Save());
+  EXPECT_EQ(Files::ReadText(lWorld.DataDir() / "settings.json"), R"({"Volume":0.5})");
+  lWorld.Restart();
+  EXPECT_FLOAT_EQ(StoredSettings::GetFloat("Volume"), 0.5f);
+  EXPECT_FALSE(StoredSettings::HasKey("Pitch"));
 }

@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"2026-12-26T21:30:21Z", 2026, 12, 26, 21, 30, 21, DateTimeKind::Utc},
                       TextCase{"2026-12-26T21:30:21.1234567+02:00", 2026, 12, 26, 19, 30, 21, DateTimeKind::Utc},
                       TextCase{"2026-12-26 08:00:00", 2026, 12, 26, 8, 0, 0, DateTimeKind::Unspecified},
-                      TextCase{"2026-12-26", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified}));
+                      TextCase{"2026-12-26", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified},
+                      TextCase{"2026-12-26   ", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified},
+                      TextCase{" 2026-12-26T21:30:21Z \t", 2026, 12, 26, 21, 30, 21, DateTimeKind::Utc},
+                      TextCase{"  12/26/2026 9:30:21 PM\n", 2026, 12, 26, 21, 30, 21, DateTimeKind::Unspecified},
+                      TextCase{"1/1/0001 12:00:00 AM", 1, 1, 1, 0, 0, 0, DateTimeKind::Unspecified}));
 
 TEST(DateTime, WritesTheGeneralFormAndReadsItBackForEveryHour) {
   for (int lHour = 0; lHour < 24; ++lHour) {
@@ -50,9 +54,19 @@ TEST(DateTime, WritesTheGeneralFormAndReadsItBackForEveryHour) {
   EXPECT_EQ(DateTime(2026, 1, 5, 12, 0, 0).ToString(), "1/5/2026 12:00:00 PM");
 }
 
+TEST(DateTime, TheEarliestAndLatestTimesAreWrittenSoTheyReadBack) {
+  EXPECT_EQ(DateTime::MinValue().ToString(), "1/1/0001 12:00:00 AM");
+  EXPECT_EQ(DateTime::Parse(DateTime::MinValue().ToString()), DateTime::MinValue());
+  const DateTime lEarly(99, 3, 4, 5, 6, 7);
+  EXPECT_EQ(lEarly.ToString(), "3/4/0099 5:06:07 AM");
+  EXPECT_EQ(DateTime::Parse(lEarly.ToString()), lEarly);
+  const DateTime lLatest(9999, 12, 31, 23, 59, 59);
+  EXPECT_EQ(DateTime::Parse(lLatest.ToString()), lLatest);
+}
+
 TEST(DateTime, TextThatIsNotADateReadsAsTheEarliestTime) {
   for (const char* lBad : {"", "yesterday", "13/1/2026 1:00:00 PM", "2/30/2026", "12/26/2026 13:00:00 PM",
-                           "12/26/2026 9:30:21 XM", "2026-12-26T25:00:00Z", "12/26/26"}) {
+                           "12/26/2026 9:30:21 XM", "2026-12-26T25:00:00Z", "12/26/26", "   ", "2026-12-26 x"}) {
     EXPECT_FALSE(DateTime::TryParse(lBad).has_value()) << lBad;
     EXPECT_EQ(DateTime::Parse(lBad), DateTime::MinValue()) << lBad;
   }

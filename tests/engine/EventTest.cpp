@@ -62,3 +62,26 @@ TEST_F(EventTest, CopyKeepsSceneBoundListenersOnly) {
   EXPECT_EQ(lScene, 1);
   EXPECT_EQ(lRun, 0);
 }
+
+TEST_F(EventTest, CopyAssigningKeepsListenerIdsWithTheirOwnListeners) {
+  std::vector<std::string> lCalls;
+  Event<> lTemplate;
+  lTemplate.AddSceneListener([&] { lCalls.push_back("scene1"); });
+  lTemplate.AddSceneListener([&] { lCalls.push_back("scene2"); });
+  Event<> lEvent;
+  const uint64_t lOwn = lEvent.AddListener([&] { lCalls.push_back("own"); });
+  ScopedConnection lConnection = lEvent.Connect([&] { lCalls.push_back("connected"); });
+  lEvent = lTemplate;
+  // The event's own run-time listeners and connections stay.
+  EXPECT_TRUE(lConnection.IsConnected());
+  lEvent.Invoke();
+  EXPECT_EQ(lCalls, (std::vector<std::string>{"scene1", "scene2", "own", "connected"}));
+  // Ids given after the assignment are new: removing a run-time listener removes only that one.
+  const uint64_t lLater = lEvent.AddListener([&] { lCalls.push_back("later"); });
+  lEvent.RemoveListener(lLater);
+  lEvent.RemoveListener(lOwn);
+  lConnection.Disconnect();
+  lCalls.clear();
+  lEvent.Invoke();
+  EXPECT_EQ(lCalls, (std::vector<std::string>{"scene1", "scene2"}));
+}

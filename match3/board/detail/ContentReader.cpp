@@ -1,5 +1,7 @@
 #include "match3/board/detail/ContentReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <limits>
 
 namespace board_detail {
@@ -27,6 +29,13 @@ bool FitsInt32(const OrderedJson& aValue) {
   }
   return false;
 }
+
+// A number a float holds: finite and within float's range (a larger double does not convert).
+bool FitsFloat(const OrderedJson& aValue) {
+  if (!aValue.is_number()) return false;
+  const double lValue = aValue.get<double>();
+  return std::isfinite(lValue) && std::fabs(lValue) <= static_cast<double>(FLT_MAX);
+}
 }  // namespace
 
 void ContentReader::Read(const OrderedJson& aObject, const char* aField, const std::string& aPrefix, int32_t& aOut,
@@ -42,6 +51,7 @@ void ContentReader::Read(const OrderedJson& aObject, const char* aField, const s
   const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
   if (!lValue) return;
   if (!lValue->is_number()) return Fail(Member(aPrefix, aField), "is not a number");
+  if (!FitsFloat(*lValue)) return Fail(Member(aPrefix, aField), "is out of the range of float");
   aOut = lValue->get<float>();
 }
 
@@ -69,6 +79,10 @@ bool ContentReader::ReadFloats(const OrderedJson& aValue, const std::string& aWh
   for (size_t i = 0; i < aCount; ++i) {
     if (!aValue[i].is_number()) {
       Fail(Index(aWhere, i), "is not a number");
+      return false;
+    }
+    if (!FitsFloat(aValue[i])) {
+      Fail(Index(aWhere, i), "is out of the range of float");
       return false;
     }
     aOut[i] = aValue[i].get<float>();

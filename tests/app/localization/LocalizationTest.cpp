@@ -201,6 +201,21 @@ TEST_F(LocalizationTest, AMissingOrBrokenTableIsEmptyAndSaysWhich) {
   EXPECT_TRUE(mWorld->Log().ContainsPart("Localization/Text/Broken.xml: not an XML translation table"));
 }
 
+TEST_F(LocalizationTest, ATableNestedDeeperThanAnyStackReadsWithoutCrashing) {
+  constexpr int kDepth = 200000;
+  std::string lText = "<root>";
+  for (int i = 0; i < kDepth; ++i) lText += "<g>";
+  lText += "<string><Id>DEEP</Id><en>found <b><i>it</i></b></en></string>";
+  for (int i = 0; i < kDepth; ++i) lText += "</g>";
+  lText += "<string><Id>AFTER</Id><en>after</en></string></root>";
+  Write("Localization/Text/Deep.xml", lText);
+  Start();
+  TranslationContainer lTable("Deep.xml", std::string_view("en"));
+  EXPECT_EQ(lTable.Item("DEEP"), "found it");
+  EXPECT_EQ(lTable.Item("AFTER"), "after");
+  EXPECT_EQ(lTable.Count(), 2u);
+}
+
 // A menu with a title, a flag image and an extra text, filled from "Menu.xml".
 class TranslatedMenu : public LocalizationTest {
  protected:

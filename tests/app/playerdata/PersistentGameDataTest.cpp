@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "app/scenes/LocalSaveStart.h"
+#include "app/playerdata/detail/DeviceId.h"
 #include "engine/Files.h"
+#include "engine/Guid.h"
 #include "engine/StoredSettings.h"
 #include "tests/app/PlayerDataFixture.h"
 
@@ -138,6 +140,31 @@ TEST_F(PlayerDataTest, ACorruptSaveIsKeptAsideAndTheGameStartsNew) {
   Data().LoadLocalSave();
   EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), "{\"coins\": 99, oops");
   EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt.1"), "not json either");
+}
+
+TEST_F(PlayerDataTest, TheDeviceKeepsItsIdWhenItsSettingsFileIsUnreadable) {
+  const std::string lId = Snapshot().deviceId;
+  ASSERT_FALSE(lId.empty());
+  StoredSettings::Save();
+  // The next start finds the settings file unreadable (a restart would write it again first).
+  ASSERT_TRUE(Files::WriteAtomic(World().DataDir() / "settings.json", "{\"Consent\":4294967295}"));
+  World().GetEngine().Settings().Load();
+  EXPECT_TRUE(std::filesystem::exists(World().DataDir() / "settings.json.corrupt"));
+  EXPECT_EQ(Snapshot().deviceId, lId);
+}
+
+TEST_F(PlayerDataTest, AnIdKeptInTheSettingsByAnEarlierInstallIsTakenOver) {
+  std::filesystem::remove(World().DataDir() / DeviceId::kFileName);
+  StoredSettings::SetString(DeviceId::kSettingKey, "0f8fad5b-d9cb-469f-a165-70867728950e");
+  EXPECT_EQ(Snapshot().deviceId, "0f8fad5b-d9cb-469f-a165-70867728950e");
+  EXPECT_EQ(Files::ReadText(World().DataDir() / DeviceId::kFileName), "0f8fad5b-d9cb-469f-a165-70867728950e\n");
+  // A device-id file that holds no id gives a new one, said in one line.
+  ASSERT_TRUE(Files::WriteAtomic(World().DataDir() / DeviceId::kFileName, "not an id"));
+  StoredSettings::DeleteKey(DeviceId::kSettingKey);
+  const std::string lNew = Snapshot().deviceId;
+  EXPECT_TRUE(Guid::TryParse(lNew).has_value()) << lNew;
+  EXPECT_EQ(Snapshot().deviceId, lNew);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
 }
 
 TEST_F(PlayerDataTest, ABrokenSubRecordFailsThatPartOnlyAndSkipsOnLoad) {

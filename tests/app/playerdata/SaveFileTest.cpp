@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 
 namespace {
@@ -313,6 +314,52 @@ TEST_F(PlayerDataTest, TextThatIsNoSaveRecordIsRefusedWithoutChange) {
   EXPECT_FALSE(lFile.FromJson(R"({"coins":"many"})"));
   EXPECT_FALSE(lFile.FromJson("[1,2,3]"));
   EXPECT_EQ(lFile.coins, 3);
+}
+
+struct RefusedSave {
+  const char* name;
+  const char* text;
+  const char* member;
+};
+void PrintTo(const RefusedSave& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+class SaveRefuses : public PlayerDataTest, public ::testing::WithParamInterface<RefusedSave> {};
+
+// A save that would load a wrong amount, or a timer that turns into NaN, is kept aside with one line
+// naming the file and the member, and the game goes on with the state it had.
+TEST_P(SaveRefuses, ANumberOutOfItsTypeKeepsTheSaveAsideNamingFileAndMember) {
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), GetParam().text));
+  Data().LoadLocalSave();
+  EXPECT_FALSE(Data().LocalFile());
+  EXPECT_EQ(Data().coins.Value(), mConfig.coins.Value());
+  const auto lErrors = Log().Texts(LogLevel::Error);
+  ASSERT_EQ(lErrors.size(), 1u);
+  EXPECT_NE(lErrors[0].find(PersistentGameData::SavePath().string()), std::string::npos) << lErrors[0];
+  EXPECT_NE(lErrors[0].find(std::string("member \"") + GetParam().member + "\""), std::string::npos) << lErrors[0];
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, SaveRefuses,
+    ::testing::Values(RefusedSave{"ElevenDigitCoins", R"({"level":3,"coins":99999999999})", "coins"},
+                      RefusedSave{"BoolForLevel", R"({"level":true})", "level"},
+                      RefusedSave{"FractionForTickets", R"({"tickets":3.7})", "tickets"},
+                      RefusedSave{"TimerBeyondFloat", R"({"livesResetTime":1e300})", "livesResetTime"},
+                      RefusedSave{"NegativePlayTime", R"({"secondsPlayed":-1})", "secondsPlayed"},
+                      RefusedSave{"NestedPosition", R"({"samPosition":{"x":1e20}})", "samPosition.x"}),
+    [](const ::testing::TestParamInfo<RefusedSave>& aInfo) { return std::string(aInfo.param.name); });
+
+TEST_F(PlayerDataTest, ANonFiniteTimerIsNeverWrittenSoTheNextStartKeepsTheProgress) {
+  Data().LoadLocalSave();
+  Data().coins.SetValue(1234);
+  Data().lives.SetLifeUpTime(std::numeric_limits<float>::quiet_NaN());
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  const std::string lText = Files::ReadText(PersistentGameData::SavePath()).value_or("");
+  EXPECT_EQ(lText.find("null"), std::string::npos) << lText;
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_TRUE(Data().LocalFile());
+  EXPECT_EQ(Data().coins.Value(), 1234);
+  EXPECT_TRUE(std::isfinite(Data().lives.LifeUpTime()));
 }
 
 }  // namespace

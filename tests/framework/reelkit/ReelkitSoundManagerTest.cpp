@@ -126,6 +126,20 @@ two</string>
                 "Closed captions \"Strings\": entry \"b\" has 2 lines but 2 timings (one per line after the first)"}));
 }
 
+TEST_F(ReelkitSoundManagerTest, ATimingThatIsNoFiniteNumberIsReportedAndLeftOut) {
+  auto lCaptions = ReelkitSoundManager::ParseCaptions(R"(<strings>
+      <string id="a" timings="nan">one
+two</string>
+      <string id="b" timings="inf">one
+two</string>
+    </strings>)",
+                                                      "Strings");
+  EXPECT_TRUE(lCaptions.empty());
+  EXPECT_EQ(Log().Texts(LogLevel::Error),
+            (std::vector<std::string>{"Closed captions \"Strings\": entry \"a\": timing \"nan\" is not a number",
+                                      "Closed captions \"Strings\": entry \"b\": timing \"inf\" is not a number"}));
+}
+
 TEST_F(ReelkitSoundManagerTest, SoundActionsPlayFadeCrossfadeAndStop) {
   auto& lSequence = MakeSequence("Sounds(Clone)", "Reelkit/Tests/SoundActions");
   const std::string kGuid = "6b5a4938-2716-4f5e-8d4c-3b2a1908000";

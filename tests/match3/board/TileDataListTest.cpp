@@ -128,7 +128,11 @@ TEST_F(TileDataListTest, BadCataloguesLogOneLine) {
   EXPECT_FALSE(TileDataList::FromJson(*Json::Parse(kDuplicate), "TileData/Broken"));
   const char* kNoTemplate = R"({"primaryTileData": [{"id": 1}]})";
   EXPECT_FALSE(TileDataList::FromJson(*Json::Parse(kNoTemplate), "TileData/Broken"));
+  // A time no float holds would turn into infinity.
+  const char* kHugeTime = R"({"primaryTileData": [{"id": 1, "template": "Tiles/Tile_Red", "prePopTime": 1e300}]})";
+  EXPECT_FALSE(TileDataList::FromJson(*Json::Parse(kHugeTime), "TileData/Broken"));
   EXPECT_EQ(Log().Texts(LogLevel::Error),
             (std::vector<std::string>{"TileDataList TileData/Broken: extraTileData[0].id: 1 is used twice",
-                                      "TileDataList TileData/Broken: primaryTileData[0].template: missing"}));
+                                      "TileDataList TileData/Broken: primaryTileData[0].template: missing",
+                                      "TileDataList TileData/Broken: primaryTileData[0].prePopTime: is out of the range of float"}));
 }
