@@ -187,10 +187,12 @@ TEST_F(PlayerDataTest, APartThatDoesNotParseIsWrittenBackAsReadAndTheSaveIsCopie
   EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
 
   // A part the game replaces is saved from then on.
-  Data().SetStoryProgress(std::make_shared<StoryProgressData>(R"({"chapter":2})"));
+  auto lProgress = std::make_shared<StoryProgressData>();
+  lProgress->SetActiveChapterId("chapter-two");
+  Data().SetStoryProgress(lProgress);
   Data().MarkDirty();
   Step();
-  EXPECT_EQ(Json::Parse(ReadSave()).value()["storyProgressJson"], R"({"chapter":2})");
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["storyProgressJson"], lProgress->ToJson());
 }
 
 // "Data loaded" is set by the start road only when the whole save loaded.
