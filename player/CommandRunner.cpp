@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "player/BoardCells.h"
+#include "player/ParkView.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 
@@ -59,6 +60,15 @@ bool ParseInt(std::string_view aText, int& aValue) {
   return lErr == std::errc() && lPtr == lEnd;
 }
 
+// "cell:C,R" as a cell.
+bool ParseCell(std::string_view aWord, Vector2Int& aCell) {
+  if (!aWord.starts_with(kCellPrefix)) return false;
+  const std::string_view lCell = aWord.substr(kCellPrefix.size());
+  const auto lComma = lCell.find(',');
+  return lComma != std::string_view::npos && ParseInt(lCell.substr(0, lComma), aCell.x) &&
+         ParseInt(lCell.substr(lComma + 1), aCell.y);
+}
+
 CommandRunner::Outcome Fail(std::string aError) {
   return {CommandRunner::Outcome::Kind::Failed, std::move(aError)};
 }
@@ -69,7 +79,8 @@ CommandRunner::CommandRunner(Engine& aEngine, const TerminalView& aView, std::os
     : mEngine(aEngine), mView(aView), mOut(aOut), mStepFrame(std::move(aStepFrame)) {}
 
 std::string CommandRunner::HelpText() {
-  return "Commands (P is a screen point \"X Y\" in pixels from the bottom left, or a board cell \"cell:COLUMN,ROW\"):\n"
+  return "Commands (P is a screen point \"X Y\" in pixels from the bottom left, or a board cell \"cell:COLUMN,ROW\";\n"
+         "with no board shown, tap cell:X,Y taps the park map):\n"
          "  tap P                   press and release at P\n"
          "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release\n"
          "  press NAME              click the button with that object name or path\n"
@@ -149,7 +160,16 @@ CommandRunner::Outcome CommandRunner::Tap(const Words& aWords) {
   size_t lIndex = 1;
   Vector2 lPoint{0, 0};
   std::string lError;
-  if (!ReadPoint(aWords, lIndex, lPoint, lError)) return Fail("tap: " + lError);
+  if (!ReadPoint(aWords, lIndex, lPoint, lError)) {
+    // With no board on screen a cell is a cell of the park map.
+    Vector2Int lCell{0, 0};
+    if (aWords.size() == 2 && ParseCell(aWords[1], lCell) && ParkView::Shown()) {
+      if (!ParkView::TapCell(lCell, lError)) return Fail("tap: " + lError);
+      StepFrames(2);
+      return Finished();
+    }
+    return Fail("tap: " + lError);
+  }
   if (lIndex != aWords.size()) return Fail("tap: expected one point: tap X Y, or tap cell:COLUMN,ROW");
   InputInjector& lInput = mEngine.GetInput();
   lInput.PointerDown(lPoint);

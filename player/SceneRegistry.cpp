@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "match3/board/BoardScenes.h"
 #include "player/BoardCells.h"
+#include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
 
 void RegisterPlayerScenes() {
@@ -15,6 +16,7 @@ void RegisterPlayerScenes() {
   RegisterAppScenes();
   RegisterBoardScenes();
   RegisterStoryScenes();
+  RegisterParkScenes();
   BoardCells::AddSource([](Vector2Int aCell) {
     const BoardTestCell lCell = BoardTestCellOnScreen(aCell);
     return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};

@@ -15,6 +15,7 @@
 #include "engine/Rendering.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
+#include "player/ParkView.h"
 
 namespace {
 constexpr int kMinColumns = 4;
@@ -183,9 +184,30 @@ std::string TerminalView::Render() const {
   }
   lOut += lEdge;
   if (!Camera::Main()) lOut += "(no main camera)\n";
+  lOut += ParkView::Render();
   for (const std::string& lLine : UiLines()) lOut += lLine + '\n';
   return lOut;
 }
+
+namespace {
+// The park map over the picture, as the text view draws it: square cells as large as fit, centred.
+void PaintParkMap(std::vector<Color>& aPixels, int aWidth, int aHeight) {
+  const std::vector<std::string> lRows = ParkView::MapRows();
+  if (lRows.empty() || lRows.front().empty()) return;
+  const int lCols = static_cast<int>(lRows.front().size());
+  const int lLines = static_cast<int>(lRows.size());
+  const int lCell = std::max(1, std::min(aWidth / lCols, aHeight / lLines));
+  const int lLeft = (aWidth - lCell * lCols) / 2;
+  const int lTop = (aHeight - lCell * lLines) / 2;
+  for (int r = 0; r < lLines; ++r)
+    for (int c = 0; c < lCols && c < static_cast<int>(lRows[static_cast<size_t>(r)].size()); ++c) {
+      const Vector3 lColour = ParkView::ColourOf(lRows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      for (int y = lTop + r * lCell; y < lTop + (r + 1) * lCell && y < aHeight; ++y)
+        for (int x = lLeft + c * lCell; x < lLeft + (c + 1) * lCell && x < aWidth; ++x)
+          if (x >= 0 && y >= 0) aPixels[static_cast<size_t>(y) * static_cast<size_t>(aWidth) + static_cast<size_t>(x)] = Color{lColour.x, lColour.y, lColour.z, 1};
+    }
+}
+}  // namespace
 
 std::vector<uint8_t> TerminalView::Picture(int& aWidth, int& aHeight) const {
   aWidth = std::max(Screen::Width(), 1);
@@ -214,6 +236,7 @@ std::vector<uint8_t> TerminalView::Picture(int& aWidth, int& aHeight) const {
       }
     }
   }
+  PaintParkMap(lPixels, aWidth, aHeight);
   std::vector<uint8_t> lBytes;
   lBytes.reserve(lPixels.size() * 3);
   for (const Color& lPixel : lPixels) {

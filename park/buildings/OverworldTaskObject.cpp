@@ -1,0 +1,244 @@
+#include "park/buildings/OverworldTaskObject.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "online/PlayFabManager.h"
+#include "park/ParkNeighbours.h"
+#include "park/buildings/BuildMenuController.h"
+#include "park/buildings/SpeedUpBuildController.h"
+#include "park/skins/OverworldSkinnable.h"
+#include "story/TaskObject.h"
+#include "story/TaskObjectData.h"
+
+OverworldTaskObject::OverworldTaskObject(const OverworldTaskObject& aOther)
+    : Component(aOther), taskObject(aOther.taskObject), taskObjectPath(aOther.taskObjectPath), OnSkinApplied(aOther.OnSkinApplied),
+      OnSkinCleared(aOther.OnSkinCleared), OnSkinCleanup(aOther.OnSkinCleanup),
+      OnResearchStarted(aOther.OnResearchStarted), OnResearchFinished(aOther.OnResearchFinished),
+      OnResearchRateChanged(aOther.OnResearchRateChanged), OnCompleted(aOther.OnCompleted),
+      OnCoinCollection(aOther.OnCoinCollection), onTaskAnimComplete(aOther.onTaskAnimComplete) {}
+
+bool OverworldTaskObject::HasSkins() const { return taskObject && !taskObject->skins.empty(); }
+
+TaskObjectData* OverworldTaskObject::SaveData() const {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  return lData ? lData->TaskObjectData().get() : nullptr;
+}
+
+bool OverworldTaskObject::IsInProgress() const {
+  TaskObjectData* lSave = SaveData();
+  return lSave && taskObject && lSave->IsInProgress(*taskObject);
+}
+
+bool OverworldTaskObject::IsComplete() const {
+  TaskObjectData* lSave = SaveData();
+  return (lSave && taskObject && lSave->IsComplete(*taskObject)) || taskAnimComplete;
+}
+
+bool OverworldTaskObject::ProducesCoins() const { return taskObject && taskObject->coinsPerDay > 0; }
+
+bool OverworldTaskObject::HasCoinsAvailable() const {
+  if (!IsComplete() || !ProducesCoins()) return false;
+  TaskObjectData* lSave = SaveData();
+  if (!lSave) return false;
+  DateTime lLast;
+  if (!lSave->TryGetCollectionTime(*taskObject, lLast)) return true;
+  return lLast <= PlayFabManager::ServerTime().Date();
+}
+
+int OverworldTaskObject::CoinsAvailable() const { return HasCoinsAvailable() ? taskObject->coinsPerDay : 0; }
+
+int OverworldTaskObject::SelectedSkin() const {
+  TaskObjectData* lSave = SaveData();
+  return lSave && taskObject ? lSave->GetSkinId(*taskObject) : 0;
+}
+
+double OverworldTaskObject::SecondsLeft() const {
+  TaskObjectData* lSave = SaveData();
+  DateTime lStart;
+  if (!IsInProgress() || !lSave->TryGetBuildTime(*taskObject, lStart)) return 0;
+  return std::max(0.0, (lStart.AddSeconds(taskObject->buildDurationSeconds) - PlayFabManager::ServerTime()).TotalSeconds());
+}
+
+void OverworldTaskObject::Awake() {
+  if (!taskObject) Log::ErrorF("OverworldTaskObject {} has null TaskData!", GetGameObject().GetName());
+  Handle<OverworldTaskObject> lSelf(this);
+  onTaskAnimComplete.AddSceneListener([lSelf] {
+    if (OverworldTaskObject* lBuilding = lSelf.Get()) lBuilding->HandleTaskAnimComplete();
+  });
+  if (HasSkins()) StartRoutine(DoSkinActivation());
+  StartRoutine(DoBuildPolling());
+  if (OverworldTaskObjectManager* lManager = OverworldTaskObjectManager::Instance()) lManager->Register(*this);
+}
+
+void OverworldTaskObject::OnDestroy() {
+  if (OverworldTaskObjectManager* lManager = OverworldTaskObjectManager::Instance()) lManager->Deregister(*this);
+  StopAllRoutines();
+}
+
+void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
+  if (!taskObject) {
+    if (aCallback) aCallback();
+    return;
+  }
+  if (taskObject->buildDurationSeconds <= 0) {
+    // The completion animation of an instant building ends at once here.
+    MarkTaskAnimComplete();
+    if (aCallback) aCallback();
+    OnCompleted.Invoke(this);
+    return;
+  }
+  if (TaskObjectData* lSave = SaveData()) lSave->MarkBuildTimeNow(*taskObject);
+  if (!polling) StartRoutine(DoBuildPolling());
+  // While the build runs the animator hands the callback back on the next frame.
+  if (aCallback) aCallback();
+  ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, taskObject->buildDurationSeconds);
+}
+
+Routine OverworldTaskObject::DoBuildPolling() {
+  while (!SaveData()) co_await NextFrame();
+  if (!taskObject || !SaveData()->HasProgressStarted(*taskObject) || !IsInProgress()) co_return;
+  // A routine ends with its building, so the flag needs no guard: only this path outlives a wait.
+  polling = true;
+  do {
+    co_await WaitForSeconds(1);
+  } while (IsInProgress());
+  polling = false;
+  Log::Info("OverworldTaskObject with BuildTime has completed!");
+  ParkNeighbours::RemoveBuildPushNotification(*taskObject);
+  OnCompleted.Invoke(this);
+  MarkTaskAnimComplete();
+}
+
+Routine OverworldTaskObject::DoSkinActivation() {
+  while (!skinIsActive) co_await NextFrame();
+  ApplySelectedSkin();
+}
+
+void OverworldTaskObject::MarkTaskAnimComplete() {
+  if (taskAnimComplete) return;
+  taskAnimComplete = true;
+  if (HasSkins()) SetSkinIsActive(true);
+  onTaskAnimComplete.Invoke();
+}
+
+void OverworldTaskObject::HandleTaskAnimComplete() {
+  if (OverworldTaskObjectManager* lManager = OverworldTaskObjectManager::Instance())
+    lManager->OnTaskAnimCompleted.Invoke(this);
+}
+
+std::vector<IOverworldSkinnable*> OverworldTaskObject::Skinnables() const {
+  return GetGameObject().GetComponentsInChildren<IOverworldSkinnable>(true);
+}
+
+void OverworldTaskObject::ApplySkin(int aSkinIndex) {
+  for (IOverworldSkinnable* lPart : Skinnables()) lPart->ApplySkin(aSkinIndex);
+  appliedSkin = aSkinIndex;
+  OnSkinApplied.Invoke(aSkinIndex);
+}
+
+void OverworldTaskObject::ApplySelectedSkin() {
+  ApplySkin(SelectedSkin());
+  CleanupSkins();
+}
+
+void OverworldTaskObject::ClearSkin() {
+  for (IOverworldSkinnable* lPart : Skinnables()) lPart->Clear();
+  appliedSkin = -1;
+  OnSkinCleared.Invoke();
+}
+
+void OverworldTaskObject::CleanupSkins() {
+  for (IOverworldSkinnable* lPart : Skinnables()) lPart->Cleanup();
+  if (taskObject) taskObject->Cleanup();
+  OnSkinCleanup.Invoke();
+}
+
+void OverworldTaskObject::HandleInteraction() {
+  if (IsInProgress()) ShowSpeedUpBuildMenu();
+}
+
+void OverworldTaskObject::ShowSpeedUpBuildMenu() {
+  MenuManager* lMenus = MenuManager::Instance();
+  BaseShowable* lPanel = nullptr;
+  if (!lMenus || !lMenus->TryGetShowable(kSpeedUpMenu, lPanel) || !lPanel) {
+    Log::Error("Failed to find menu SpeedUpBuild");
+    return;
+  }
+  SpeedUpBuildController* lController = lPanel->GetComponent<SpeedUpBuildController>();
+  if (!lController) {
+    Log::Error("SpeedUpBuildController is missing from the registered SpeedUpBuild menu");
+    return;
+  }
+  lController->SetTask(taskObject);
+  lMenus->ShowMenu(lPanel, false);
+}
+
+void OverworldTaskObject::CollectCoins() {
+  if (!HasCoinsAvailable()) return;
+  PersistentGameData* lData = PersistentGameData::Instance();
+  lData->Coins().AddValue(taskObject->coinsPerDay, true);
+  SaveData()->MarkCollectionTimeNow(*taskObject);
+  lData->MarkDirty();
+  OnCoinCollection.Invoke();
+}
+
+void OverworldTaskObject::ResearchCheck(ResearchOpening aOpening) {
+  if (!skinIsActive || !taskObject) return;
+  TaskObjectData* lSave = SaveData();
+  int lRate = 0, lValue = 0;
+  DateTime lStamp;
+  if (lSave && lSave->GetResearchValues(*taskObject, lRate, lValue, lStamp)) {
+    bool lFinished = false;
+    const double lElapsed = std::trunc((PlayFabManager::ServerTime() - lStamp).TotalSeconds());
+    int64_t lCurrent = 0;
+    if (lElapsed > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+      Log::Info("CHECKED and CAUGHT: Arithmetic operation resulted in an overflow.");
+      lFinished = true;
+    } else {
+      lCurrent = static_cast<int64_t>(lElapsed) * lRate + lValue;
+      if (lCurrent > std::numeric_limits<int32_t>::max() || lCurrent < std::numeric_limits<int32_t>::min()) {
+        Log::Info("CHECKED and CAUGHT: Arithmetic operation resulted in an overflow.");
+        lFinished = true;
+      } else {
+        lFinished = lCurrent >= kResearchTarget;
+      }
+    }
+    if (lFinished && !lSave->IsResearchConcluded(*taskObject)) {
+      lSave->MarkResearchConcluded(*taskObject);
+      OnResearchFinished.Invoke(this);
+    }
+  }
+  if (aOpening == ResearchOpening::None) return;
+  MenuManager* lMenus = MenuManager::Instance();
+  BuildMenuController* lMenu = lMenus ? lMenus->ShowAndGetMenu<BuildMenuController>(kBuildMenu) : nullptr;
+  if (!lMenu) return;
+  lMenu->ShowBuildSelection(taskObject, false, nullptr);
+  if (aOpening == ResearchOpening::ResearchPanel) lMenu->SetSelectedIndex(kResearchedSkin);
+}
+
+void OverworldTaskObject::HandleShowSkinSelection() { ResearchCheck(ResearchOpening::SkinSelection); }
+void OverworldTaskObject::HandleShowResearchPanel() { ResearchCheck(ResearchOpening::ResearchPanel); }
+void OverworldTaskObject::HandlResearchFinished() { ResearchCheck(ResearchOpening::None); }
+
+bool OverworldTaskObject::RegisterChild(IOverworldTaskChild& aChild) {
+  children.emplace_back(dynamic_cast<Component*>(&aChild));
+  return true;
+}
+
+void OverworldTaskObject::SetTriggerForChildren(const std::string& aTrigger) {
+  for (const Handle<Component>& lChild : children)
+    if (auto* lPart = dynamic_cast<IOverworldTaskChild*>(lChild.Get()))
+      if (Animator* lAnimator = lPart->ChildAnimator()) lAnimator->SetTrigger(aTrigger);
+}
+
+void OverworldTaskObject::SetBoolForChildren(const std::string& aName, bool aValue) {
+  for (const Handle<Component>& lChild : children)
+    if (auto* lPart = dynamic_cast<IOverworldTaskChild*>(lChild.Get()))
+      if (Animator* lAnimator = lPart->ChildAnimator()) lAnimator->SetBool(aName, aValue);
+}

@@ -1,0 +1,33 @@
+#include "park/map/GridLayout.h"
+
+#include <cmath>
+
+#include "engine/Transform.h"
+
+namespace {
+// Cell axes to local axes and back.
+Vector3 Swizzle(const Vector3& aCellSpace, GridLayout::CellSwizzle aSwizzle) {
+  return aSwizzle == GridLayout::CellSwizzle::XZY ? Vector3{aCellSpace.x, aCellSpace.z, aCellSpace.y} : aCellSpace;
+}
+
+int FloorDiv(float aValue, float aSize) {
+  if (aSize == 0) return 0;
+  return static_cast<int>(std::floor(aValue / aSize));
+}
+}  // namespace
+
+Vector3 GridLayout::CellToLocal(const Vector3Int& aCell) const {
+  const Vector3 lCellSpace{aCell.x * cellSize.x, aCell.y * cellSize.y, aCell.z * cellSize.z};
+  return Swizzle(lCellSpace, cellSwizzle);
+}
+
+Vector3Int GridLayout::LocalToCell(const Vector3& aLocal) const {
+  const Vector3 lCellSpace = Swizzle(aLocal, cellSwizzle);  // the swizzle is its own inverse
+  return {FloorDiv(lCellSpace.x, cellSize.x), FloorDiv(lCellSpace.y, cellSize.y), FloorDiv(lCellSpace.z, cellSize.z)};
+}
+
+Vector3 GridLayout::CellToWorld(const Vector3Int& aCell) const { return GetTransform().TransformPoint(CellToLocal(aCell)); }
+
+Vector3Int GridLayout::WorldToCell(const Vector3& aWorld) const {
+  return LocalToCell(GetTransform().InverseTransformPoint(aWorld));
+}

@@ -1,0 +1,98 @@
+// The park's buildings through the program's scripts: a player with tickets buys the gate's task and
+// the sign's three steps, sees the gate built and the sign's timed build running with its time left on
+// the park map, finishes the sign with the speed-up, dresses it in its second look through the build
+// menu, and, started again on the same data folder, finds the same park.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace {
+constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+// A cutscene with its conversation: taps through the talk until the cutscene is over.
+std::string Cutscene() {
+  std::string lTaps;
+  for (int i = 0; i < 30; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
+  return lTaps;
+}
+
+class ParkBuildings : public ScriptRun {
+ protected:
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
+    return lAt == std::string::npos ? aFrom : lAt;
+  }
+  void GiveTickets(int aTickets) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find("\"tickets\":0,");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
+    std::ofstream(lPath) << lSave;
+  }
+  // The park map's block of a shown view, from its header to its last building line.
+  static std::string MapOf(const std::string& aOut, size_t aFrom) {
+    const size_t lStart = aOut.find("[Park map]", aFrom);
+    const size_t lEnd = aOut.find("  B BalloonRide:", lStart);
+    if (lStart == std::string::npos || lEnd == std::string::npos) return {};
+    return aOut.substr(lStart, aOut.find('\n', lEnd) - lStart);
+  }
+};
+
+TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARestart) {
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + "show\n");
+  // A new park: every building is locked.
+  size_t lAt = Find(lFirst, "[Park map]");
+  lAt = Find(lFirst, "|..........G???..........|", lAt);
+  Find(lFirst, "  G FrontGate: locked\n  W WelcomeSign: locked\n  C Carousel: locked\n", lAt);
+
+  GiveTickets(9);
+  const std::string lOut = Run(std::string(kToPark) +
+                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
+                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
+                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+                               "show\n"
+                               "tap cell:14,2\n"
+                               "show\n"
+                               "press SpeedUpPurchase\n"
+                               "wait 1.5\n"
+                               "show\n"
+                               "tap cell:14,2\n"
+                               "press Look2\n"
+                               "show\n"
+                               "press ConfirmLook\n"
+                               "frames 2\n"
+                               "show\n");
+  // The gate is built at once; the sign's half-hour build starts (the scripts' clock stands still).
+  lAt = Find(lOut, "|..........G111..........|");
+  lAt = Find(lOut, "|...........##.W+.....*..|", lAt);
+  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
+  // Tapping the sign opens the speed-up menu with its time left and price.
+  lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:30:00\n", lAt);
+  lAt = Find(lOut, "  Coins\n  80\n  <Finish now> SpeedUpPurchase\n", lAt);
+  // Bought: 80 coins gone, the sign is built, wearing its first look.
+  lAt = Find(lOut, "|...........##.W1.....*..|", lAt);
+  lAt = Find(lOut, "  W WelcomeSign: built, look 1 of 2\n", lAt);
+  lAt = Find(lOut, "  Coins\n  420\n", lAt);
+  // The build menu previews the second look; confirming keeps it.
+  lAt = Find(lOut, "  Choose a look\n", lAt);
+  lAt = Find(lOut, "<Look 2 (chosen)> Look2", lAt);
+  lAt = Find(lOut, "  W WelcomeSign: built, look 2 of 2\n", lAt);
+  const size_t lLast = lOut.rfind("[Park map]");
+  const std::string lPark = MapOf(lOut, lLast);
+  EXPECT_NE(lPark.find("|...........##.W2.....*..|"), std::string::npos) << lPark;
+  EXPECT_NE(lPark.find("  W WelcomeSign: built, look 2 of 2\n"), std::string::npos) << lPark;
+
+  // Started again on the same data folder: the same park.
+  const std::string lAgain = Run(std::string(kToPark) + "show\n");
+  EXPECT_EQ(MapOf(lAgain, 0), lPark);
+}
+
+}  // namespace

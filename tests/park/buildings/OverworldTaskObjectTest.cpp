@@ -1,0 +1,181 @@
+// A park building: the registry and its identity check, instant and timed builds on the server clock
+// with their reminders, a build that resumes after a restart, and daily coins once per server day.
+#include <gtest/gtest.h>
+
+#include "../ParkFixture.h"
+#include "online/PlayFabManager.h"
+
+namespace park_test {
+namespace {
+
+class OverworldTaskObjectTest : public ParkTest {};
+
+TEST_F(OverworldTaskObjectTest, BuildingsRegisterUnderTheirAssetAndADuplicateIsRefused) {
+  auto lAsset = Asset("gate", 0);
+  std::vector<OverworldTaskObject*> lAnnounced;
+  Registry().OnRegister.AddListener([&](OverworldTaskObject* aBuilding) { lAnnounced.push_back(aBuilding); });
+  OverworldTaskObject& lFirst = Building(lAsset, "First");
+  OverworldTaskObject* lFound = nullptr;
+  ASSERT_TRUE(Registry().TryGetOverworldTaskObject(*lAsset, lFound));
+  EXPECT_EQ(lFound, &lFirst);
+  OverworldTaskObject& lSecond = Building(lAsset, "Second");
+  EXPECT_TRUE(Log().ContainsPart("An item with the same key has already been added. Key: gate (Second)"));
+  ASSERT_TRUE(Registry().TryGetOverworldTaskObject(*lAsset, lFound));
+  EXPECT_EQ(lFound, &lFirst);
+  EXPECT_EQ(lAnnounced, std::vector<OverworldTaskObject*>{&lFirst});
+  EXPECT_FALSE(Registry().TryGetOverworldTaskObject(*Asset("other", 0), lFound));
+  EXPECT_EQ(lFound, nullptr);
+  (void)lSecond;
+}
+
+TEST_F(OverworldTaskObjectTest, DeregisteringARefusedDuplicateKeepsTheRegisteredBuilding) {
+  auto lAsset = Asset("gate", 0);
+  OverworldTaskObject& lFirst = Building(lAsset, "First");
+  OverworldTaskObject& lSecond = Building(lAsset, "Second");
+  GameObject::DestroyImmediate(&lSecond.GetGameObject());
+  OverworldTaskObject* lFound = nullptr;
+  ASSERT_TRUE(Registry().TryGetOverworldTaskObject(*lAsset, lFound));
+  EXPECT_EQ(lFound, &lFirst);
+  GameObject::DestroyImmediate(&lFirst.GetGameObject());
+  EXPECT_FALSE(Registry().TryGetOverworldTaskObject(*lAsset, lFound));
+}
+
+TEST_F(OverworldTaskObjectTest, RegisteringAgainAnnouncesAgainAndKeepsOneEntry) {
+  auto lAsset = Asset("gate", 0);
+  int lAnnounced = 0;
+  Registry().OnRegister.AddListener([&](OverworldTaskObject*) { ++lAnnounced; });
+  OverworldTaskObject& lBuilding = Building(lAsset);
+  Registry().Deregister(lBuilding);
+  Registry().Register(lBuilding);
+  EXPECT_EQ(lAnnounced, 2);
+  EXPECT_EQ(Registry().Managed().size(), 1u);
+}
+
+TEST_F(OverworldTaskObjectTest, AnInstantBuildingIsCompleteAtOnceAndSavesNothing) {
+  OverworldTaskObject& lBuilding = Building(Asset("gate", 0));
+  int lCompleted = 0, lCallbacks = 0;
+  lBuilding.OnCompleted.AddListener([&](OverworldTaskObject*) { ++lCompleted; });
+  lBuilding.BeginTask([&] { ++lCallbacks; });
+  EXPECT_EQ(lCompleted, 1);
+  EXPECT_EQ(lCallbacks, 1);
+  EXPECT_TRUE(lBuilding.IsComplete());
+  EXPECT_TRUE(Save().entries.empty());
+  EXPECT_TRUE(scheduled.empty());
+  Step();
+  EXPECT_EQ(SpriteOf(lBuilding.GetGameObject()), "gate_Look0");  // its saved look is worn once active
+}
+
+TEST_F(OverworldTaskObjectTest, ATimedBuildSavesCountsDownNotifiesAndCompletesAnHourLater) {
+  auto lAsset = Asset("carousel", 3600);
+  OverworldTaskObject& lBuilding = Building(lAsset);
+  int lCompleted = 0;
+  lBuilding.OnCompleted.AddListener([&](OverworldTaskObject*) { ++lCompleted; });
+  lBuilding.BeginTask(nullptr);
+  EXPECT_EQ(Save().entries.at(0).BuildTime(), PlayFabManager::ServerTime());
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled[0].taskObjectId, "carousel");
+  EXPECT_EQ(scheduled[0].message, "Building complete! Return to your park and check it out!");
+  EXPECT_EQ(scheduled[0].seconds, 3600);
+  EXPECT_TRUE(lBuilding.IsInProgress());
+  EXPECT_EQ(SpriteOf(lBuilding.GetGameObject()), "Site");
+
+  World().Step(1800, 1.0f);
+  EXPECT_NEAR(lBuilding.SecondsLeft(), 1800, 1.01);
+  EXPECT_EQ(lCompleted, 0);
+  World().Step(1799, 1.0f);
+  EXPECT_EQ(lCompleted, 0);
+  World().Step(2, 1.0f);
+  EXPECT_EQ(lCompleted, 1);
+  EXPECT_TRUE(lBuilding.IsComplete());
+  EXPECT_EQ(removed, std::vector<std::string>{"carousel"});
+  EXPECT_TRUE(Log().Contains("OverworldTaskObject with BuildTime has completed!"));
+  Step();
+  EXPECT_EQ(SpriteOf(lBuilding.GetGameObject()), "carousel_Look0");
+}
+
+TEST_F(OverworldTaskObjectTest, ABuildResumesAfterARestartAndFinishesOnTime) {
+  auto lAsset = Asset("carousel", 3600);
+  Building(lAsset).BeginTask(nullptr);
+  World().Step(1200, 1.0f);
+  Restart();
+
+  OverworldTaskObject& lAgain = Building(lAsset);
+  int lCompleted = 0;
+  lAgain.OnCompleted.AddListener([&](OverworldTaskObject*) { ++lCompleted; });
+  EXPECT_TRUE(lAgain.IsInProgress());
+  EXPECT_NEAR(lAgain.SecondsLeft(), 2400, 2.01);
+  World().Step(2390, 1.0f);
+  EXPECT_EQ(lCompleted, 0);
+  World().Step(12, 1.0f);
+  EXPECT_EQ(lCompleted, 1);
+  EXPECT_TRUE(lAgain.IsComplete());
+}
+
+TEST_F(OverworldTaskObjectTest, ABuildThatEndedWhileThePackWasClosedIsCompleteWithoutAnAnnouncement) {
+  auto lAsset = Asset("carousel", 3600);
+  Building(lAsset).BeginTask(nullptr);
+  Restart();
+  World().Clock().Advance(TimeSpan::FromHours(2));
+  OverworldTaskObject& lAgain = Building(lAsset);
+  int lCompleted = 0;
+  lAgain.OnCompleted.AddListener([&](OverworldTaskObject*) { ++lCompleted; });
+  World().Step(5, 1.0f);
+  EXPECT_TRUE(lAgain.IsComplete());
+  EXPECT_EQ(lCompleted, 0);
+}
+
+TEST_F(OverworldTaskObjectTest, CoinsArePaidOncePerServerDayCountedFromMidnight) {
+  OverworldTaskObject& lBuilding = Building(Asset("stand", 60, 1, 40));
+  EXPECT_FALSE(lBuilding.HasCoinsAvailable());  // not built yet
+  lBuilding.BeginTask(nullptr);
+  World().Step(61, 1.0f);
+  ASSERT_TRUE(lBuilding.IsComplete());
+  const int lCoins = Data().Coins().Value();
+  int lCollections = 0;
+  lBuilding.OnCoinCollection.AddListener([&] { ++lCollections; });
+  EXPECT_EQ(lBuilding.CoinsAvailable(), 40);
+  lBuilding.CollectCoins();
+  lBuilding.CollectCoins();
+  EXPECT_EQ(Data().Coins().Value(), lCoins + 40);
+  EXPECT_EQ(lCollections, 1);
+  // The test clock starts at noon: one second before midnight nothing, at midnight the next day's coins.
+  const DateTime lNow = PlayFabManager::ServerTime();
+  World().Clock().Advance(lNow.Date().AddSeconds(86400 - 1) - lNow);
+  EXPECT_FALSE(lBuilding.HasCoinsAvailable());
+  World().Clock().Advance(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(lBuilding.HasCoinsAvailable());
+  lBuilding.CollectCoins();
+  EXPECT_EQ(Data().Coins().Value(), lCoins + 80);
+}
+
+TEST_F(OverworldTaskObjectTest, ABuildingWithoutDailyCoinsNeverOffersAny) {
+  OverworldTaskObject& lBuilding = Building(Asset("sign", 0, 1, 0));
+  lBuilding.BeginTask(nullptr);
+  EXPECT_FALSE(lBuilding.HasCoinsAvailable());
+  EXPECT_EQ(lBuilding.CoinsAvailable(), 0);
+}
+
+TEST_F(OverworldTaskObjectTest, TappingABuildingOpensTheSpeedUpOnlyWhileItBuilds) {
+  OverworldTaskObject& lBuilding = Building(Asset("carousel", 3600));
+  lBuilding.HandleInteraction();
+  EXPECT_FALSE(Menus().IsMenuCurrent("SpeedUpBuild"));
+  lBuilding.BeginTask(nullptr);
+  lBuilding.HandleInteraction();
+  EXPECT_TRUE(Menus().IsMenuCurrent("SpeedUpBuild"));
+}
+
+TEST_F(OverworldTaskObjectTest, AFinishedResearchIsConcludedOnceWhenTheSkinSelectionOpens) {
+  OverworldTaskObject& lBuilding = Building(Asset("balloon", 0, 4));
+  lBuilding.BeginTask(nullptr);
+  Save().RecordResearchChange(*lBuilding.taskObject, 2, 0);
+  World().Clock().Advance(TimeSpan::FromSeconds(43200));
+  int lFinished = 0;
+  lBuilding.OnResearchFinished.AddListener([&](OverworldTaskObject*) { ++lFinished; });
+  lBuilding.HandleShowSkinSelection();
+  lBuilding.HandleShowSkinSelection();
+  EXPECT_EQ(lFinished, 1);
+  EXPECT_TRUE(Save().IsResearchConcluded(*lBuilding.taskObject));
+}
+
+}  // namespace
+}  // namespace park_test
