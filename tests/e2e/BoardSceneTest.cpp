@@ -1,5 +1,6 @@
 // The BoardTest developer scene through the whole program: scripted drags on a level of the pack,
 // read back from the scene's read-out of swaps, pops, shuffles and tile ids.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,8 +93,12 @@ TEST_F(BoardScene, AStuckBoardIsReshuffled) {
   EXPECT_NE(lReadouts[0].find("Popped: 0"), std::string::npos) << lReadouts[0];
 }
 
-TEST_F(BoardScene, AnUnknownLevelIsNamedAndItsCellsCannotBeDragged) {
+TEST_F(BoardScene, AnUnknownLevelIsRefusedListingTheLevelsBeforeAnythingRuns) {
   EXPECT_EQ(Play("Level_Nope", "drag cell:0,0 cell:0,1\n"), Program::kExitBadInput);
-  EXPECT_NE(mErr.str().find("BoardTest: the level \"Level_Nope\" did not load"), std::string::npos) << mErr.str();
+  EXPECT_EQ(mOut.str(), "");
+  const std::string lErr = mErr.str();
+  EXPECT_EQ(std::count(lErr.begin(), lErr.end(), '\n'), 1) << lErr;
+  EXPECT_EQ(lErr.rfind("joyridge: --level: no level is named \"Level_Nope\"; the levels are: Level_AnyTile, ", 0), 0u) << lErr;
+  EXPECT_NE(lErr.find(", Level_Columns, "), std::string::npos) << lErr;
 }
 }  // namespace
