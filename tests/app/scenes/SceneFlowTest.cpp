@@ -157,6 +157,20 @@ TEST_F(SceneFlow, TheSplashWaitsThenTheGateOpensStraightToStart) {
   EXPECT_FALSE(Log().Contains("!!! KDW: External storage permission has been authroized. !!!"));
 }
 
+TEST_F(SceneFlow, TheGateShowsNoPanelBeforeItKnowsWhichOne) {
+  StoredSettings::SetInt(ExpansionFiles::kMissingSetting, 1);
+  ASSERT_TRUE(SceneManager::LoadSceneNow(kAppGateScene));
+  auto* lGate = GameObject::FindObjectOfType<ObbController>();
+  ASSERT_NE(lGate, nullptr);
+  for (const Handle<Canvas>* lCanvas : {&lGate->writePermissionDeniedCanvas, &lGate->missingObbCanvas,
+                                        &lGate->loadingCanvas, &lGate->sceneTransitionCanvas})
+    EXPECT_FALSE((*lCanvas)->IsEnabled()) << (*lCanvas)->GetName() << " shows before the first frame";
+  Step(3);
+  EXPECT_TRUE(lGate->missingObbCanvas->IsEnabled()) << "then the one that fits, alone";
+  EXPECT_FALSE(lGate->writePermissionDeniedCanvas->IsEnabled());
+  EXPECT_FALSE(lGate->loadingCanvas->IsEnabled());
+}
+
 TEST_F(SceneFlow, AMissingFileWaitsForThePermissionAndTheDownloadThenFades) {
   StoredSettings::SetInt(AndroidPermissions::kRefuseSetting, 1);
   StoredSettings::SetInt(ExpansionFiles::kMissingSetting, 1);
