@@ -75,6 +75,34 @@ TEST_F(BoardScene, ADragWithoutAGroupGoesBackFreeAndOneThatLinesUpThreePopsAndCa
   EXPECT_EQ(lPopped % 3, 0);
 }
 
+TEST_F(BoardScene, TheBoardIsDrawnCellByCellWithWallsBetweenCellsAndALegend) {
+  ASSERT_EQ(Play("Level_Walls", "frames 90\nshow\n"), Program::kExitOk) << mErr.str();
+  // The level's walls: all round (4,1), right of (2,2), above (5,3), below (3,4), left of (1,5).
+  EXPECT_EQ(mOut.str().rfind("    0  1  2  3  4  5\n"
+                             " 0  Y  B  R  R  Y  B\n"
+                             "                --\n"
+                             " 1  G  R  B  B |Y |G\n"
+                             "                --\n"
+                             " 2  B  Y  Y |R  R  B\n"
+                             "                   --\n"
+                             " 3  R  G  R  Y  G  B\n"
+                             " 4  R  B  R  Y  R  Y\n"
+                             "             --\n"
+                             " 5  Y |B  Y  R  G  B\n"
+                             " 6  G  Y  R  G  Y  G\n"
+                             "Legend: Y yellow  B blue  R red  G green  | -- wall\n"
+                             "[BoardTestHud]\n",
+                             0),
+            0u)
+      << mOut.str();
+}
+
+TEST_F(BoardScene, ADragSaysInOneLineWhatPoppedOrThatItWasSentBack) {
+  ASSERT_EQ(Play("Level_FirstMove", "frames 90\ndrag cell:0,1 cell:0,2\ndrag cell:0,3 cell:0,2\n"), Program::kExitOk)
+      << mErr.str();
+  EXPECT_EQ(mOut.str(), "The drag was sent back: it lined up no group of three.\nPopped 3: 3 purple (P).\n");
+}
+
 TEST_F(BoardScene, TheSameSeedAndDragsGiveTheSameBoard) {
   const std::string lScript = "frames 120\ndrag cell:2,4 cell:2,6\nframes 60\ndrag cell:5,2 cell:5,5\nframes 120\nshow\n";
   ASSERT_EQ(Play("Level_Busy", lScript, "11"), Program::kExitOk) << mErr.str();

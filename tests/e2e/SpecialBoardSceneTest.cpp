@@ -2,6 +2,7 @@
 // shows its read-out; the special tiles of the kind are on the board and nothing is reported wrong.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -13,24 +14,25 @@ namespace {
 struct SpecialScript {
   const char* level;
   const char* script;
-  const char* shows;  // a text the last read-out holds ("" for none)
+  const char* shows;   // a text the last read-out holds ("" for none)
+  const char* legend;  // what the board's legend says of the kind once the level is up ("" for none)
 };
 
 const SpecialScript kScripts[] = {
-    {"Level_Special_Crates", "frames 90\ndrag cell:0,0 cell:0,2\nframes 120\nshow\n", ""},
-    {"Level_Special_Ice", "frames 90\ndrag cell:1,1 cell:1,3\nframes 120\nshow\n", ""},
-    {"Level_Special_Squirrel", "frames 90\ndrag cell:2,0 cell:2,2\nframes 120\nshow\n", ""},
-    {"Level_Special_Brambles", "frames 90\ndrag cell:3,0 cell:3,3\nframes 120\nshow\n", ""},
-    {"Level_Special_Popcorn", "frames 90\ndrag cell:0,0 cell:0,2\nframes 120\nshow\n", "200"},
-    {"Level_Special_CandyApple", "frames 90\ndrag cell:0,0 cell:0,3\nframes 120\nshow\n", "201"},
-    {"Level_Special_Fountains", "frames 90\ndrag cell:1,0 cell:1,2\nframes 120\nshow\n", ""},
-    {"Level_Special_Rubbish", "frames 90\ndrag cell:3,0 cell:3,2\nframes 120\nshow\n", "203"},
-    {"Level_Special_Vomit", "frames 90\ndrag cell:4,0 cell:4,2\nframes 120\nshow\n", ""},
-    {"Level_Special_Carousel", "frames 150\ndrag cell:2,1 cell:3,1\nframes 150\nshow\n", ""},
-    {"Level_Special_Water", "frames 90\ndrag cell:3,3 cell:5,3\nframes 150\nshow\n", ""},
-    {"Level_Special_Ship", "frames 90\ndrag cell:0,0 cell:0,3\nframes 240\nshow\n", ""},
-    {"Level_Special_Queue", "frames 90\ndrag cell:0,0 cell:0,3\nframes 240\nshow\n", ""},
-    {"Level_Special_IceCream", "frames 90\ndrag cell:0,0 cell:0,3\nframes 120\nshow\n", "206"},
+    {"Level_Special_Crates", "frames 90\nshow\ndrag cell:0,0 cell:0,2\nframes 120\nshow\n", "", "X crate"},
+    {"Level_Special_Ice", "frames 90\nshow\ndrag cell:1,1 cell:1,3\nframes 120\nshow\n", "", ": ice"},
+    {"Level_Special_Squirrel", "frames 90\nshow\ndrag cell:2,0 cell:2,2\nframes 120\nshow\n", "", "s squirrel"},
+    {"Level_Special_Brambles", "frames 90\nshow\ndrag cell:3,0 cell:3,3\nframes 120\nshow\n", "", "* brambles"},
+    {"Level_Special_Popcorn", "frames 90\nshow\ndrag cell:0,0 cell:0,2\nframes 120\nshow\n", "200", "% popcorn"},
+    {"Level_Special_CandyApple", "frames 90\nshow\ndrag cell:0,0 cell:0,3\nframes 120\nshow\n", "201", "& candy apple"},
+    {"Level_Special_Fountains", "frames 90\nshow\ndrag cell:1,0 cell:1,2\nframes 120\nshow\n", "", "^ fountain"},
+    {"Level_Special_Rubbish", "frames 90\nshow\ndrag cell:3,0 cell:3,2\nframes 120\nshow\n", "203", "x rubbish"},
+    {"Level_Special_Vomit", "frames 90\nshow\ndrag cell:4,0 cell:4,2\nframes 120\nshow\n", "", ""},
+    {"Level_Special_Carousel", "frames 150\nshow\ndrag cell:2,1 cell:3,1\nframes 150\nshow\n", "", ""},
+    {"Level_Special_Water", "frames 90\nshow\ndrag cell:3,3 cell:5,3\nframes 150\nshow\n", "", "~ water"},
+    {"Level_Special_Ship", "frames 90\nshow\ndrag cell:0,0 cell:0,3\nframes 240\nshow\n", "", ") ship"},
+    {"Level_Special_Queue", "frames 90\nshow\ndrag cell:0,0 cell:0,3\nframes 240\nshow\n", "", "> queue"},
+    {"Level_Special_IceCream", "frames 90\nshow\ndrag cell:0,0 cell:0,3\nframes 120\nshow\n", "206", "i ice cream"},
 };
 
 class SpecialBoardScene : public ::testing::TestWithParam<SpecialScript> {
@@ -64,6 +66,19 @@ TEST_P(SpecialBoardScene, PlaysUnderAScriptedDrag) {
   ASSERT_NE(lReadout, std::string::npos) << lOut;
   if (*lCase.shows) {
     EXPECT_NE(lOut.find(lCase.shows, lReadout), std::string::npos) << lOut.substr(lReadout);
+  }
+  // The board as the level came up: the kind has a glyph of its own in the legend, and a tile that
+  // rides a road of its own kind (water, queue, ship) is still shown, with the road's mark beside it.
+  const size_t lLegend = lOut.find("\nLegend: ");
+  ASSERT_NE(lLegend, std::string::npos) << lOut;
+  const std::string lLegendLine = lOut.substr(lLegend + 1, lOut.find('\n', lLegend + 1) - lLegend - 1);
+  if (*lCase.legend) {
+    EXPECT_NE(lLegendLine.find(std::string("  ") + lCase.legend), std::string::npos) << lLegendLine;
+  }
+  const std::string lLegendText(lCase.legend);
+  if (lLegendText == "~ water" || lLegendText == ") ship" || lLegendText == "> queue") {
+    const std::regex lRides(std::string("[RGBYPO]\\") + lLegendText[0]);
+    EXPECT_TRUE(std::regex_search(lOut.substr(0, lLegend), lRides)) << lOut.substr(0, lLegend);
   }
 }
 
