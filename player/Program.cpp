@@ -11,6 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "match3/board/Match3GameBoard.h"
+#include "player/BoardCells.h"
 #include "player/CommandRunner.h"
 #include "player/ConsoleInput.h"
 #include "player/GlyphTable.h"
@@ -163,6 +166,9 @@ int Program::Boot(const ProgramOptions& aOptions) {
   }
   SetBoardTestLevel(lLevel);
 
+  // Without --seed every run starts the shared generator from the same state, in a test process as in
+  // a fresh one, so a README example shows the board it promises.
+  if (!aOptions.seed) Random::InitState(kDefaultSeed);
   EngineOptions lEngineOptions;
   lEngineOptions.contentDir = aOptions.contentDir;
   lEngineOptions.dataDir = aOptions.dataDir;
@@ -185,6 +191,9 @@ int Program::Boot(const ProgramOptions& aOptions) {
 std::string Program::ScreenKey() const {
   std::string lKey = SceneManager::GetActiveScene().name;
   for (const std::string& lPanel : mView->PanelNames()) lKey += '|' + lPanel;
+  // A board is drawn again each time it comes to rest (filled, popped and refilled, reshuffled).
+  if (const BoardCells::Shown lBoard = BoardCells::ShownBoard(); lBoard.board)
+    lKey += lBoard.board->BoardIsStagnant() ? "|board at rest" : "|board moving";
   return lKey;
 }
 
@@ -221,9 +230,11 @@ int Program::RunScript(const std::filesystem::path& aFile) {
 int Program::RunInteractive() {
   StdinConsoleInput lStdin;
   ConsoleInput& lConsole = mConsole ? *mConsole : lStdin;
+  // The first frame runs before the first picture, so the scene's starting steps have put it in order.
+  double lNextFrame = lConsole.NowSeconds() + kFrameSeconds;
+  StepFrame();
   mOut << "Joyridge. Type help for the commands, quit to end.\n" << mView->Render() << kPrompt << std::flush;
   std::string lShownScreen = ScreenKey();
-  double lNextFrame = lConsole.NowSeconds();
   while (!mEngine->QuitRequested()) {
     // Frames that are due, a few at most after a stall.
     const double lNow = lConsole.NowSeconds();

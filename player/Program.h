@@ -6,13 +6,14 @@
 //   --script FILE  then runs the file's commands (see CommandRunner.h), then exits;
 //   neither        the interactive front end: a prompt, the view redrawn after each command (a failed
 //                  command's one line comes under the view) and whenever the scene or the panels on
-//                  screen change, and the frame loop kept stepping at 60 frames a second in real time
+//                  screen change or a board comes to rest, and the frame loop kept stepping at 60 frames a second in real time
 //                  while it waits.
 // Quitting (Application::Quit, the quit command, the end of the input) runs Engine::Shutdown and
 // exits with 0. A bad option (an unknown --scene or --level lists the valid names; --level needs a
 // scene that assembles a level), a missing or empty content folder, a script that cannot be read, a bad
 // content file the front end needs or a bad script command ends with one line on the error stream and
 // exit status 2.
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,6 +33,8 @@ class Program {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
   static constexpr const char* kPrompt = "joyridge> ";
+  // The shared generator's state without --seed: the state it has when a process starts.
+  static constexpr uint32_t kDefaultSeed = 0x5eed1234u;
 
   // aConsole feeds the interactive mode (standard input when null); aColour adds terminal colours
   // to the view.
@@ -53,7 +56,8 @@ class Program {
   int RunInteractive();
   int Finish(int aStatus);
   void StepFrame();
-  // The active scene and the panels on screen: when it changes, the interactive mode redraws.
+  // The active scene, the panels on screen and whether a board shown is at rest: when it changes, the
+  // interactive mode redraws.
   std::string ScreenKey() const;
   int Fail(const std::string& aLine);
 
