@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "player/Program.h"
+#include "support/CaseName.h"
 
 namespace {
 struct SpecialScript {
@@ -17,6 +18,7 @@ struct SpecialScript {
   const char* shows;   // a text the last read-out holds ("" for none)
   const char* legend;  // what the board's legend says of the kind once the level is up ("" for none)
 };
+JR_CASE_PRINTS(SpecialScript, level)
 
 const SpecialScript kScripts[] = {
     {"Level_Special_Crates", "frames 90\nshow\ndrag cell:0,0 cell:0,2\nframes 120\nshow\n", "", "X crate"},

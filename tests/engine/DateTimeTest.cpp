@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Guid.h"
+#include "support/CaseName.h"
 
 struct TextCase {
   const char* text;
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"2026-12-26T21:30:21Z", 2026, 12, 26, 21, 30, 21, DateTimeKind::Utc},
                       TextCase{"2026-12-26T21:30:21.1234567+02:00", 2026, 12, 26, 19, 30, 21, DateTimeKind::Utc},
                       TextCase{"2026-12-26 08:00:00", 2026, 12, 26, 8, 0, 0, DateTimeKind::Unspecified},
-                      TextCase{"2026-12-26", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified}));
+                      TextCase{"2026-12-26", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified}),
+    [](const auto& aInfo) { return CaseName::Sanitized(aInfo.param.text); });
 
 TEST(DateTime, WritesTheGeneralFormAndReadsItBackForEveryHour) {
   for (int lHour = 0; lHour < 24; ++lHour) {

@@ -16,6 +16,7 @@
 #include "player/CommandRunner.h"
 #include "player/TerminalView.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 // What the input looked like in one frame.
@@ -221,6 +222,7 @@ struct BadCommandCase {
   std::string line;
   std::string error;  // the whole one-line error
 };
+JR_CASE_PRINTS_NAME(BadCommandCase)
 
 class CommandRunnerBadCommand : public CommandRunnerTest, public ::testing::WithParamInterface<BadCommandCase> {};
 

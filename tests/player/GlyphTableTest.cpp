@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player/GlyphTable.h"
+#include "support/CaseName.h"
 
 namespace {
 GlyphTable Parse(const char* aText) {
@@ -74,6 +75,7 @@ struct BadTableCase {
   std::string json;
   std::string error;
 };
+JR_CASE_PRINTS_NAME(BadTableCase)
 
 class GlyphTableBad : public ::testing::TestWithParam<BadTableCase> {};
 

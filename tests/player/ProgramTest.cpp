@@ -19,6 +19,7 @@
 #include "player/Program.h"
 #include "player/ProgramOptions.h"
 #include "player/SceneRegistry.h"
+#include "support/CaseName.h"
 
 namespace {
 // What the probe scene saw, read after the program has ended.
@@ -98,6 +99,7 @@ struct BadOptionCase {
   std::vector<std::string> args;
   std::string mentions;  // a part of the one error line
 };
+JR_CASE_PRINTS_NAME(BadOptionCase)
 
 class ProgramBadOption : public ProgramFixture, public ::testing::WithParamInterface<BadOptionCase> {};
 

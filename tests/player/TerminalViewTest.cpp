@@ -13,6 +13,7 @@
 #include "engine/UIGraphic.h"
 #include "player/TerminalView.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 // 1080 x 1920 pixels, 36 x 32 cells of 30 x 60 pixels; the camera shows 10 world units high, so a
@@ -82,6 +83,7 @@ struct OrderCase {
   int secondOrder;
   char shown;
 };
+JR_CASE_PRINTS_NAME(OrderCase)
 
 class TerminalViewOrder : public TerminalViewTest, public ::testing::WithParamInterface<OrderCase> {};
 

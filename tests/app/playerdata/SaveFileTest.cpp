@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tests/app/PlayerDataFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -194,6 +195,7 @@ struct CatchUpCase {
   int livesAfter;
   float lifeUpTimeAfter;
 };
+JR_CASE_PRINTS_NAME(CatchUpCase)
 
 class LivesCatchUp : public PlayerDataTest, public ::testing::WithParamInterface<CatchUpCase> {};
 
