@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "support/TestWorld.h"
-#include "support/CaseName.h"
 
 namespace {
 class Host : public Component {
