@@ -104,7 +104,6 @@ void MainCamera() {
 // The scene's menu manager, stack and back key; aBaseUi is the permanent display (may be null).
 MenuManager& SceneMenus(std::string_view aScene, BaseShowable* aBaseUi, const std::string& aBaseKey) {
   GameObject& lObject = GameObject::Create("MenuManager");
-  lObject.SetActive(false);
   auto& lStack = lObject.AddComponent<MenuStack>();
   lStack.baseUI = aBaseUi;
   auto& lMenus = lObject.AddComponent<MenuManager>();
@@ -114,7 +113,6 @@ MenuManager& SceneMenus(std::string_view aScene, BaseShowable* aBaseUi, const st
   for (const SceneMenuEntry& lEntry : SceneMenuTable::For(aScene))
     lMenus.AddMenu(lEntry.key, lEntry.resourcePath, lEntry.unloadAfterSeconds);
   lObject.AddComponent<BackButtonManager>().localMenuManager = &lMenus;
-  lObject.SetActive(true);
   return lMenus;
 }
 
@@ -205,20 +203,17 @@ void BuildSplash(Scene&) {
   EnsureGameManagers();
   MainCamera();
   GameObject& lRoot = GameObject::Create("Splash");
-  lRoot.SetActive(false);
   lRoot.AddComponent<Canvas>();
   UiElement("Title", lRoot.GetTransform(), {0, 0}, {800, 200}).AddComponent<Text>("Joyridge");
   auto& lSplash = lRoot.AddComponent<SplashScreenController>();
   lSplash.timeToTransition = kSplashSeconds;
   lSplash.sceneToTransitionTo = std::string(kAppGateScene);
-  lRoot.SetActive(true);
 }
 
 void BuildGate(Scene&) {
   EnsureGameManagers();
   MainCamera();
   GameObject& lRoot = GameObject::Create("ObbGate");
-  lRoot.SetActive(false);
   auto& lGate = lRoot.AddComponent<ObbController>();
   lGate.publicKey = StoredSettings::GetString(kPublicKeySetting, "");
   auto lCanvas = [&](const char* aName) -> std::pair<Canvas*, Panel> {
@@ -252,14 +247,12 @@ void BuildGate(Scene&) {
   lGate.missingObbCanvas = lMissing;
   lGate.loadingCanvas = lLoading;
   lGate.sceneTransitionCanvas = lTransition;
-  lRoot.SetActive(true);
 }
 
 void BuildStart(Scene&) {
   EnsureGameManagers();
   MainCamera();
   GameObject& lRoot = GameObject::Create("StartScreen");
-  lRoot.SetActive(false);
   lRoot.AddComponent<Canvas>();
   UiElement("Title", lRoot.GetTransform(), {0, 600}, {800, 200}).AddComponent<Text>("Joyridge");
 
@@ -306,7 +299,6 @@ void BuildStart(Scene&) {
   lStart.consentMenu = &lConsent;
   lStart.objectsToEnable = {&lLogin};
   lRoot.AddComponent<NavigateToScene>().sceneName = "Park";
-  lRoot.SetActive(true);
 }
 
 void BuildNothing(Scene&) {}
@@ -317,7 +309,6 @@ void BuildPlayScene(std::string_view aScene, std::string_view aHudKey, const cha
   EnsureGameManagers();
   MainCamera();
   GameObject& lHud = GameObject::Create(std::string(aHudKey));
-  lHud.SetActive(false);
   Panel lPanel = MakePanel(lHud, aFile, true);
   TranslatedLabel(*lPanel.translator, lHud.GetTransform(), "Title", aTitleId, {0, 800});
   GameObject& lNavigator = GameObject::Create("Navigate", &lHud.GetTransform());
@@ -329,7 +320,6 @@ void BuildPlayScene(std::string_view aScene, std::string_view aHudKey, const cha
         if (NavigateToScene* lN = lNavigateHandle.Get()) lN->Activate();
       });
   BuildExtensions::Run(aHudKey, lHud);
-  lHud.SetActive(true);
   SceneMenus(aScene, lPanel.showable, std::string(aHudKey));
 }
 
@@ -343,6 +333,8 @@ void BuildMatch3(Scene&) {
 }
 }  // namespace
 
+// Also called outside a scene build, where creation steps run inside AddComponent: so each manager is
+// built inactive and woken once its fields are set.
 void EnsureGameManagers() {
   if (!PersistentGameData::Instance()) {
     GameObject& lObject = GameObject::Create("PlayerData");
