@@ -79,18 +79,18 @@ TEST_F(BoardScene, TheBoardIsDrawnCellByCellWithWallsBetweenCellsAndALegend) {
   ASSERT_EQ(Play("Level_Walls", "frames 90\nshow\n"), Program::kExitOk) << mErr.str();
   // The level's walls: all round (4,1), right of (2,2), above (5,3), below (3,4), left of (1,5).
   EXPECT_EQ(mOut.str().rfind("    0  1  2  3  4  5\n"
-                             " 0  Y  B  R  R  Y  B\n"
+                             " 0  R  G  B  R  Y  Y\n"
                              "                --\n"
-                             " 1  G  R  B  B |Y |G\n"
+                             " 1  Y  B  Y  Y |R |G\n"
                              "                --\n"
-                             " 2  B  Y  Y |R  R  B\n"
+                             " 2  G  R  R |B  G  B\n"
                              "                   --\n"
-                             " 3  R  G  R  Y  G  B\n"
-                             " 4  R  B  R  Y  R  Y\n"
+                             " 3  B  Y  B  R  Y  B\n"
+                             " 4  R  G  Y  R  G  Y\n"
                              "             --\n"
-                             " 5  Y |B  Y  R  G  B\n"
-                             " 6  G  Y  R  G  Y  G\n"
-                             "Legend: Y yellow  B blue  R red  G green  | -- wall\n"
+                             " 5  R |B  Y  G  Y  B\n"
+                             " 6  Y  B  R  Y  B  G\n"
+                             "Legend: R red  G green  B blue  Y yellow  | -- wall\n"
                              "[BoardTestHud]\n",
                              0),
             0u)

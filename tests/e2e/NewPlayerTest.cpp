@@ -113,15 +113,15 @@ TEST_F(NewPlayer, StartsReadsSwitchesTheLanguageAndIsToldWhatWasMeant) {
 
 TEST_F(NewPlayer, PlaysTheReadmeBoardAndSeesItPop) {
   const std::string lTerminal =
-      Session({"--scene", "BoardTest", "--level", "Level_Columns"}, {{1.0, "drag cell:1,3 cell:1,2"}, {2.0, "quit"}});
+      Session({"--scene", "BoardTest", "--level", "Level_Columns"}, {{2.5, "drag cell:1,3 cell:1,2"}, {3.5, "quit"}});
   ExpectReadable(lTerminal);
-  const size_t lDrag = lTerminal.find("Popped 47: ");
+  const size_t lDrag = lTerminal.find("Popped 8: 5 green (G), 3 red (R).\n");
   ASSERT_NE(lDrag, std::string::npos) << lTerminal;
   const std::string lAfter = Until(lTerminal, lDrag);
   // The board refilled: column numbers over full rows, and the read-out counts the pops.
   EXPECT_NE(lAfter.find("    0  1  2  3  4  5  6\n 0  "), std::string::npos) << lAfter;
   EXPECT_EQ(lAfter.find(" . "), std::string::npos) << "every cell refilled\n" << lAfter;
-  EXPECT_NE(lAfter.find("  Swaps: 24  Popped: 47  Shuffles: 0\n"), std::string::npos) << lAfter;
+  EXPECT_NE(lAfter.find("  Swaps: 24  Popped: 8  Shuffles: 0\n"), std::string::npos) << lAfter;
   EXPECT_NE(lAfter.find("\nLegend: "), std::string::npos) << lAfter;
 }
 }  // namespace

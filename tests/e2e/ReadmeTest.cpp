@@ -1,5 +1,5 @@
 // The README's commands and the example scripts, run as written: each `console` block of the README is
-// typed at the program's prompt as a player would (one command a second) and must print the lines the
+// typed at the program's prompt as a player would (once the screen has settled, then one a second) and must print the lines the
 // README says it prints; each `make` command names a target and variables the Makefile has; each script
 // in examples/ runs with the options its "# run:" line gives and prints every "# expect:" line.
 #include <algorithm>
@@ -169,7 +169,8 @@ TEST_P(Readme, RunsAsWritten) {
   ASSERT_EQ(lWords[0], kProgram) << "a README command is make or the program";
   lWords.erase(lWords.begin());
   ScriptedConsoleInput lConsole;
-  for (size_t i = 0; i < lCommand.typed.size(); ++i) lConsole.AddLine(1.0 + static_cast<double>(i), lCommand.typed[i]);
+  // The first command once the screen has settled, the others a second apart.
+  for (size_t i = 0; i < lCommand.typed.size(); ++i) lConsole.AddLine(2.5 + static_cast<double>(i), lCommand.typed[i]);
   std::ostringstream lOut;  // the output and the error stream as the terminal shows them
   Program lProgram(lOut, lOut, &lConsole);
   ASSERT_EQ(lProgram.Run(Arguments(lWords)), Program::kExitOk) << lOut.str();
