@@ -1,8 +1,9 @@
 // The house a newcomer finds their way in: the README's folder table names every folder of code, no
 // scene registration is a bare "Scenes" file, and every table of test cases prints its cases by name.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,18 +54,24 @@ TEST(House, NoSceneRegistrationIsABareScenesFile) {
 }
 
 TEST(House, EveryTableOfTestCasesPrintsItsCasesByName) {
-  const std::regex lParam(R"((?:WithParamInterface|TestWithParam)<(\w+)>)");
   for (const auto& lEntry : std::filesystem::recursive_directory_iterator(kSource / "tests")) {
     if (!lEntry.path().string().ends_with("Test.cpp")) continue;
     const std::string lText = ReadText(lEntry.path());
-    for (std::sregex_iterator lIt(lText.begin(), lText.end(), lParam), lEnd; lIt != lEnd; ++lIt) {
-      const std::string lCase = (*lIt)[1];
-      if (lCase == "size_t" || lCase == "int") continue;  // numbers print as themselves
-      const bool lPrinted = lText.find("JR_CASE_PRINTS_NAME(" + lCase + ")") != std::string::npos ||
-                            lText.find("JR_CASE_PRINTS(" + lCase + ",") != std::string::npos ||
-                            std::regex_search(lText, std::regex("PrintTo\\((const )?" + lCase + "[& ]"));
-      EXPECT_TRUE(lPrinted) << lEntry.path().filename().string() << ": the cases of " << lCase
-                            << " print as bytes (JR_CASE_PRINTS_NAME, support/CaseName.h)";
+    for (const std::string lOpening : {"WithParamInterface<", "TestWithParam<"}) {
+      for (size_t lAt = lText.find(lOpening); lAt != std::string::npos; lAt = lText.find(lOpening, lAt + 1)) {
+        const size_t lStart = lAt + lOpening.size();
+        const std::string lCase = lText.substr(lStart, lText.find('>', lStart) - lStart);
+        const bool lName = !lCase.empty() && std::all_of(lCase.begin(), lCase.end(), [](char aC) {
+          return std::isalnum(static_cast<unsigned char>(aC)) || aC == '_';
+        });
+        if (!lName || lCase == "size_t" || lCase == "int") continue;  // numbers print as themselves
+        const bool lPrinted = lText.find("JR_CASE_PRINTS_NAME(" + lCase + ")") != std::string::npos ||
+                              lText.find("JR_CASE_PRINTS(" + lCase + ",") != std::string::npos ||
+                              lText.find("PrintTo(const " + lCase + "&") != std::string::npos ||
+                              lText.find("PrintTo(" + lCase + " ") != std::string::npos;
+        EXPECT_TRUE(lPrinted) << lEntry.path().filename().string() << ": the cases of " << lCase
+                              << " print as bytes (JR_CASE_PRINTS_NAME, support/CaseName.h)";
+      }
     }
   }
 }

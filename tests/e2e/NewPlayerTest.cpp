@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -61,10 +60,16 @@ class NewPlayer : public ::testing::Test {
     for (std::string lLine; std::getline(lIn, lLine);) {
       if (lLine.starts_with(Program::kPrompt)) lLine = lLine.substr(std::string(Program::kPrompt).size());
       EXPECT_EQ(lLine.find("(Clone)"), std::string::npos) << lLine;
-      EXPECT_FALSE(std::regex_match(lLine, std::regex("  [0-9]+"))) << "a value without its caption: " << lLine;
-      if (lLine.starts_with("  <")) EXPECT_NE(lLine.find("> "), std::string::npos) << "a button without its name: " << lLine;
+      const bool lNumberAlone = lLine.size() > 2 && lLine.starts_with("  ") &&
+                                std::all_of(lLine.begin() + 2, lLine.end(), [](char aC) { return std::isdigit(static_cast<unsigned char>(aC)); });
+      EXPECT_FALSE(lNumberAlone) << "a value without its caption: " << lLine;
+      if (lLine.starts_with("  <")) {
+        EXPECT_NE(lLine.find("> "), std::string::npos) << "a button without its name: " << lLine;
+      }
       const bool lBoardRow = lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
-      if (lBoardRow) EXPECT_EQ(lLine.find('?'), std::string::npos) << "a sprite without a glyph: " << lLine;
+      if (lBoardRow) {
+        EXPECT_EQ(lLine.find('?'), std::string::npos) << "a sprite without a glyph: " << lLine;
+      }
     }
   }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -40,10 +39,26 @@ std::vector<std::string> Lines(const std::string& aText) {
   return lLines;
 }
 
+// The words of a command line as a shell splits them: double quotes keep spaces and are dropped.
 std::vector<std::string> Words(const std::string& aText) {
   std::vector<std::string> lWords;
-  std::istringstream lIn(aText);
-  for (std::string lWord; lIn >> lWord;) lWords.push_back(lWord);
+  std::string lWord;
+  bool lQuoted = false;
+  bool lInWord = false;
+  for (const char lC : aText) {
+    if (lC == '"') {
+      lQuoted = !lQuoted;
+      lInWord = true;
+    } else if (lC == ' ' && !lQuoted) {
+      if (lInWord) lWords.push_back(lWord);
+      lWord.clear();
+      lInWord = false;
+    } else {
+      lWord += lC;
+      lInWord = true;
+    }
+  }
+  if (lInWord) lWords.push_back(lWord);
   return lWords;
 }
 
@@ -159,10 +174,18 @@ TEST_P(Readme, RunsAsWritten) {
   if (lWords[0] == "make") {
     const std::string lMakefile = ReadText(kSource / "Makefile");
     ASSERT_GE(lWords.size(), 2u);
-    EXPECT_TRUE(std::regex_search(lMakefile, std::regex("\n" + lWords[1] + ":"))) << "no target " << lWords[1];
+    EXPECT_NE(lMakefile.find("\n" + lWords[1] + ":"), std::string::npos) << "no target " << lWords[1];
     for (size_t i = 2; i < lWords.size(); ++i) {
-      const std::string lVariable = lWords[i].substr(0, lWords[i].find('='));
+      const size_t lEquals = lWords[i].find('=');
+      const std::string lVariable = lWords[i].substr(0, lEquals);
       EXPECT_NE(lMakefile.find("\n" + lVariable + " ?="), std::string::npos) << "the Makefile reads no " << lVariable;
+      if (lVariable == "ARGS") {
+        // What make run passes to the program: options it takes.
+        std::vector<std::string> lArgs = Words(lWords[i].substr(lEquals + 1));
+        lArgs.insert(lArgs.begin(), "joyridge");
+        const ProgramOptionsResult lParsed = ProgramOptionsParser::Parse(lArgs);
+        EXPECT_TRUE(lParsed.options) << lParsed.message;
+      }
     }
     return;
   }

@@ -2,7 +2,6 @@
 // shows its read-out; the special tiles of the kind are on the board and nothing is reported wrong.
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -79,8 +78,9 @@ TEST_P(SpecialBoardScene, PlaysUnderAScriptedDrag) {
   }
   const std::string lLegendText(lCase.legend);
   if (lLegendText == "~ water" || lLegendText == ") ship" || lLegendText == "> queue") {
-    const std::regex lRides(std::string("[RGBYPO]\\") + lLegendText[0]);
-    EXPECT_TRUE(std::regex_search(lOut.substr(0, lLegend), lRides)) << lOut.substr(0, lLegend);
+    bool lRides = false;
+    for (const char lTile : std::string("RGBYPO")) lRides = lRides || lOut.find(std::string{lTile, lLegendText[0]}) < lLegend;
+    EXPECT_TRUE(lRides) << lOut.substr(0, lLegend);
   }
 }
 
