@@ -68,7 +68,8 @@ TEST(House, EveryTableOfTestCasesPrintsItsCasesByName) {
         const bool lPrinted = lText.find("JR_CASE_PRINTS_NAME(" + lCase + ")") != std::string::npos ||
                               lText.find("JR_CASE_PRINTS(" + lCase + ",") != std::string::npos ||
                               lText.find("PrintTo(const " + lCase + "&") != std::string::npos ||
-                              lText.find("PrintTo(" + lCase + " ") != std::string::npos;
+                              lText.find("PrintTo(" + lCase + " ") != std::string::npos ||
+                              lText.find("std::ostream& aOut, const " + lCase + "&") != std::string::npos;
         EXPECT_TRUE(lPrinted) << lEntry.path().filename().string() << ": the cases of " << lCase
                               << " print as bytes (JR_CASE_PRINTS_NAME, support/CaseName.h)";
       }

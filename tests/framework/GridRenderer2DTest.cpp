@@ -8,7 +8,6 @@
 #include "engine/Rendering.h"
 #include "framework/GridRenderer2D.h"
 #include "support/TestWorld.h"
-#include "support/CaseName.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ struct GridCase {
   bool borders = true;
   std::vector<Vector2> points;  // the stored pairs, column lines first
 };
-JR_CASE_PRINTS_NAME(GridCase)
 
 std::ostream& operator<<(std::ostream& aOut, const GridCase& aCase) { return aOut << aCase.name; }
 
