@@ -10,6 +10,7 @@
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "player/BoardCells.h"
+#include "story/StoryScenes.h"
 
 namespace {
 // The icon of a tile, tile modifier or track modifier id of the catalogue; empty when it has none.
@@ -48,6 +49,7 @@ void RegisterPlayerScenes() {
   // splash is the first registered scene, the one the program boots.
   RegisterAppScenes();
   RegisterBoardScenes();
+  RegisterStoryScenes();
   // Each scene that shows a board adds a board source here (see BoardCells.h).
   BoardCells::AddBoardSource(BoardTestBoard);
 }
