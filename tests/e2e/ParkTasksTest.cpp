@@ -46,13 +46,13 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
                                "show\n"
                                "wait 12\n"
                                "show\n");
-  lAt = Find(lOut, "  Tickets\n  3\n");
+  lAt = Find(lOut, "  Tickets 3\n");
   lAt = Find(lOut, "Clear the weeds from the front gate (1 ticket)", lAt);
   // The weeds' outro plays behind the letterbox.
-  lAt = Find(lOut, "[LetterBox(Clone)]\n  ~ cutscene ~\n", lAt);
+  lAt = Find(lOut, "[LetterBox]\n  ~ cutscene ~\n", lAt);
   // Back in the park: one ticket spent, the gate's two follow-up tasks are open.
   lAt = Find(lOut, "[ParkUI]", lAt);
-  lAt = Find(lOut, "  Tickets\n  2\n", lAt);
+  lAt = Find(lOut, "  Tickets 2\n", lAt);
   lAt = Find(lOut,
              "  Chapter 1: The Rusty Gates\n"
              "  Oil the squeaky gate (1 ticket)\n"
