@@ -1,12 +1,15 @@
 #include "player/CommandRunner.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "match3/board/Match3GameBoard.h"
 #include "player/BoardCells.h"
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
@@ -14,6 +17,8 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
+constexpr std::array<std::string_view, 10> kCommands{"tap",  "drag", "press",    "back", "wait",
+                                                     "frames", "show", "snapshot", "help", "quit"};
 
 std::string_view Trim(std::string_view aText) {
   const auto lFirst = aText.find_first_not_of(" \t\r\n");
@@ -80,24 +85,28 @@ CommandRunner::CommandRunner(Engine& aEngine, const TerminalView& aView, std::os
 
 std::string CommandRunner::HelpText() {
   return "Commands (P is a screen point \"X Y\" in pixels from the bottom left, or a board cell \"cell:COLUMN,ROW\";\n"
+         "the board's columns are numbered above it from 0 at the left, its rows beside it from 0 at the top;\n"
          "with no board shown, tap cell:X,Y taps the park map):\n"
          "  tap P                   press and release at P\n"
-         "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release\n"
-         "  press NAME              click the button with that object name or path\n"
+         "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release; on a board,\n"
+         "                          waits until the board rests and says what popped, or that it was sent back\n"
+         "  press NAME [VALUE]      press what show lists: in \"<Play level> PlayLevel\" the word after <Label> is\n"
+         "                          the NAME; a toggle \"[x] English  English\" switches; a slider takes a VALUE\n"
          "  back                    the back key\n"
          "  wait SECONDS            let that much time pass\n"
          "  frames N                step N frames\n"
          "  show                    print the view\n"
          "  snapshot FILE.png       write a picture of the camera's view\n"
          "  help                    this list\n"
-         "  quit                    end the program\n";
+         "  quit                    end the program\n"
+         "Commands and names may be typed in any case; a mistyped one is answered with the closest match.\n";
 }
 
 CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   const std::string_view lLine = Trim(StripComment(aLine));
   const Words lWords = SplitWords(lLine);
   if (lWords.empty()) return {};
-  const std::string& lName = lWords[0];
+  const std::string lName = Files::Lower(lWords[0]);
   if (lName == "tap") return Tap(lWords);
   if (lName == "drag") return Drag(lWords);
   if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
@@ -111,7 +120,11 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
     mOut << HelpText();
     return {Outcome::Kind::Done, {}, true};
   }
-  return Fail(fmt::format("unknown command \"{}\" (help lists the commands)", lName));
+  std::vector<std::string> lCommands(kCommands.begin(), kCommands.end());
+  const std::string lClosest = UiButtons::Closest(lWords[0], lCommands);
+  if (!lClosest.empty())
+    return Fail(fmt::format("unknown command \"{}\"; did you mean \"{}\"? (help lists the commands)", lWords[0], lClosest));
+  return Fail(fmt::format("unknown command \"{}\" (help lists the commands)", lWords[0]));
 }
 
 bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError) const {
@@ -120,7 +133,7 @@ bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoi
     return false;
   }
   const std::string& lWord = aWords[aIndex];
-  if (lWord.starts_with(kCellPrefix)) {
+  if (Files::Lower(lWord).starts_with(kCellPrefix)) {
     const std::string_view lCell = std::string_view(lWord).substr(kCellPrefix.size());
     const auto lComma = lCell.find(',');
     Vector2Int lIndex{0, 0};
@@ -196,6 +209,9 @@ CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
   if (lIndex != aWords.size()) return Fail("drag: expected drag P1 P2 [SECONDS]");
 
   const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
+  const BoardCells::Shown lBoard = BoardCells::ShownBoard();
+  const Handle<Match3GameBoard> lBoardHandle(lBoard.board);
+  const std::map<std::string, int32_t> lPoppedBefore = lBoard.popped ? lBoard.popped() : std::map<std::string, int32_t>{};
   InputInjector& lInput = mEngine.GetInput();
   lInput.PointerDown(lFrom);
   if (!StepFrames(1)) return Finished();
@@ -205,14 +221,56 @@ CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
     if (!StepFrames(1)) return Finished();
   }
   lInput.PointerUp(lTo);
-  StepFrames(1);
+  if (!StepFrames(1)) return Finished();
+  if (lBoardHandle && lBoard.popped) ReportDrag(lBoardHandle, lBoard.popped, lPoppedBefore);
   return Finished();
 }
 
+void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
+                               const std::function<std::map<std::string, int32_t>()>& aPopped,
+                               const std::map<std::string, int32_t>& aBefore) {
+  // The board answers the release over a few frames (the track slides back or the group pops and the
+  // tracks refill): wait until it rests, an upper bound keeping a board that never rests from hanging.
+  for (int i = 0; i < kMaxSettleFrames; ++i) {
+    const Match3GameBoard* lBoard = aBoard.Get();
+    if (!lBoard || (i >= kMinSettleFrames && lBoard->BoardIsStagnant())) break;
+    if (!StepFrames(1)) return;
+  }
+  std::string lPopped;
+  int32_t lTotal = 0;
+  for (const auto& [lSprite, lCount] : aPopped()) {
+    const auto lBefore = aBefore.find(lSprite);
+    const int32_t lNew = lCount - (lBefore == aBefore.end() ? 0 : lBefore->second);
+    if (lNew <= 0) continue;
+    const Glyph& lGlyph = mView.Glyphs().For(lSprite);
+    const std::string lName = lGlyph.name.empty() ? lSprite : fmt::format("{} ({})", lGlyph.name, lGlyph.glyph);
+    lPopped += fmt::format("{}{} {}", lPopped.empty() ? "" : ", ", lNew, lName);
+    lTotal += lNew;
+  }
+  if (lTotal == 0)
+    mOut << "The drag was sent back: it lined up no group of three.\n";
+  else
+    mOut << fmt::format("Popped {}: {}.\n", lTotal, lPopped);
+}
+
 CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_view aRest) {
-  if (aWords.size() < 2) return Fail("press: expected press NAME (a button's object name or path)");
+  if (aWords.size() < 2) return Fail("press: expected press NAME (the word after <Label> in show)");
+  const std::vector<TerminalView::UiItem> lShown = mView.UiItems();
   std::string lError;
-  if (!UiButtons::Press(aRest, lError)) return Fail("press: " + lError);
+  // A slider's value follows its name: "press Volume 0.5" (a name may hold spaces, so the whole rest
+  // is tried as a name first).
+  std::string lIgnored;
+  if (aWords.size() > 2 && !UiButtons::Find(lShown, aRest, lIgnored)) {
+    const auto lLastSpace = aRest.find_last_of(" \t");
+    const std::string lName(Trim(aRest.substr(0, lLastSpace)));
+    const std::string lValue(aRest.substr(lLastSpace + 1));
+    if (UiButtons::Find(lShown, lName, lIgnored)) {
+      if (!UiButtons::Press(lShown, lName, &lValue, lError)) return Fail("press: " + lError);
+      StepFrames(1);
+      return Finished();
+    }
+  }
+  if (!UiButtons::Press(lShown, aRest, nullptr, lError)) return Fail("press: " + lError);
   StepFrames(1);
   return Finished();
 }

@@ -3,7 +3,8 @@
 // many frames as it needs (at the fixed frame time) through the input stand-in:
 //   tap P                      press and release at P (one frame each)
 //   drag P1 P2 [SECONDS]       press at P1, move to P2 over SECONDS (default 0.25), release
-//   press NAME                 click the button with that object name or path
+//   press NAME [VALUE]         press a shown control by object name or path: click a button, switch a
+//                              toggle, set a slider to VALUE (see UiButtons.h)
 //   back                       the back key (Escape)
 //   wait SECONDS               step frames for that much unscaled time
 //   frames N                   step N frames
@@ -11,18 +12,25 @@
 //   snapshot FILE.png          write a picture of the camera's view
 //   help                       list the commands
 //   quit                       end the program
+// Command words and names are matched without regard to case; a miss names the closest match. A drag
+// while a board is shown waits for the board to rest and prints one line: what popped, or that the
+// drag was sent back.
 // A point P is a screen point "X Y" in pixels, (0, 0) at the bottom left, or a board cell
 // "cell:COLUMN,ROW" (mapped through BoardCells). Blank lines and lines starting with '#' do nothing;
 // a '#' that starts a word starts a comment.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 class Engine;
+class Match3GameBoard;
 class TerminalView;
 
 class CommandRunner {
@@ -31,6 +39,8 @@ class CommandRunner {
   static constexpr float kDefaultDragSeconds = 0.25f;
   static constexpr float kMaxWaitSeconds = 3600.0f;  // a longer wait is taken for a typing slip
   static constexpr int kMaxFrames = 216000;          // an hour of frames
+  static constexpr int kMinSettleFrames = 2;         // frames after a release before the board may rest
+  static constexpr int kMaxSettleFrames = 600;       // ten seconds: a board that never rests is left
 
   struct Outcome {
     enum class Kind { Done, Failed, Quit };
@@ -62,6 +72,9 @@ class CommandRunner {
   // Steps aFrames frames; false as soon as the program was asked to quit.
   bool StepFrames(int aFrames);
   Outcome Finished() const;
+  // Waits for aBoard to rest after a drag and prints what popped since aBefore, or that it was sent back.
+  void ReportDrag(const Handle<Match3GameBoard>& aBoard, const std::function<std::map<std::string, int32_t>()>& aPopped,
+                  const std::map<std::string, int32_t>& aBefore);
 
   Engine& mEngine;
   const TerminalView& mView;

@@ -1,6 +1,8 @@
 #include "player/GlyphTable.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -59,6 +61,29 @@ bool ReadGlyph(const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyp
   }
   aGlyph.glyph = lGlyph->get<std::string>();
   aGlyph.colour = lColour->get<std::string>();
+  if (const auto lName = aJson.find("name"); lName != aJson.end()) {
+    if (!lName->is_string()) {
+      aError = fmt::format("{}: \"name\" must be a text", aWhere);
+      return false;
+    }
+    aGlyph.name = lName->get<std::string>();
+  }
+  if (const auto lLayer = aJson.find("layer"); lLayer != aJson.end()) {
+    static constexpr std::array<std::pair<std::string_view, GlyphLayer>, 5> kLayers{{{"piece", GlyphLayer::Piece},
+                                                                                    {"cover", GlyphLayer::Cover},
+                                                                                    {"ground", GlyphLayer::Ground},
+                                                                                    {"special", GlyphLayer::Special},
+                                                                                    {"hidden", GlyphLayer::Hidden}}};
+    const auto lFound = lLayer->is_string()
+                            ? std::find_if(kLayers.begin(), kLayers.end(),
+                                           [&](const auto& aPair) { return aPair.first == lLayer->get<std::string>(); })
+                            : kLayers.end();
+    if (lFound == kLayers.end()) {
+      aError = fmt::format("{}: \"layer\" must be piece, cover, ground, special or hidden", aWhere);
+      return false;
+    }
+    aGlyph.layer = lFound->second;
+  }
   if (!GlyphTable::NamedColour(aGlyph.colour, aGlyph.ansiCode, aGlyph.rgb)) {
     aError = fmt::format("{}: \"colour\" names no colour: \"{}\"", aWhere, aGlyph.colour);
     return false;

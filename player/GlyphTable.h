@@ -4,12 +4,20 @@
 //   {
 //     "default": {"glyph": "?", "colour": "white"},
 //     "sprites": [
-//       {"sprite": "Tile_Red", "glyph": "R", "colour": "red"},       exact name (case ignored)
-//       {"sprite": "Track*", "glyph": "=", "colour": "grey"}         a name prefix
+//       {"sprite": "Tile_Red", "glyph": "R", "colour": "red", "name": "red"},    exact name (case ignored)
+//       {"sprite": "Track*", "glyph": ".", "colour": "grey", "layer": "ground"}  a name prefix
 //     ]
 //   }
 // An exact name wins over a prefix; of two prefixes the longer wins. The colours are the terminal's
 // named ones: black, red, green, yellow, blue, magenta, cyan, white, grey and their "bright-" forms.
+// "name" (optional) is what the board's legend calls the glyph. "layer" (optional, "piece" unless
+// given) says where a sprite goes when the board is drawn cell by cell:
+//   "piece"   what sits in the cell (tiles, boosters, extra tiles): the cell's first character;
+//   "cover"   what lies over a piece (cage, crate, ice, brambles): the cell's second character;
+//   "ground"  the road under the pieces: shown only in a cell with no piece;
+//   "special" a road of its own kind (water, queue, ship): the first character of an empty cell, the
+//             second of a cell with a piece and no cover;
+//   "hidden"  not drawn on the board (walls, which are drawn between cells, and pointer marks).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +27,12 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 
+enum class GlyphLayer { Piece, Cover, Ground, Special, Hidden };
+
 struct Glyph {
   std::string glyph = "?";  // one character (UTF-8)
+  std::string name;         // what the legend says; empty: the glyph is left out of the legend
+  GlyphLayer layer = GlyphLayer::Piece;
   std::string colour = "white";
   int ansiCode = 37;        // the SGR foreground code
   Color rgb = Colors::White;  // what a snapshot fills with

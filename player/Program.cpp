@@ -1,6 +1,7 @@
 #include "player/Program.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -8,7 +9,11 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "match3/board/Match3GameBoard.h"
+#include "player/BoardCells.h"
 #include "player/CommandRunner.h"
 #include "player/ConsoleInput.h"
 #include "player/GlyphTable.h"
@@ -18,6 +23,38 @@
 
 namespace {
 constexpr const char* kGlyphsFile = "glyphs.json";
+constexpr const char* kLevelFolder = "LevelData";
+// The scenes that assemble the level --level names.
+constexpr std::array<std::string_view, 1> kScenesTakingALevel{kBoardTestSceneName};
+
+std::string Joined(const std::vector<std::string>& aNames) {
+  std::string lText;
+  for (const std::string& lName : aNames) lText += (lText.empty() ? "" : ", ") + lName;
+  return lText;
+}
+
+// The level names under the content folder's LevelData, sorted.
+std::vector<std::string> LevelNames(const std::filesystem::path& aContent) {
+  std::vector<std::string> lNames;
+  std::error_code lEc;
+  for (std::filesystem::directory_iterator lIt(aContent / kLevelFolder, lEc), lEnd; !lEc && lIt != lEnd; lIt.increment(lEc)) {
+    const auto& lPath = lIt->path();
+    const std::string lExtension = Files::Lower(lPath.extension().string());
+    if (lIt->is_regular_file(lEc) && (lExtension == ".json" || lExtension == ".xml")) lNames.push_back(lPath.stem().string());
+  }
+  std::sort(lNames.begin(), lNames.end());
+  lNames.erase(std::unique(lNames.begin(), lNames.end()), lNames.end());
+  return lNames;
+}
+
+// The name in aNames equal to aName, ignoring case; empty when none is.
+std::string Matching(const std::vector<std::string>& aNames, const std::string& aName) {
+  for (const std::string& lName : aNames)
+    if (lName == aName) return lName;
+  for (const std::string& lName : aNames)
+    if (Files::Lower(lName) == Files::Lower(aName)) return lName;
+  return {};
+}
 
 // Sends the engine's warnings and errors to the program's error stream while it runs.
 class LogToStream {
@@ -61,8 +98,17 @@ int Program::Run(const std::vector<std::string>& aArgs) {
     }
     return Fail(lParsed.message);
   }
+  const ProgramOptions& lOptions = *lParsed.options;
+  if (!lOptions.scriptFile.empty()) {
+    // A script that cannot be read ends the run before anything starts.
+    std::error_code lEc;
+    if (std::filesystem::is_directory(lOptions.scriptFile, lEc))
+      return Fail(fmt::format("--script: \"{}\" is a folder, not a file of commands", lOptions.scriptFile.string()));
+    if (!std::ifstream(lOptions.scriptFile))
+      return Fail(fmt::format("--script: cannot read \"{}\"", lOptions.scriptFile.string()));
+  }
   LogToStream lLog(mErr);
-  const int lStatus = Boot(*lParsed.options);
+  const int lStatus = Boot(lOptions);
   if (lStatus != kExitOk) {
     Application::SetUrlHandler(nullptr);
     mRunner.reset();
@@ -70,7 +116,6 @@ int Program::Run(const std::vector<std::string>& aArgs) {
     mEngine.reset();
     return lStatus;
   }
-  const ProgramOptions& lOptions = *lParsed.options;
   if (lOptions.frames) {
     for (int i = 0; i < *lOptions.frames && !mEngine->QuitRequested(); ++i) StepFrame();
   }
@@ -83,6 +128,8 @@ int Program::Boot(const ProgramOptions& aOptions) {
   std::error_code lEc;
   if (!std::filesystem::is_directory(aOptions.contentDir, lEc))
     return Fail(fmt::format("the content folder \"{}\" is not there", aOptions.contentDir.string()));
+  if (std::filesystem::is_empty(aOptions.contentDir, lEc))
+    return Fail(fmt::format("the content folder \"{}\" is empty", aOptions.contentDir.string()));
   std::filesystem::create_directories(aOptions.dataDir, lEc);
   if (!std::filesystem::is_directory(aOptions.dataDir, lEc))
     return Fail(fmt::format("the data folder \"{}\" cannot be made", aOptions.dataDir.string()));
@@ -97,16 +144,31 @@ int Program::Boot(const ProgramOptions& aOptions) {
   }
 
   RegisterPlayerScenes();
-  SetBoardTestLevel(aOptions.level);
+  const auto& lSceneNames = SceneManager::RegisteredNames();
   std::string lScene = aOptions.scene;
   if (lScene.empty()) {
-    const auto& lNames = SceneManager::RegisteredNames();
-    if (lNames.empty()) return Fail("no scene is registered");
-    lScene = lNames.front();
-  } else if (!SceneManager::IsRegistered(lScene)) {
-    return Fail(fmt::format("--scene: no scene is named \"{}\"", lScene));
+    if (lSceneNames.empty()) return Fail("no scene is registered");
+    lScene = lSceneNames.front();
+  } else {
+    lScene = Matching(lSceneNames, aOptions.scene);
+    if (lScene.empty())
+      return Fail(fmt::format("--scene: no scene is named \"{}\"; the scenes are: {}", aOptions.scene, Joined(lSceneNames)));
   }
+  std::string lLevel;
+  if (!aOptions.level.empty()) {
+    if (std::find(kScenesTakingALevel.begin(), kScenesTakingALevel.end(), lScene) == kScenesTakingALevel.end())
+      return Fail(fmt::format("--level: the scene \"{}\" assembles no level; add --scene {}", lScene,
+                              kScenesTakingALevel.front()));
+    const std::vector<std::string> lLevels = LevelNames(aOptions.contentDir);
+    lLevel = Matching(lLevels, aOptions.level);
+    if (lLevel.empty())
+      return Fail(fmt::format("--level: no level is named \"{}\"; the levels are: {}", aOptions.level, Joined(lLevels)));
+  }
+  SetBoardTestLevel(lLevel);
 
+  // Without --seed every run starts the shared generator from the same state, in a test process as in
+  // a fresh one, so a README example shows the board it promises.
+  if (!aOptions.seed) Random::InitState(kDefaultSeed);
   EngineOptions lEngineOptions;
   lEngineOptions.contentDir = aOptions.contentDir;
   lEngineOptions.dataDir = aOptions.dataDir;
@@ -124,6 +186,15 @@ int Program::Boot(const ProgramOptions& aOptions) {
   }
   if (!lLoaded) return Fail(fmt::format("the scene \"{}\" could not be loaded", lScene));
   return kExitOk;
+}
+
+std::string Program::ScreenKey() const {
+  std::string lKey = SceneManager::GetActiveScene().name;
+  for (const std::string& lPanel : mView->PanelNames()) lKey += '|' + lPanel;
+  // A board is drawn again each time it comes to rest (filled, popped and refilled, reshuffled).
+  if (const BoardCells::Shown lBoard = BoardCells::ShownBoard(); lBoard.board)
+    lKey += lBoard.board->BoardIsStagnant() ? "|board at rest" : "|board moving";
+  return lKey;
 }
 
 void Program::StepFrame() {
@@ -159,8 +230,11 @@ int Program::RunScript(const std::filesystem::path& aFile) {
 int Program::RunInteractive() {
   StdinConsoleInput lStdin;
   ConsoleInput& lConsole = mConsole ? *mConsole : lStdin;
+  // The first frame runs before the first picture, so the scene's starting steps have put it in order.
+  double lNextFrame = lConsole.NowSeconds() + kFrameSeconds;
+  StepFrame();
   mOut << "Joyridge. Type help for the commands, quit to end.\n" << mView->Render() << kPrompt << std::flush;
-  double lNextFrame = lConsole.NowSeconds();
+  std::string lShownScreen = ScreenKey();
   while (!mEngine->QuitRequested()) {
     // Frames that are due, a few at most after a stall.
     const double lNow = lConsole.NowSeconds();
@@ -179,11 +253,21 @@ int Program::RunInteractive() {
       mOut << '\n';
       break;
     }
-    if (lStatus == ConsoleInput::Status::Timeout) continue;
+    if (lStatus == ConsoleInput::Status::Timeout) {
+      // A new scene or menu is drawn as it arrives, so the player need not ask for it.
+      if (const std::string lScreen = ScreenKey(); lScreen != lShownScreen) {
+        lShownScreen = lScreen;
+        if (const std::string lView = mView->Render(); !lView.empty()) mOut << '\n' << lView << kPrompt << std::flush;
+      }
+      continue;
+    }
     const CommandRunner::Outcome lOutcome = mRunner->Run(lLine);
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Quit || mEngine->QuitRequested()) break;
-    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed) mErr << lOutcome.error << '\n' << std::flush;
+    // The view first, then the error under it, where the player's eyes are.
     if (!lOutcome.printedView) mOut << mView->Render();
+    mOut << std::flush;
+    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed) mErr << lOutcome.error << '\n' << std::flush;
+    lShownScreen = ScreenKey();
     mOut << kPrompt << std::flush;
     // Time the command spent stepping frames of its own is not owed again.
     lNextFrame = std::max(lNextFrame, lConsole.NowSeconds());

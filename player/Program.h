@@ -4,11 +4,16 @@
 // "BoardTest" scene assembles) and runs it:
 //   --frames N     steps N frames of 1/60 s as fast as it can;
 //   --script FILE  then runs the file's commands (see CommandRunner.h), then exits;
-//   neither        the interactive front end: a prompt, the view redrawn after each command, and the
-//                  frame loop kept stepping at 60 frames a second in real time while it waits.
+//   neither        the interactive front end: a prompt, the view redrawn after each command (a failed
+//                  command's one line comes under the view) and whenever the scene or the panels on
+//                  screen change or a board comes to rest, and the frame loop kept stepping at 60 frames a second in real time
+//                  while it waits.
 // Quitting (Application::Quit, the quit command, the end of the input) runs Engine::Shutdown and
-// exits with 0. A bad option, a missing content folder, a bad content file the front end needs or a
-// bad script command ends with one line on the error stream and exit status 2.
+// exits with 0. A bad option (an unknown --scene or --level lists the valid names; --level needs a
+// scene that assembles a level), a missing or empty content folder, a script that cannot be read, a bad
+// content file the front end needs or a bad script command ends with one line on the error stream and
+// exit status 2.
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,6 +33,8 @@ class Program {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
   static constexpr const char* kPrompt = "joyridge> ";
+  // The shared generator's state without --seed: the state it has when a process starts.
+  static constexpr uint32_t kDefaultSeed = 0x5eed1234u;
 
   // aConsole feeds the interactive mode (standard input when null); aColour adds terminal colours
   // to the view.
@@ -49,6 +56,9 @@ class Program {
   int RunInteractive();
   int Finish(int aStatus);
   void StepFrame();
+  // The active scene, the panels on screen and whether a board shown is at rest: when it changes, the
+  // interactive mode redraws.
+  std::string ScreenKey() const;
   int Fail(const std::string& aLine);
 
   std::ostream& mOut;

@@ -1,11 +1,46 @@
 #include "player/SceneRegistry.h"
 
+#include <memory>
+
 #include "app/scenes/AppScenes.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "match3/board/BoardScenes.h"
+#include "match3/board/Templates.h"
+#include "match3/board/TileDataList.h"
+#include "match3/board/detail/BoardTestScene.h"
 #include "player/BoardCells.h"
 #include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
+
+namespace {
+// The icon of a tile, tile modifier or track modifier id of the catalogue; empty when it has none.
+std::string IconOf(const TileDataList& aCatalogue, int32_t aId) {
+  if (const auto* lTile = aCatalogue.TileDataById().Find(aId); lTile && *lTile) return (*lTile)->Icon();
+  if (const auto* lModifier = aCatalogue.TileModifierDataById().Find(aId); lModifier && *lModifier)
+    return (*lModifier)->Icon();
+  if (const auto* lTrack = aCatalogue.TrackModifierDataById().Find(aId); lTrack && *lTrack) return (*lTrack)->Icon();
+  return {};
+}
+
+// The developer scene's board, with the pops its facade counts.
+BoardCells::Shown BoardTestBoard() {
+  auto* lController = GameObject::FindObjectOfType<board_detail::BoardTestController>();
+  if (!lController || !lController->Board()) return {};
+  Handle<board_detail::BoardTestController> lHandle(lController);
+  return {lController->Board(), [lHandle] {
+            static const std::shared_ptr<TileDataList> sCatalogue = TileDataList::Load(kBaseTileDataListPath);
+            std::map<std::string, int32_t> lPopped;
+            const board_detail::BoardTestController* lLive = lHandle.Get();
+            if (!lLive || !lLive->Facade()) return lPopped;
+            for (const auto& [lId, lCount] : lLive->Facade()->popped) {
+              const std::string lIcon = sCatalogue ? IconOf(*sCatalogue, lId) : std::string();
+              lPopped[lIcon.empty() ? "tile " + std::to_string(lId) : lIcon] += lCount;
+            }
+            return lPopped;
+          }};
+}
+}  // namespace
 
 void RegisterPlayerScenes() {
   static bool sRegistered = false;
@@ -17,8 +52,6 @@ void RegisterPlayerScenes() {
   RegisterBoardScenes();
   RegisterStoryScenes();
   RegisterParkScenes();
-  BoardCells::AddSource([](Vector2Int aCell) {
-    const BoardTestCell lCell = BoardTestCellOnScreen(aCell);
-    return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};
-  });
+  // Each scene that shows a board adds a board source here (see BoardCells.h).
+  BoardCells::AddBoardSource(BoardTestBoard);
 }

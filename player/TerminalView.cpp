@@ -1,6 +1,8 @@
 #include "player/TerminalView.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <cmath>
 #include <utility>
 
@@ -14,7 +16,11 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Text.h"
+#include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/Match3Grid.h"
+#include "player/BoardCells.h"
 #include "player/ParkView.h"
 
 namespace {
@@ -25,7 +31,7 @@ constexpr float kCharacterAspect = 2.0f;  // a terminal character is about twice
 std::vector<SpriteRenderer*> VisibleSprites(const Camera& aCamera) {
   std::vector<SpriteRenderer*> lSprites;
   for (SpriteRenderer* lSprite : GameObject::FindObjectsOfType<SpriteRenderer>()) {
-    if (!lSprite->IsVisible() || lSprite->GetSprite().empty()) continue;
+    if (!lSprite->IsVisible() || lSprite->GetSprite().empty() || lSprite->GetColor().w <= 0) continue;
     const int lLayer = lSprite->GetGameObject().GetLayer();
     if (lLayer < 0 || lLayer >= 32 || (aCamera.cullingMask & (1 << lLayer)) == 0) continue;
     lSprites.push_back(lSprite);
@@ -95,10 +101,65 @@ uint8_t ToByte(float aValue) { return static_cast<uint8_t>(std::lround(Mathf::Cl
 void AppendBytes(void* aContext, void* aData, int aSize) {
   static_cast<std::string*>(aContext)->append(static_cast<const char*>(aData), static_cast<size_t>(aSize));
 }
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+constexpr std::string_view kCaptionSuffix = "Caption";
+
+// The path of aObject from its root object, the form GameObject::Find takes.
+std::string PathOf(const GameObject& aObject) {
+  std::string lPath = aObject.GetName();
+  for (Transform* lT = aObject.GetTransform().GetParent(); lT; lT = lT->GetParent())
+    lPath = lT->GetGameObject().GetName() + "/" + lPath;
+  return lPath;
+}
+
+// ": on", ": off" or ": selected" when the control's image shows one of those states by its sprite.
+std::string ImageState(GameObject& aObject, const Selectable& aSelectable) {
+  const Image* lImage = dynamic_cast<const Image*>(aSelectable.targetGraphic.Get());
+  if (!lImage) lImage = aObject.GetComponent<Image>();
+  if (!lImage) return {};
+  const std::string lSprite = Files::Lower(lImage->GetSprite());
+  if (lSprite.ends_with("_on")) return ": on";
+  if (lSprite.ends_with("_off")) return ": off";
+  if (lSprite.ends_with("_selected")) return ": selected";
+  return {};
+}
+
+std::string FormatNumber(float aValue) { return fmt::format("{:g}", aValue); }
+
+// The sibling of aObject named aName, or null.
+GameObject* Sibling(const GameObject& aObject, const std::string& aName) {
+  Transform* lParent = aObject.GetTransform().GetParent();
+  if (!lParent) return nullptr;
+  for (int i = 0; i < lParent->ChildCount(); ++i) {
+    GameObject& lChild = lParent->GetChild(i)->GetGameObject();
+    if (&lChild != &aObject && lChild.GetName() == aName) return &lChild;
+  }
+  return nullptr;
+}
+
+// The drawn text of an object's own Text components, joined; empty when none shows.
+std::string OwnText(GameObject& aObject) {
+  if (!aObject.ActiveInHierarchy() || !UnderEnabledCanvases(aObject)) return {};
+  std::string lText;
+  for (Text* lLabel : aObject.GetComponents<Text>()) {
+    if (!Shows(*lLabel) || lLabel->VisibleText().empty()) continue;
+    if (!lText.empty()) lText += ' ';
+    lText += lLabel->VisibleText();
+  }
+  return lText;
+}
 }  // namespace
+
 
 TerminalView::TerminalView(GlyphTable aGlyphs, bool aColour, int aColumns)
     : mGlyphs(std::move(aGlyphs)), mColour(aColour), mColumns(std::max(aColumns, kMinColumns)) {}
+
+std::string TerminalView::PanelName(const std::string& aObjectName) {
+  std::string lName = aObjectName;
+  while (lName.ends_with(kCloneSuffix)) lName.erase(lName.size() - kCloneSuffix.size());
+  return lName;
+}
 
 int TerminalView::Rows() const {
   const int lWidth = std::max(Screen::Width(), 1);
@@ -138,51 +199,228 @@ std::vector<std::string> TerminalView::GridRows() const {
   return lRows;
 }
 
-std::vector<std::string> TerminalView::UiLines() const {
+std::string TerminalView::Paint(const Glyph& aGlyph, bool aColour) const {
+  if (!aColour || aGlyph.glyph == " ") return aGlyph.glyph;
+  return fmt::format("\x1b[{}m{}\x1b[0m", aGlyph.ansiCode, aGlyph.glyph);
+}
+
+std::vector<std::string> TerminalView::BoardLines() const { return Board(false); }
+
+std::vector<std::string> TerminalView::Board(bool aColour) const {
+  const BoardCells::Shown lShown = BoardCells::ShownBoard();
+  if (!lShown.board || !lShown.board->GetGrid()) return {};
+  const Match3Grid& lGrid = *lShown.board->GetGrid();
+  const std::vector<Vector2Int>& lCells = lShown.board->BoardCells();
+  if (lCells.empty()) return {};
+  int lColumns = 0;
+  int lRows = 0;
+  for (const Vector2Int& lCell : lCells) {
+    lColumns = std::max(lColumns, lCell.x + 1);
+    lRows = std::max(lRows, lCell.y + 1);
+  }
+  // What each cell shows, layer by layer; sprites come back to front, so the last one of a layer wins.
+  struct Layers {
+    bool onBoard = false;
+    const Glyph* piece = nullptr;
+    const Glyph* cover = nullptr;
+    const Glyph* special = nullptr;
+    const Glyph* ground = nullptr;
+  };
+  std::vector<Layers> lLayers(static_cast<size_t>(lColumns * lRows));
+  const auto At = [&](int aX, int aY) -> Layers* {
+    if (aX < 0 || aY < 0 || aX >= lColumns || aY >= lRows) return nullptr;
+    return &lLayers[static_cast<size_t>(aY * lColumns + aX)];
+  };
+  for (const Vector2Int& lCell : lCells) At(lCell.x, lCell.y)->onBoard = true;
+  std::vector<SpriteRenderer*> lSprites;
+  if (const Camera* lCamera = Camera::Main()) {
+    lSprites = VisibleSprites(*lCamera);
+  }
+  for (SpriteRenderer* lSprite : lSprites) {
+    const Vector2Int lCell = lGrid.GetCoordinatesOnGrid(lSprite->GetTransform().Position());
+    Layers* lAt = At(lCell.x, lCell.y);
+    if (!lAt || !lAt->onBoard) continue;
+    const Glyph& lGlyph = mGlyphs.For(lSprite->GetSprite());
+    switch (lGlyph.layer) {
+      case GlyphLayer::Piece: lAt->piece = &lGlyph; break;
+      case GlyphLayer::Cover: lAt->cover = &lGlyph; break;
+      case GlyphLayer::Special: lAt->special = &lGlyph; break;
+      case GlyphLayer::Ground: lAt->ground = &lGlyph; break;
+      case GlyphLayer::Hidden: break;
+    }
+  }
+  const auto Wall = [&](int aX, int aY, uint8_t aBit) {
+    const Layers* lAt = At(aX, aY);
+    return lAt && lAt->onBoard && (lGrid.GetWallMask({aX, aY}) & aBit) != 0;
+  };
+  const auto WallLeftOf = [&](int aX, int aY) {
+    return Wall(aX - 1, aY, Match3Grid::kRightBit) || Wall(aX, aY, Match3Grid::kLeftBit);
+  };
+  const auto WallAbove = [&](int aX, int aY) {
+    return Wall(aX, aY - 1, Match3Grid::kBottomBit) || Wall(aX, aY, Match3Grid::kTopBit);
+  };
+
   std::vector<std::string> lLines;
+  std::vector<const Glyph*> lUsed;
+  const auto Use = [&](const Glyph* aGlyph) {
+    if (aGlyph && std::find(lUsed.begin(), lUsed.end(), aGlyph) == lUsed.end()) lUsed.push_back(aGlyph);
+  };
+  bool lAnyWall = false;
+  std::string lHeader = "   ";
+  for (int x = 0; x < lColumns; ++x) lHeader += fmt::format(" {:<2}", x);
+  while (!lHeader.empty() && lHeader.back() == ' ') lHeader.pop_back();
+  lLines.push_back(lHeader);
+  for (int y = 0; y <= lRows; ++y) {
+    std::string lWallLine = "   ";
+    bool lWallRow = false;
+    for (int x = 0; x < lColumns; ++x) {
+      const bool lWall = WallAbove(x, y);
+      lWallRow = lWallRow || lWall;
+      lWallLine += lWall ? " --" : "   ";
+    }
+    if (lWallRow) {
+      while (lWallLine.back() == ' ') lWallLine.pop_back();
+      lLines.push_back(lWallLine);
+      lAnyWall = true;
+    }
+    if (y == lRows) break;
+    std::string lRow = fmt::format("{:>2} ", y);
+    for (int x = 0; x <= lColumns; ++x) {
+      const bool lWall = WallLeftOf(x, y);
+      lAnyWall = lAnyWall || lWall;
+      lRow += lWall ? '|' : ' ';
+      if (x == lColumns) break;
+      const Layers& lAt = *At(x, y);
+      if (!lAt.onBoard) {
+        lRow += "  ";
+        continue;
+      }
+      const Glyph* lFirst = lAt.piece ? lAt.piece : lAt.special ? lAt.special : lAt.ground;
+      const Glyph* lSecond = lAt.cover ? lAt.cover : (lAt.piece ? lAt.special : nullptr);
+      lRow += lFirst ? Paint(*lFirst, aColour) : " ";
+      lRow += lSecond ? Paint(*lSecond, aColour) : " ";
+      Use(lFirst);
+      Use(lSecond);
+    }
+    while (!lRow.empty() && lRow.back() == ' ') lRow.pop_back();
+    lLines.push_back(lRow);
+  }
+  // The legend: each named glyph once, in the order met.
+  std::string lLegend;
+  std::set<std::string> lNamed;
+  for (const Glyph* lGlyph : lUsed) {
+    if (lGlyph->name.empty() || !lNamed.insert(lGlyph->glyph + lGlyph->name).second) continue;
+    lLegend += fmt::format("{}{} {}", lLegend.empty() ? "" : "  ", lGlyph->glyph, lGlyph->name);
+  }
+  if (lAnyWall) lLegend += fmt::format("{}| -- wall", lLegend.empty() ? "" : "  ");
+  lLines.push_back("Legend: " + (lLegend.empty() ? std::string("(nothing on the board yet)") : lLegend));
+  return lLines;
+}
+
+std::vector<TerminalView::UiItem> TerminalView::UiItems() const {
+  using Kind = UiItem::Kind;
+  std::vector<UiItem> lItems;
   for (Canvas* lCanvas : DrawnRootCanvases()) {
-    lLines.push_back(fmt::format("[{}]", lCanvas->GetName()));
-    std::vector<GameObject*> lButtonObjects;
+    lItems.push_back({Kind::Heading, fmt::format("[{}]", PanelName(lCanvas->GetName())), {}, {}, {}});
+    std::vector<GameObject*> lControlObjects;
+    std::set<const GameObject*> lJoined;  // value texts already shown beside their caption
     lCanvas->GetGameObject().Walk(
         [&](GameObject& aObject) {
           if (!aObject.ActiveInHierarchy() || !UnderEnabledCanvases(aObject)) return;
-          const bool lInButton = std::any_of(lButtonObjects.begin(), lButtonObjects.end(), [&](GameObject* aButton) {
-            return aObject.GetTransform().IsChildOf(aButton->GetTransform());
+          const bool lInControl = std::any_of(lControlObjects.begin(), lControlObjects.end(), [&](GameObject* aControl) {
+            return aObject.GetTransform().IsChildOf(aControl->GetTransform());
           });
-          if (Button* lButton = aObject.GetComponent<Button>(); lButton && lButton->IsActiveAndEnabled() && !lInButton) {
-            lButtonObjects.push_back(&aObject);
-            std::string lLabel = ButtonLabel(aObject);
-            lLines.push_back(fmt::format("  <{}> {}{}", lLabel.empty() ? aObject.GetName() : lLabel, aObject.GetName(),
-                                         lButton->IsUsable() ? "" : " (not usable)"));
+          if (lInControl) return;
+          const auto Control = [&](Kind aKind, const Selectable& aSelectable, const std::string& aLine) {
+            lControlObjects.push_back(&aObject);
+            lItems.push_back({aKind, aLine + (aSelectable.IsUsable() ? "" : " (not usable)"), aObject.GetName(),
+                              PathOf(aObject), Handle<GameObject>(&aObject)});
+          };
+          if (Button* lButton = aObject.GetComponent<Button>(); lButton && lButton->IsActiveAndEnabled()) {
+            const std::string lLabel = ButtonLabel(aObject);
+            Control(Kind::Button, *lButton,
+                    fmt::format("<{}{}> {}", lLabel.empty() ? aObject.GetName() : lLabel, ImageState(aObject, *lButton),
+                                aObject.GetName()));
             return;
           }
-          if (lInButton) return;
-          for (Text* lText : aObject.GetComponents<Text>())
-            if (Shows(*lText) && !lText->VisibleText().empty()) AddTextLines(lText->VisibleText(), "  ", lLines);
+          if (Toggle* lToggle = aObject.GetComponent<Toggle>(); lToggle && lToggle->IsActiveAndEnabled()) {
+            const std::string lLabel = ButtonLabel(aObject);
+            Control(Kind::Toggle, *lToggle,
+                    fmt::format("[{}] {}  {}", lToggle->IsOn() ? 'x' : ' ', lLabel.empty() ? aObject.GetName() : lLabel,
+                                aObject.GetName()));
+            return;
+          }
+          if (Slider* lSlider = aObject.GetComponent<Slider>(); lSlider && lSlider->IsActiveAndEnabled()) {
+            const std::string lLabel = ButtonLabel(aObject);
+            Control(Kind::Slider, *lSlider,
+                    fmt::format("[{} of {}..{}] {}  {}", FormatNumber(lSlider->Value()), FormatNumber(lSlider->minValue),
+                                FormatNumber(lSlider->maxValue), lLabel.empty() ? aObject.GetName() : lLabel,
+                                aObject.GetName()));
+            return;
+          }
+          if (lJoined.count(&aObject)) return;
+          const std::string& lName = aObject.GetName();
+          // A value whose caption is shown beside it waits for the caption.
+          if (GameObject* lCaption = Sibling(aObject, lName + std::string(kCaptionSuffix));
+              lCaption && !OwnText(*lCaption).empty())
+            return;
+          std::string lText = OwnText(aObject);
+          if (lText.empty()) return;
+          if (lName.ends_with(kCaptionSuffix) && lName.size() > kCaptionSuffix.size()) {
+            if (GameObject* lValue = Sibling(aObject, lName.substr(0, lName.size() - kCaptionSuffix.size()))) {
+              const std::string lValueText = OwnText(*lValue);
+              if (!lValueText.empty()) lText += ' ' + lValueText;
+              lJoined.insert(lValue);
+            }
+          }
+          std::vector<std::string> lLines;
+          AddTextLines(lText, "", lLines);
+          for (std::string& lLine : lLines) lItems.push_back({Kind::Text, std::move(lLine), {}, {}, {}});
         },
         false);
   }
+  return lItems;
+}
+
+std::vector<std::string> TerminalView::UiLines() const {
+  std::vector<std::string> lLines;
+  for (const UiItem& lItem : UiItems())
+    lLines.push_back(lItem.kind == UiItem::Kind::Heading ? lItem.line : "  " + lItem.line);
   return lLines;
+}
+
+std::vector<std::string> TerminalView::PanelNames() const {
+  std::vector<std::string> lNames;
+  for (Canvas* lRoot : DrawnRootCanvases())
+    lRoot->GetGameObject().Walk(
+        [&](GameObject& aObject) {
+          if (!aObject.ActiveInHierarchy() || !UnderEnabledCanvases(aObject)) return;
+          if (aObject.GetComponent<Canvas>()) lNames.push_back(PanelName(aObject.GetName()));
+        },
+        false);
+  return lNames;
 }
 
 std::string TerminalView::Render() const {
   std::string lOut;
-  const std::string lEdge = "+" + std::string(static_cast<size_t>(mColumns), '-') + "+\n";
-  lOut += lEdge;
-  for (const auto& lRow : Grid()) {
-    lOut += '|';
-    for (const Cell& lCell : lRow) {
-      if (!lCell.glyph) {
-        lOut += ' ';
-      } else if (mColour) {
-        lOut += fmt::format("\x1b[{}m{}\x1b[0m", lCell.glyph->ansiCode, lCell.glyph->glyph);
-      } else {
-        lOut += lCell.glyph->glyph;
+  if (const std::vector<std::string> lBoard = Board(mColour); !lBoard.empty()) {
+    for (const std::string& lLine : lBoard) lOut += lLine + '\n';
+  } else {
+    const auto lGrid = Grid();
+    const bool lAnyDrawn = std::any_of(lGrid.begin(), lGrid.end(), [](const std::vector<Cell>& aRow) {
+      return std::any_of(aRow.begin(), aRow.end(), [](const Cell& aCell) { return aCell.glyph != nullptr; });
+    });
+    if (lAnyDrawn) {
+      const std::string lEdge = "+" + std::string(static_cast<size_t>(mColumns), '-') + "+\n";
+      lOut += lEdge;
+      for (const auto& lRow : lGrid) {
+        lOut += '|';
+        for (const Cell& lCell : lRow) lOut += lCell.glyph ? Paint(*lCell.glyph, mColour) : " ";
+        lOut += "|\n";
       }
+      lOut += lEdge;
     }
-    lOut += "|\n";
   }
-  lOut += lEdge;
   if (!Camera::Main()) lOut += "(no main camera)\n";
   lOut += ParkView::Render();
   for (const std::string& lLine : UiLines()) lOut += lLine + '\n';
@@ -250,6 +488,13 @@ std::vector<uint8_t> TerminalView::Picture(int& aWidth, int& aHeight) const {
 bool TerminalView::WriteSnapshot(const std::filesystem::path& aFile, std::string& aError) const {
   if (Files::Lower(aFile.extension().string()) != ".png") {
     aError = fmt::format("\"{}\" is not a .png file name", aFile.string());
+    return false;
+  }
+  // A snapshot goes into a folder that is there: a mistyped folder is refused, not made.
+  const std::filesystem::path lFolder = aFile.has_parent_path() ? aFile.parent_path() : std::filesystem::path(".");
+  std::error_code lEc;
+  if (!std::filesystem::is_directory(lFolder, lEc)) {
+    aError = fmt::format("the folder \"{}\" is not there", lFolder.string());
     return false;
   }
   int lWidth = 0;

@@ -176,9 +176,12 @@ void BuildLanguageSelect(GameObject& aRoot) {
                              {"Dutch", "Nederlands", "nl", &LanguageSelect::dutchToggle}};
   float lY = 450;
   Handle<LanguageSelect> lSelectHandle(&lSelect);
+  // One language at a time: the toggles are a group.
+  auto& lGroup = aRoot.AddComponent<ToggleGroup>();
   for (const Choice& lChoice : lChoices) {
     GameObject& lObject = UiElement(lChoice.name, aRoot.GetTransform(), {0, lY}, {600, 120});
     auto& lToggle = lObject.AddComponent<Toggle>();
+    lToggle.group = &lGroup;
     UiElement("Label", lObject.GetTransform(), {0, 0}, {600, 120}).AddComponent<Text>(lChoice.label);
     lSelect.*(lChoice.toggle) = &lToggle;
     const std::string lCode = lChoice.code;
@@ -218,6 +221,7 @@ void BuildGate(Scene&) {
     Panel lPanel{&lObject, nullptr, nullptr};
     lObject.AddComponent<RectTransform>();
     auto& lC = lObject.AddComponent<Canvas>();
+    lC.SetEnabled(false);  // the gate shows one panel at a time, once it knows which
     lPanel.translator = &lObject.AddComponent<MenuTranslator>();
     lPanel.translator->fileName = "ObbGate.xml";
     return {&lC, lPanel};

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/UIGraphic.h"
 #include "services/CustomerSupport.h"
 
 namespace {
@@ -33,6 +34,11 @@ void OpenPage(const char* aLogLine, const AppLinks::Link& aLink) {
 
 void SetShown(const Handle<GameObject>& aObject, bool aShown) {
   if (GameObject* lObject = aObject.Get()) lObject->SetActive(aShown);
+}
+
+void SetTabImage(const Handle<Button>& aTab, const std::string& aSprite) {
+  if (Button* lTab = aTab.Get())
+    if (Image* lImage = lTab->GetGameObject().GetComponent<Image>()) lImage->SetSprite(aSprite);
 }
 }  // namespace
 
@@ -62,6 +68,9 @@ void SuperSettingsController::UpdateTab() {
       SetShown(settingsTabAnchor, activeTab == SuperSettingsTab::SETTINGS);
       SetShown(socialTabAnchor, activeTab == SuperSettingsTab::SOCIAL);
       SetShown(moreGamesTabAnchor, activeTab == SuperSettingsTab::MORE_GAMES);
+      SetTabImage(settingsButton, activeTab == SuperSettingsTab::SETTINGS ? tabSelectedSprite : tabSprite);
+      SetTabImage(socialButton, activeTab == SuperSettingsTab::SOCIAL ? tabSelectedSprite : tabSprite);
+      SetTabImage(moreGamesButton, activeTab == SuperSettingsTab::MORE_GAMES ? tabSelectedSprite : tabSprite);
       break;
   }
 }

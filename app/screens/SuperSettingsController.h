@@ -27,7 +27,9 @@ class SuperSettingsController : public Component {
   Handle<GameObject> settingsTabAnchor;   // the three pages
   Handle<GameObject> socialTabAnchor;
   Handle<GameObject> moreGamesTabAnchor;
-  Handle<Button> settingsButton, socialButton, moreGamesButton;  // not used here
+  Handle<Button> settingsButton, socialButton, moreGamesButton;  // the three tabs
+  std::string tabSprite = "tab";                    // a tab's image while another tab is open
+  std::string tabSelectedSprite = "tab_selected";   // the open tab's image
   Color linkColor{1, 1, 1, 1}, unlinkColor{1, 1, 1, 1};          // not used here
   Handle<Text> pushNotifText;             // may be absent
   bool isPushNotifActive = false;

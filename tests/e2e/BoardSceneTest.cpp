@@ -1,5 +1,6 @@
 // The BoardTest developer scene through the whole program: scripted drags on a level of the pack,
 // read back from the scene's read-out of swaps, pops, shuffles and tile ids.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,34 @@ TEST_F(BoardScene, ADragWithoutAGroupGoesBackFreeAndOneThatLinesUpThreePopsAndCa
   EXPECT_EQ(lPopped % 3, 0);
 }
 
+TEST_F(BoardScene, TheBoardIsDrawnCellByCellWithWallsBetweenCellsAndALegend) {
+  ASSERT_EQ(Play("Level_Walls", "frames 90\nshow\n"), Program::kExitOk) << mErr.str();
+  // The level's walls: all round (4,1), right of (2,2), above (5,3), below (3,4), left of (1,5).
+  EXPECT_EQ(mOut.str().rfind("    0  1  2  3  4  5\n"
+                             " 0  R  G  B  R  Y  Y\n"
+                             "                --\n"
+                             " 1  Y  B  Y  Y |R |G\n"
+                             "                --\n"
+                             " 2  G  R  R |B  G  B\n"
+                             "                   --\n"
+                             " 3  B  Y  B  R  Y  B\n"
+                             " 4  R  G  Y  R  G  Y\n"
+                             "             --\n"
+                             " 5  R |B  Y  G  Y  B\n"
+                             " 6  Y  B  R  Y  B  G\n"
+                             "Legend: R red  G green  B blue  Y yellow  | -- wall\n"
+                             "[BoardTestHud]\n",
+                             0),
+            0u)
+      << mOut.str();
+}
+
+TEST_F(BoardScene, ADragSaysInOneLineWhatPoppedOrThatItWasSentBack) {
+  ASSERT_EQ(Play("Level_FirstMove", "frames 90\ndrag cell:0,1 cell:0,2\ndrag cell:0,3 cell:0,2\n"), Program::kExitOk)
+      << mErr.str();
+  EXPECT_EQ(mOut.str(), "The drag was sent back: it lined up no group of three.\nPopped 3: 3 purple (P).\n");
+}
+
 TEST_F(BoardScene, TheSameSeedAndDragsGiveTheSameBoard) {
   const std::string lScript = "frames 120\ndrag cell:2,4 cell:2,6\nframes 60\ndrag cell:5,2 cell:5,5\nframes 120\nshow\n";
   ASSERT_EQ(Play("Level_Busy", lScript, "11"), Program::kExitOk) << mErr.str();
@@ -92,8 +121,12 @@ TEST_F(BoardScene, AStuckBoardIsReshuffled) {
   EXPECT_NE(lReadouts[0].find("Popped: 0"), std::string::npos) << lReadouts[0];
 }
 
-TEST_F(BoardScene, AnUnknownLevelIsNamedAndItsCellsCannotBeDragged) {
+TEST_F(BoardScene, AnUnknownLevelIsRefusedListingTheLevelsBeforeAnythingRuns) {
   EXPECT_EQ(Play("Level_Nope", "drag cell:0,0 cell:0,1\n"), Program::kExitBadInput);
-  EXPECT_NE(mErr.str().find("BoardTest: the level \"Level_Nope\" did not load"), std::string::npos) << mErr.str();
+  EXPECT_EQ(mOut.str(), "");
+  const std::string lErr = mErr.str();
+  EXPECT_EQ(std::count(lErr.begin(), lErr.end(), '\n'), 1) << lErr;
+  EXPECT_EQ(lErr.rfind("joyridge: --level: no level is named \"Level_Nope\"; the levels are: Level_AnyTile, ", 0), 0u) << lErr;
+  EXPECT_NE(lErr.find(", Level_Columns, "), std::string::npos) << lErr;
 }
 }  // namespace

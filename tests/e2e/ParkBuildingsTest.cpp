@@ -80,7 +80,7 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   // Bought: 80 coins gone, the sign is built, wearing its first look.
   lAt = Find(lOut, "|...........##.W1.....*..|", lAt);
   lAt = Find(lOut, "  W WelcomeSign: built, look 1 of 2\n", lAt);
-  lAt = Find(lOut, "  Coins\n  420\n", lAt);
+  lAt = Find(lOut, "  Coins 420\n", lAt);
   // The build menu previews the second look; confirming keeps it.
   lAt = Find(lOut, "  Choose a look\n", lAt);
   lAt = Find(lOut, "<Look 2 (chosen)> Look2", lAt);

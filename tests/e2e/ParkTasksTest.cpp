@@ -57,12 +57,12 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
                                "press TaskListButton\n"
                                "wait 1.5\n"
                                "show\n");
-  lAt = Find(lOut, "  Tickets\n  3\n");
+  lAt = Find(lOut, "  Tickets 3\n");
   // The weeds' outro plays behind the letterbox, and its conversation is tapped through.
-  lAt = Find(lOut, "[LetterBox(Clone)]\n  ~ cutscene ~\n", lAt);
+  lAt = Find(lOut, "[LetterBox]\n  ~ cutscene ~\n", lAt);
   // Back in the park: one ticket spent, the gate's two follow-up tasks are open.
   lAt = Find(lOut, "[ParkUI]", lAt);
-  lAt = Find(lOut, "  Tickets\n  2\n", lAt);
+  lAt = Find(lOut, "  Tickets 2\n", lAt);
   lAt = Find(lOut,
              "  Chapter 1\n  1/5\n"
              "  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"

@@ -89,7 +89,7 @@ TEST_F(ScreensRoad, TheDailyLoginClaimShowsItsRewardPopup) {
   EXPECT_EQ(Ui().find("Daily rewards"), std::string::npos) << Ui();
   Press("ContinueButton");
   EXPECT_NE(Ui().find("[ParkUI]\n  Your park\n"), std::string::npos) << Ui();
-  EXPECT_NE(Ui().find("  " + std::to_string(lCoins + 50) + "\n"), std::string::npos) << "the counter shows the reward" << Ui();
+  EXPECT_NE(Ui().find("  Coins " + std::to_string(lCoins + 50) + "\n"), std::string::npos) << "the counter shows the reward" << Ui();
   // Back from a level the same day: claimed, no calendar.
   GoTo("PlayLevel", "Match3");
   GoTo("BackToPark", "Park");
@@ -139,7 +139,7 @@ TEST_F(ScreensRoad, TheSettingsScreenSwitchesTheLanguageAndRefillsItself) {
   EXPECT_NE(Ui().find("<Notifications : activées> PushButton"), std::string::npos) << Ui();
   EXPECT_NE(Ui().find("<Langue> LanguageButton"), std::string::npos) << Ui();
   Press("CloseButton");
-  EXPECT_NE(Ui().find("<Musique> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
+  EXPECT_NE(Ui().find("<Musique: on> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
 }
 
 TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
@@ -155,7 +155,7 @@ TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
     const int lShown = static_cast<int>(lTip->GetComponent<TipTextController>()->currentTip);
     EXPECT_NE(lShown, lLast) << "trip " << lTrip;
     const std::string lText = lTips.Item(TipTextController::GetNodeTitle(lShown));
-    EXPECT_NE(Ui().find("[LoadingAlt(Clone)]\n  " + lText + "\n"), std::string::npos) << Ui();
+    EXPECT_NE(Ui().find("[LoadingAlt]\n  " + lText + "\n"), std::string::npos) << Ui();
     EXPECT_EQ(StoredSettings::GetInt(TipTextController::kLastTipKey, -1), lShown);
     lLast = lShown;
     ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == (lToLevel ? "Match3" : "Park"); }));
@@ -177,7 +177,10 @@ class ScreenScripts : public ScriptRun {
 TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
   const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n"
                                  "press GearButton\nshow\npress MusicButton\npress SoundButton\nshow\n");
-  EXPECT_NE(lFirst.find("<Music> MusicButton"), std::string::npos) << lFirst;
+  // The gear menu's buttons show their state: on as the game starts, off once pressed.
+  const size_t lOn = lFirst.find("<Music: on> MusicButton\n  <Sound: on> SoundButton\n");
+  ASSERT_NE(lOn, std::string::npos) << lFirst;
+  EXPECT_NE(lFirst.find("<Music: off> MusicButton\n  <Sound: off> SoundButton\n", lOn), std::string::npos) << lFirst;
   EXPECT_NE(Settings().find("\"IsMusicMuted\":1"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
   Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");

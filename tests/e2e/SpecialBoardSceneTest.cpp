@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "player/Program.h"
+#include "support/CaseName.h"
 
 namespace {
 // One read-out of the BoardTest scene, as `show` prints it.
@@ -119,6 +120,7 @@ struct SpecialScript {
   Effect effect;
   std::vector<std::pair<int, int>> focus;  // the kind's cells: other drags start within two of them
 };
+JR_CASE_PRINTS(SpecialScript, level)
 
 const SpecialScript kScripts[] = {
     {"Level_Special_Crates", "1", "frames 150\nshow\ndrag cell:0,1 cell:0,0\nframes 240\nshow\n", "",

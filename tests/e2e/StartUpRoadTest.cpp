@@ -77,10 +77,10 @@ TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
                                "press BackToPark\n" + kThroughLoading + "show\n");
   // The loading screen draws over the park while it fades in, then the level arrives without it.
   size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
-  lAt = Find(lOut, "\n[LoadingAlt(Clone)]\n", lAt);
+  lAt = Find(lOut, "\n[LoadingAlt]\n", lAt);
   lAt = Find(lOut, "[Match3UI]\n  Level\n  <Back to the park> BackToPark\n", lAt);
   EXPECT_NE(lOut.substr(lAt).find("[ParkUI]\n  Your park\n"), std::string::npos) << lOut;
-  EXPECT_EQ(lOut.find("[LoadingAlt(Clone)]", lAt), std::string::npos) << "faded out on arrival";
+  EXPECT_EQ(lOut.find("[LoadingAlt]", lAt), std::string::npos) << "faded out on arrival";
 }
 
 // One engine on the real road, driven in code for what the scripts cannot reach yet.

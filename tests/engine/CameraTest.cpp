@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "tests/support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 void ExpectNear(const Vector3& aActual, const Vector3& aExpected, float aTolerance = 1e-3f) {
@@ -61,6 +62,7 @@ struct RoundTripCase {
   Vector3 cameraEuler;
   Vector3 world;
 };
+JR_CASE_PRINTS_NAME(RoundTripCase)
 
 class CameraRoundTrip : public EngineFixture, public ::testing::WithParamInterface<RoundTripCase> {};
 

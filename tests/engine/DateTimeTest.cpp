@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Guid.h"
+#include "support/CaseName.h"
 
 struct TextCase {
   const char* text;
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"2026-12-26   ", 2026, 12, 26, 0, 0, 0, DateTimeKind::Unspecified},
                       TextCase{" 2026-12-26T21:30:21Z \t", 2026, 12, 26, 21, 30, 21, DateTimeKind::Utc},
                       TextCase{"  12/26/2026 9:30:21 PM\n", 2026, 12, 26, 21, 30, 21, DateTimeKind::Unspecified},
-                      TextCase{"1/1/0001 12:00:00 AM", 1, 1, 1, 0, 0, 0, DateTimeKind::Unspecified}));
+                      TextCase{"1/1/0001 12:00:00 AM", 1, 1, 1, 0, 0, 0, DateTimeKind::Unspecified}),
+    [](const auto& aInfo) { return "case" + std::to_string(aInfo.index) + "_" + CaseName::Sanitized(aInfo.param.text); });
 
 TEST(DateTime, WritesTheGeneralFormAndReadsItBackForEveryHour) {
   for (int lHour = 0; lHour < 24; ++lHour) {

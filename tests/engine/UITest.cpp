@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "tests/support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 class UITest : public EngineFixture {
@@ -149,6 +150,7 @@ struct ParseCase {
   const char* parsed;
   int characters;
 };
+JR_CASE_PRINTS_NAME(ParseCase)
 
 class TextParse : public EngineFixture, public ::testing::WithParamInterface<ParseCase> {
  protected:

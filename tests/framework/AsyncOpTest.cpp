@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "framework/VoidAsyncOp.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 using Brassfern::Utilities::VoidAsyncOp;
 
@@ -49,6 +50,7 @@ struct WaitCase {
   bool late;          // completed in the late step instead of the per-frame step
   int resumeAfter;    // frames after the wait began in which the waiter resumes
 };
+JR_CASE_PRINTS_NAME(WaitCase)
 
 class AsyncOpWait : public EngineFixture, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -7,6 +7,7 @@
 #include "framework/AudioManager.h"
 #include "support/TestWorld.h"
 #include "tests/framework/AudioTestSupport.h"
+#include "support/CaseName.h"
 
 using namespace audiotest;
 
@@ -68,6 +69,7 @@ struct ChoiceCase {
   int chosen;             // index of the source that takes the sound; 2 for a new one
   bool sameClip = false;  // plays the setup sounds' clip
 };
+JR_CASE_PRINTS_NAME(ChoiceCase)
 
 class SourceChoice : public AudioManagerTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -191,6 +193,7 @@ struct UnknownChannelCase {
   std::function<bool(AudioManager&)> call;
   const char* error;
 };
+JR_CASE_PRINTS_NAME(UnknownChannelCase)
 
 class UnknownChannel : public AudioManagerTest, public ::testing::WithParamInterface<UnknownChannelCase> {};
 

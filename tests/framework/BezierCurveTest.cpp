@@ -4,6 +4,7 @@
 
 #include "engine/Transform.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ struct RestrictionScenario {
   Vector3 curveEuler;  // degrees
   Vector3 curvePosition;
 };
+JR_CASE_PRINTS_NAME(RestrictionScenario)
 
 class BezierRestrictionTest : public BezierCurveTest, public ::testing::WithParamInterface<RestrictionScenario> {};
 

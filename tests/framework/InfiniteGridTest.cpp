@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ struct AxesCase {
   bool horizontalPositive, verticalPositive;
   Direction horizontal, vertical;
 };
+JR_CASE_PRINTS_NAME(AxesCase)
 
 class InfiniteGridAxes : public ::testing::TestWithParam<AxesCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/SerializableDictionaries.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ struct CopyToCase {
   int32_t index;
   const char* error;  // nullptr: succeeds
 };
+JR_CASE_PRINTS_NAME(CopyToCase)
 
 class SerializableDictionaryCopyTo : public ::testing::TestWithParam<CopyToCase> {};
 
@@ -397,6 +399,7 @@ struct BadStoredCase {
   const char* json;
   const char* errorPart;
 };
+JR_CASE_PRINTS_NAME(BadStoredCase)
 
 class SerializableDictionaryBadStored : public ::testing::TestWithParam<BadStoredCase> {};
 

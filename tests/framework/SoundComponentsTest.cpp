@@ -11,6 +11,7 @@
 #include "framework/ProximityAudio.h"
 #include "support/TestWorld.h"
 #include "tests/framework/AudioTestSupport.h"
+#include "support/CaseName.h"
 
 using namespace audiotest;
 
@@ -80,6 +81,7 @@ struct ProximityCase {
   float volume;      // of the nearest source
   float dampenScale;  // of its dampen channel
 };
+JR_CASE_PRINTS_NAME(ProximityCase)
 
 class ProximityFalloff : public SoundComponentsTest, public ::testing::WithParamInterface<ProximityCase> {};
 

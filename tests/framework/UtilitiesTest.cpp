@@ -8,6 +8,7 @@
 
 #include "online/PlayFabManager.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ struct TimeLeftCase {
   TimeSpan ahead;
   const char* text;
 };
+JR_CASE_PRINTS_NAME(TimeLeftCase)
 
 class UtilitiesTimeLeft : public EngineFixture, public ::testing::WithParamInterface<TimeLeftCase> {};
 

@@ -9,11 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/Canvas.h"
+#include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
 #include "player/BoardCells.h"
 #include "player/CommandRunner.h"
 #include "player/TerminalView.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 // What the input looked like in one frame.
@@ -148,22 +151,70 @@ TEST_F(CommandRunnerTest, CellPointsGoThroughTheBoardThatIsShown) {
   EXPECT_EQ(lOff.error, "tap: cell 7,1 is not on the board");
 }
 
-TEST_F(CommandRunnerTest, PressClicksAButtonByNameOrPath) {
-  GameObject& lMenu = GameObject::Create("Menu");
-  GameObject& lPlay = GameObject::Create("Play", &lMenu.GetTransform());
-  auto& lButton = lPlay.AddComponent<Button>();
-  int lClicks = 0;
-  lButton.onClick.AddListener([&] { ++lClicks; });
+// A menu on its own canvas, with a Play button, a Sound toggle and a Volume slider.
+class CommandRunnerPress : public CommandRunnerTest {
+ protected:
+  void SetUp() override {
+    CommandRunnerTest::SetUp();
+    mMenu = &GameObject::Create("Menu");
+    mMenu->AddComponent<Canvas>();
+    mButton = &GameObject::Create("Play", &mMenu->GetTransform()).AddComponent<Button>();
+    mButton->onClick.AddListener([this] { ++mClicks; });
+    mToggle = &GameObject::Create("Sound", &mMenu->GetTransform()).AddComponent<Toggle>();
+    mSlider = &GameObject::Create("Volume", &mMenu->GetTransform()).AddComponent<Slider>();
+  }
+  GameObject* mMenu = nullptr;
+  Button* mButton = nullptr;
+  Toggle* mToggle = nullptr;
+  Slider* mSlider = nullptr;
+  int mClicks = 0;
+};
+
+TEST_F(CommandRunnerPress, ClicksAShownButtonByNameOrPathInAnyCase) {
   EXPECT_EQ(Run("press Play").kind, Kind::Done);
   EXPECT_EQ(Run("press Menu/Play").kind, Kind::Done);
-  EXPECT_EQ(lClicks, 2);
-  lButton.SetInteractable(false);
+  EXPECT_EQ(Run("PRESS play").kind, Kind::Done);
+  EXPECT_EQ(mClicks, 3);
+  mButton->SetInteractable(false);
   const auto lOutcome = Run("press Play");
   EXPECT_EQ(lOutcome.kind, Kind::Failed);
   EXPECT_EQ(lOutcome.error, "press: the button \"Play\" cannot be used now");
-  EXPECT_EQ(Run("press Menu").error, "press: \"Menu\" is not a button");
-  EXPECT_EQ(Run("press Nowhere").error, "press: no active object is named \"Nowhere\"");
-  EXPECT_EQ(lClicks, 2);
+  EXPECT_EQ(mClicks, 3);
+}
+
+TEST_F(CommandRunnerPress, SwitchesAToggleAndSetsASlider) {
+  ASSERT_EQ(Run("press sound").kind, Kind::Done);
+  EXPECT_TRUE(mToggle->IsOn());
+  EXPECT_NE(mView.Render().find("  [x] Sound  Sound\n"), std::string::npos) << mView.Render();
+  ASSERT_EQ(Run("press Sound").kind, Kind::Done);
+  EXPECT_FALSE(mToggle->IsOn());
+  ASSERT_EQ(Run("press Volume 0.25").kind, Kind::Done);
+  EXPECT_FLOAT_EQ(mSlider->Value(), 0.25f);
+  EXPECT_NE(mView.Render().find("  [0.25 of 0..1] Volume  Volume\n"), std::string::npos) << mView.Render();
+  EXPECT_EQ(Run("press Volume").error, "press: the slider \"Volume\" takes a value: press Volume VALUE");
+  EXPECT_EQ(Run("press Play 3").error, "press: \"Play\" is not a slider, so it takes no value");
+}
+
+TEST_F(CommandRunnerPress, ReachesOnlyWhatTheViewShows) {
+  mMenu->GetComponent<Canvas>()->SetEnabled(false);  // the menu is closed
+  EXPECT_EQ(Run("press Play").error, "press: \"Play\" is not on screen (show lists what can be pressed)");
+  EXPECT_EQ(mClicks, 0);
+  GameObject::Create("Loose").AddComponent<Button>();  // a button on no canvas is never drawn
+  EXPECT_EQ(Run("press Loose").error, "press: \"Loose\" is not on screen (show lists what can be pressed)");
+}
+
+TEST_F(CommandRunnerPress, AMissNamesTheClosestShownControl) {
+  EXPECT_EQ(Run("press Plya").error, "press: nothing shown is named \"Plya\"; did you mean \"Play\"?");
+  EXPECT_EQ(Run("press Volum").error, "press: nothing shown is named \"Volum\"; did you mean \"Volume\"?");
+  EXPECT_EQ(Run("press Elsewhere").error, "press: nothing shown is named \"Elsewhere\" (show lists what can be pressed)");
+  EXPECT_EQ(mClicks, 0);
+}
+
+TEST_F(CommandRunnerPress, AFailingClickListenerIsReportedNotThrown) {
+  mButton->onClick.AddListener([] { throw std::runtime_error("no shop today"); });
+  const auto lOutcome = Run("press Play");
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, "press: pressing \"Play\" failed: no shop today");
 }
 
 struct BadCommandCase {
@@ -171,6 +222,7 @@ struct BadCommandCase {
   std::string line;
   std::string error;  // the whole one-line error
 };
+JR_CASE_PRINTS_NAME(BadCommandCase)
 
 class CommandRunnerBadCommand : public CommandRunnerTest, public ::testing::WithParamInterface<BadCommandCase> {};
 
@@ -188,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, CommandRunnerBadCommand,
     ::testing::Values(
         BadCommandCase{"Unknown", "jump 3", "unknown command \"jump\" (help lists the commands)"},
-        BadCommandCase{"CaseMatters", "TAP 1 2", "unknown command \"TAP\" (help lists the commands)"},
+        BadCommandCase{"MistypedCommand", "shwo", "unknown command \"shwo\"; did you mean \"show\"? (help lists the commands)"},
+        BadCommandCase{"CaseIgnoredInTheCommand", "TAP 1", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"1\""},
         BadCommandCase{"TapOneNumber", "tap 1", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"1\""},
         BadCommandCase{"TapNoPoint", "tap", "tap: a point is missing"},
         BadCommandCase{"TapWords", "tap left top", "tap: expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"left\""},
@@ -198,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandCase{"DragOnePoint", "drag 1 2", "drag: a point is missing"},
         BadCommandCase{"DragNegativeTime", "drag 1 2 3 4 -1", "drag: \"-1\" is not a time in seconds (0 to 3600)"},
         BadCommandCase{"DragTooMuch", "drag 1 2 3 4 0.5 9", "drag: expected drag P1 P2 [SECONDS]"},
-        BadCommandCase{"PressNoName", "press", "press: expected press NAME (a button's object name or path)"},
+        BadCommandCase{"PressNoName", "press", "press: expected press NAME (the word after <Label> in show)"},
         BadCommandCase{"BackWithWords", "back twice", "back: takes nothing after it"},
         BadCommandCase{"WaitNegative", "wait -2", "wait: expected wait SECONDS (0 to 3600)"},
         BadCommandCase{"WaitTooLong", "wait 1e9", "wait: expected wait SECONDS (0 to 3600)"},
@@ -208,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandCase{"ShowWithWords", "show all", "show: takes nothing after it"},
         BadCommandCase{"SnapshotNoFile", "snapshot", "snapshot: expected snapshot FILE.png"},
         BadCommandCase{"SnapshotNotPng", "snapshot view.jpg", "snapshot: \"view.jpg\" is not a .png file name"},
+        BadCommandCase{"SnapshotIntoAMissingFolder", "snapshot /nonexistent/folder/view.png",
+                       "snapshot: the folder \"/nonexistent/folder\" is not there"},
         BadCommandCase{"QuitWithWords", "quit now", "quit: takes nothing after it"}),
     [](const auto& aInfo) { return aInfo.param.name; });
 
@@ -218,12 +273,3 @@ TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
 }
 }  // namespace
 
-namespace {
-TEST_F(CommandRunnerTest, AFailingClickListenerIsReportedNotThrown) {
-  auto& lButton = GameObject::Create("Broken").AddComponent<Button>();
-  lButton.onClick.AddListener([] { throw std::runtime_error("no shop today"); });
-  const auto lOutcome = Run("press Broken");
-  EXPECT_EQ(lOutcome.kind, Kind::Failed);
-  EXPECT_EQ(lOutcome.error, "press: clicking \"Broken\" failed: no shop today");
-}
-}  // namespace

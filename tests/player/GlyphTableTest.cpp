@@ -1,8 +1,10 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "player/GlyphTable.h"
+#include "support/CaseName.h"
 
 namespace {
 GlyphTable Parse(const char* aText) {
@@ -17,6 +19,32 @@ TEST(GlyphTable, TheShippedTableLoads) {
   const auto lTable = GlyphTable::Load(std::filesystem::path(JOYRIDGE_SOURCE_CONTENT) / "glyphs.json", lError);
   ASSERT_TRUE(lTable) << lError;
   EXPECT_EQ(lTable->For("TileRed_3").colour, "red");
+  // The board's kinds each have a glyph of their own.
+  std::set<std::string> lGlyphs;
+  for (const char* lSprite : {"Tile_Red", "Tile_Green", "Tile_Blue", "Tile_Yellow", "Tile_Purple", "Tile_Orange",
+                              "Booster_Firework", "Booster_Balloon", "Booster_Barrel", "Booster_Jackhammer",
+                              "Booster_Rainbow", "Extra_Popcorn", "Extra_Fountain", "Extra_CandyApple", "Extra_Rubbish",
+                              "Extra_Vomit", "Extra_IceCreamCone", "Extra_SpecialGuest", "Modifier_Cage",
+                              "Modifier_Crate", "Modifier_Ice", "Modifier_Squirrel", "TrackModifier_Brambles",
+                              "Track_Water_Horizontal", "Track_Queue_Vertical", "Track_SwingingShip_Horizontal",
+                              "Track_Vertical"}) {
+    const Glyph& lGlyph = lTable->For(lSprite);
+    EXPECT_FALSE(lGlyph.name.empty()) << lSprite;
+    EXPECT_TRUE(lGlyphs.insert(lGlyph.glyph).second) << lSprite << " shares its glyph " << lGlyph.glyph;
+  }
+  EXPECT_EQ(lTable->For("Modifier_Crate").layer, GlyphLayer::Cover);
+  EXPECT_EQ(lTable->For("Track_Water_Horizontal").layer, GlyphLayer::Special);
+  EXPECT_EQ(lTable->For("Wall_3").layer, GlyphLayer::Hidden);
+}
+
+TEST(GlyphTable, ReadsTheLegendNameAndTheBoardLayer) {
+  const GlyphTable lTable = Parse(R"({"sprites": [
+      {"sprite": "Cage*", "glyph": "#", "colour": "white", "name": "cage", "layer": "cover"},
+      {"sprite": "Tile*", "glyph": "o", "colour": "white"}]})");
+  EXPECT_EQ(lTable.For("Cage").name, "cage");
+  EXPECT_EQ(lTable.For("Cage").layer, GlyphLayer::Cover);
+  EXPECT_EQ(lTable.For("Tile").name, "");
+  EXPECT_EQ(lTable.For("Tile").layer, GlyphLayer::Piece);
 }
 
 TEST(GlyphTable, ExactNameBeatsPrefixAndLongerPrefixBeatsShorter) {
@@ -47,6 +75,7 @@ struct BadTableCase {
   std::string json;
   std::string error;
 };
+JR_CASE_PRINTS_NAME(BadTableCase)
 
 class GlyphTableBad : public ::testing::TestWithParam<BadTableCase> {};
 
@@ -67,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "glyphs.json: sprites[1]: \"glyph\" must be a text of one character"},
         BadTableCase{"UnknownColour", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "mauve"}]})",
                      "glyphs.json: sprites[0]: \"colour\" names no colour: \"mauve\""},
+        BadTableCase{"UnknownLayer", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red", "layer": "sky"}]})",
+                     "glyphs.json: sprites[0]: \"layer\" must be piece, cover, ground, special or hidden"},
+        BadTableCase{"NameNotAText", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red", "name": 3}]})",
+                     "glyphs.json: sprites[0]: \"name\" must be a text"},
         BadTableCase{"DefaultWithoutColour", R"({"default": {"glyph": "o"}})",
                      "glyphs.json: default: \"colour\" must be a colour name"}),
     [](const auto& aInfo) { return aInfo.param.name; });

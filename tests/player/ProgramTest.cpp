@@ -7,15 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
 #include "player/ConsoleInput.h"
 #include "player/Program.h"
 #include "player/ProgramOptions.h"
 #include "player/SceneRegistry.h"
+#include "support/CaseName.h"
 
 namespace {
 // What the probe scene saw, read after the program has ended.
@@ -95,6 +99,7 @@ struct BadOptionCase {
   std::vector<std::string> args;
   std::string mentions;  // a part of the one error line
 };
+JR_CASE_PRINTS_NAME(BadOptionCase)
 
 class ProgramBadOption : public ProgramFixture, public ::testing::WithParamInterface<BadOptionCase> {};
 
@@ -117,8 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{"UnknownScene", {"--scene", "NoSuchScene", "--frames", "1"}, "NoSuchScene"},
                       BadOptionCase{"MissingContentFolder", {"--content", "/nonexistent/content", "--frames", "1"},
                                     "/nonexistent/content"},
-                      BadOptionCase{"MissingScriptFile", {"--script", "/nonexistent/script.txt"}, "/nonexistent/script.txt"}),
+                      BadOptionCase{"MissingScriptFile", {"--script", "/nonexistent/script.txt"}, "/nonexistent/script.txt"},
+                      BadOptionCase{"ScriptIsAFolder", {"--script", "/"}, "--script: \"/\" is a folder, not a file of commands"},
+                      BadOptionCase{"UnknownSceneListsTheScenes", {"--scene", "Parc", "--frames", "1"},
+                                    "the scenes are: Splash, ObbGate, Start, Nothing, Park, Match3, BoardTest"},
+                      BadOptionCase{"UnknownLevelListsTheLevels", {"--scene", "BoardTest", "--level", "Level_99", "--frames", "1"},
+                                    "--level: no level is named \"Level_99\"; the levels are: Level_AnyTile, Level_Board_1, "},
+                      BadOptionCase{"LevelWithoutABoardScene", {"--level", "Level_Columns", "--frames", "1"},
+                                    "--level: the scene \"Splash\" assembles no level; add --scene BoardTest"}),
     [](const auto& aInfo) { return aInfo.param.name; });
+
+TEST_F(ProgramFixture, AnEmptyContentFolderIsAOneLineError) {
+  const auto lContent = mDir / "content";
+  std::filesystem::create_directories(lContent);
+  EXPECT_EQ(Run({"--content", lContent.string(), "--frames", "1"}), Program::kExitBadInput);
+  EXPECT_EQ(mErr.str(), "joyridge: the content folder \"" + lContent.string() + "\" is empty\n");
+  EXPECT_EQ(mFrames, 0u);
+}
+
+TEST_F(ProgramFixture, SceneAndLevelNamesIgnoreCase) {
+  const auto lScript = WriteScript("frames 2\nshow\n");
+  EXPECT_EQ(Run({"--scene", "boardtest", "--level", "level_firstmove", "--script", lScript.string()}), Program::kExitOk)
+      << mErr.str();
+  EXPECT_NE(mOut.str().find("Swaps: 10"), std::string::npos) << mOut.str();
+}
 
 TEST_F(ProgramFixture, HelpPrintsUsageAndExitsZero) {
   EXPECT_EQ(Run({"--help"}), Program::kExitOk);
@@ -187,6 +214,55 @@ TEST_F(ProgramFixture, InteractiveLoopStepsRealTimeFramesWhileWaitingForInput) {
   EXPECT_LE(mFrames, 132u);
   EXPECT_EQ(gProbe.quits, 1);
   EXPECT_NE(mOut.str().find(Program::kPrompt), std::string::npos);
+}
+
+// A menu that gives way to another after half a second, for the interactive redraw.
+class PanelSwitcher : public Component {
+  JR_COMPONENT(PanelSwitcher)
+ public:
+  Handle<Canvas> first, second;
+
+ protected:
+  void Update() override {
+    if (Time::FrameCount() != 30) return;
+    first->SetEnabled(false);
+    second->SetEnabled(true);
+  }
+};
+
+constexpr const char* kSwitcherScene = "PlayerTest/PanelSwitcher";
+
+TEST_F(ProgramFixture, InteractiveRedrawsWhenThePanelsChangeAndPrintsAnErrorUnderTheView) {
+  SceneManager::RegisterScene(kSwitcherScene, [](Scene&) {
+    GameObject& lFirst = GameObject::Create("First");
+    Canvas& lFirstCanvas = lFirst.AddComponent<Canvas>();
+    GameObject::Create("Title", &lFirst.GetTransform()).AddComponent<Text>("Welcome");
+    GameObject& lSecond = GameObject::Create("Second(Clone)");
+    Canvas& lSecondCanvas = lSecond.AddComponent<Canvas>();
+    lSecondCanvas.SetEnabled(false);
+    GameObject::Create("Title", &lSecond.GetTransform()).AddComponent<Text>("Next");
+    PanelSwitcher& lSwitcher = GameObject::Create("Switcher").AddComponent<PanelSwitcher>();
+    lSwitcher.first = &lFirstCanvas;
+    lSwitcher.second = &lSecondCanvas;
+  });
+  ScriptedConsoleInput lConsole;
+  lConsole.AddLine(2.0, "shwo");
+  lConsole.AddLine(3.0, "quit");
+  std::vector<std::string> lArgs{"joyridge", "--data", (mDir / "data").string(), "--content", JOYRIDGE_SOURCE_CONTENT,
+                                 "--scene", kSwitcherScene};
+  std::ostringstream lBoth;  // the output and the error stream in the order written
+  Program lProgram(lBoth, lBoth, &lConsole);
+  ASSERT_EQ(lProgram.Run(lArgs), Program::kExitOk);
+  const std::string lOut = lBoth.str();
+  const size_t lFirst = lOut.find("[First]\n  Welcome\n");
+  const size_t lSecond = lOut.find("\n[Second]\n  Next\njoyridge> ");
+  const size_t lError = lOut.find("[Second]\n  Next\nunknown command \"shwo\"; did you mean \"show\"? (help lists the commands)\njoyridge> ");
+  ASSERT_NE(lFirst, std::string::npos) << lOut;
+  ASSERT_NE(lSecond, std::string::npos) << "redrawn without a command" << lOut;
+  ASSERT_NE(lError, std::string::npos) << "the view, then the error under it" << lOut;
+  EXPECT_LT(lFirst, lSecond);
+  EXPECT_LT(lSecond, lError);
+  EXPECT_EQ(std::count(lOut.begin(), lOut.end(), '['), 3) << "drawn once at the start, once on the change, once for the command" << lOut;
 }
 
 TEST_F(ProgramFixture, InteractiveBadCommandIsReportedAndTheProgramCarriesOn) {

@@ -9,9 +9,11 @@
 #include "engine/RectTransform.h"
 #include "engine/Rendering.h"
 #include "engine/Text.h"
+#include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
 #include "player/TerminalView.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 // 1080 x 1920 pixels, 36 x 32 cells of 30 x 60 pixels; the camera shows 10 world units high, so a
@@ -81,6 +83,7 @@ struct OrderCase {
   int secondOrder;
   char shown;
 };
+JR_CASE_PRINTS_NAME(OrderCase)
 
 class TerminalViewOrder : public TerminalViewTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -110,6 +113,20 @@ TEST_F(TerminalViewTest, HiddenSpritesAreNotDrawn) {
   mCamera->cullingMask = ~(1 << 5);
   const auto lRows = TerminalView(mGlyphs).GridRows();
   for (const auto& lRow : lRows) EXPECT_EQ(lRow, std::string(36, ' '));
+}
+
+TEST_F(TerminalViewTest, SeeThroughSpritesAreNotDrawn) {
+  Sprite("Red").SetColor(Color{1, 1, 1, 0});
+  Sprite("Blue", {1, 0, 0}).SetColor(Color{1, 1, 1, 0.2f});
+  EXPECT_EQ(At(18, 15), ' ');
+  EXPECT_EQ(At(24, 15), 'b');
+}
+
+TEST_F(TerminalViewTest, TheCameraBoxIsLeftOutWhenNothingIsDrawnInIt) {
+  EXPECT_EQ(TerminalView(mGlyphs).Render(), "");
+  Sprite("Red");
+  const std::string lText = TerminalView(mGlyphs).Render();
+  EXPECT_EQ(lText.rfind("+------------------------------------+\n", 0), 0u) << lText;
 }
 
 TEST_F(TerminalViewTest, WithoutAMainCameraTheGridIsEmptyAndSaysSo) {
@@ -166,6 +183,45 @@ TEST_F(TerminalViewUi, HiddenUiIsLeftOut) {
   Element("Ghost", lFaded).AddComponent<Text>("faded out");
   Element("Shown", lOn).AddComponent<Text>("shown");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"[On]", "  shown"}));
+}
+
+TEST_F(TerminalViewUi, AHeadingIsTheMenusNameWithoutClone) {
+  Element("Title", Canvas("SuperSettings(Clone)", 0)).AddComponent<Text>("Settings");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"[SuperSettings]", "  Settings"}));
+  EXPECT_EQ(TerminalView(mGlyphs).PanelNames(), (std::vector<std::string>{"SuperSettings"}));
+}
+
+TEST_F(TerminalViewUi, ACaptionAndItsValueStandOnOneLine) {
+  GameObject& lHud = Canvas("Hud", 0);
+  Element("Coins", lHud).AddComponent<Text>("500");  // the value may come first
+  Element("CoinsCaption", lHud).AddComponent<Text>("Coins");
+  Element("LivesCaption", lHud).AddComponent<Text>("Lives");
+  Element("Lives", lHud).AddComponent<Text>("5");
+  Element("TicketsCaption", lHud).AddComponent<Text>("Tickets");  // no value yet
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"[Hud]", "  Coins 500", "  Lives 5", "  Tickets"}));
+}
+
+TEST_F(TerminalViewUi, ControlsShowTheirState) {
+  GameObject& lMenu = Canvas("Settings", 0);
+  GameObject& lMusic = Element("MusicButton", lMenu);
+  lMusic.AddComponent<Image>("icon_music_off");
+  lMusic.AddComponent<Button>();
+  Element("Label", lMusic).AddComponent<Text>("Music");
+  GameObject& lTab = Element("SocialTab", lMenu);
+  lTab.AddComponent<Image>("tab_selected");
+  lTab.AddComponent<Button>();
+  GameObject& lEnglish = Element("English", lMenu);
+  lEnglish.AddComponent<Toggle>().SetIsOn(true);
+  Element("Label", lEnglish).AddComponent<Text>("English");
+  GameObject& lFrench = Element("French", lMenu);
+  lFrench.AddComponent<Toggle>().SetInteractable(false);
+  Element("Label", lFrench).AddComponent<Text>("Français");
+  Slider& lVolume = Element("Volume", lMenu).AddComponent<Slider>();
+  lVolume.maxValue = 10;
+  lVolume.SetValue(7.5f);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"[Settings]", "  <Music: off> MusicButton", "  <SocialTab: selected> SocialTab",
+                                               "  [x] English  English", "  [ ] Français  French (not usable)",
+                                               "  [7.5 of 0..10] Volume  Volume"}));
 }
 
 TEST_F(TerminalViewTest, PictureFillsSpriteBoundsBlendedByTheTintAlpha) {

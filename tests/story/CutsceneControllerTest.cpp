@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryFixture.h"
+#include "support/CaseName.h"
 
 namespace story_test {
 namespace {
@@ -109,6 +110,7 @@ struct BrokenCutsceneCase {
   std::string (*path)();
   const char* line;
 };
+JR_CASE_PRINTS_NAME(BrokenCutsceneCase)
 
 class CutsceneThatCannotPlay : public CutsceneControllerTest, public ::testing::WithParamInterface<BrokenCutsceneCase> {};
 

@@ -10,6 +10,7 @@
 #include "story/StoryManager.h"
 #include "story/TaskObject.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ struct BadChapterCase {
   std::string text;
   const char* error;
 };
+JR_CASE_PRINTS_NAME(BadChapterCase)
 
 class BadChapter : public ::testing::TestWithParam<BadChapterCase> {};
 

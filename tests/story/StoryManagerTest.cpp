@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryFixture.h"
+#include "support/CaseName.h"
 
 namespace story_test {
 namespace {
@@ -177,6 +178,7 @@ struct NoChapterCase {
   bool emptyStory;
   const char* savedChapter;
 };
+JR_CASE_PRINTS_NAME(NoChapterCase)
 
 class StoryWithoutChapter : public StoryManagerTest, public ::testing::WithParamInterface<NoChapterCase> {};
 

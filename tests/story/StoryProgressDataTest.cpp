@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ struct ProgressTextCase {
   const char* text;
   bool loads;
 };
+JR_CASE_PRINTS_NAME(ProgressTextCase)
 
 class StoryProgressText : public ::testing::TestWithParam<ProgressTextCase> {};
 

@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "services/Device.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -102,6 +103,7 @@ struct StartCase {
   Language current;
   const char* code;
 };
+JR_CASE_PRINTS_NAME(StartCase)
 class StartLanguage : public LocalizationTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartLanguage, PicksTheStoredChoiceOrTheDeviceOrEnglishWithOneEvent) {
@@ -157,6 +159,7 @@ struct TableCase {
   std::map<std::string, std::string> texts;
   std::vector<std::string> errors;
 };
+JR_CASE_PRINTS(TableCase, code)
 class TranslationTable : public LocalizationTest, public ::testing::WithParamInterface<TableCase> {};
 
 TEST_P(TranslationTable, ReadsTheLanguageOrFallsBackToEnglishAndSkipsEntriesWithoutAnId) {

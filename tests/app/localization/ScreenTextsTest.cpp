@@ -7,6 +7,9 @@
 #include "engine/Resources.h"
 #include "tests/app/ScreenFixture.h"
 
+// A language case prints as its name.
+[[maybe_unused]] static void PrintTo(SystemLanguage aLanguage, std::ostream* aOut) { *aOut << EnumName(aLanguage); }
+
 namespace {
 
 class ScreenTextsTest : public ScreenTest, public ::testing::WithParamInterface<SystemLanguage> {
@@ -53,7 +56,7 @@ TEST_P(ScreenTextsTest, EveryScreenFillsFromItsTableWithoutAMissingText) {
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest,
                          ::testing::Values(SystemLanguage::English, SystemLanguage::French, SystemLanguage::Italian,
                                            SystemLanguage::German, SystemLanguage::Spanish, SystemLanguage::Dutch),
-                         [](const auto& aInfo) { return std::to_string(static_cast<int>(aInfo.param)); });
+                         [](const auto& aInfo) { return std::string(EnumName(aInfo.param)); });
 
 TEST_F(ScreenTest, TheVersionTranslationEndsInASpaceKeptBeforeTheVersion) {
   const TranslationContainer lTable("Screens.xml", std::string_view("en"));

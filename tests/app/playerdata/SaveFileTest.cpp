@@ -4,6 +4,7 @@
 
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ struct CatchUpCase {
   int livesAfter;
   float lifeUpTimeAfter;
 };
+JR_CASE_PRINTS_NAME(CatchUpCase)
 
 class LivesCatchUp : public PlayerDataTest, public ::testing::WithParamInterface<CatchUpCase> {};
 

@@ -1,6 +1,7 @@
 #include "app/playerdata/Bank.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "tests/app/PlayerDataFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ struct AddCase {
   int events;
   const char* analytics;  // nullptr: none
 };
+JR_CASE_PRINTS_NAME(AddCase)
 
 class CurrencyAdd : public PlayerDataTest, public ::testing::WithParamInterface<AddCase> {};
 

@@ -22,6 +22,7 @@
 #include "services/ExpansionFiles.h"
 #include "services/WebBrowser.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 
@@ -106,6 +107,7 @@ struct ConsentCase {
   int stored;  // -2: no setting
   bool panelShown;
 };
+JR_CASE_PRINTS_NAME(ConsentCase)
 class StartConsent : public SceneFlow, public ::testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(StartConsent, ThePanelShowsOnlyWithoutAStoredAnswer) {
@@ -157,6 +159,20 @@ TEST_F(SceneFlow, TheSplashWaitsThenTheGateOpensStraightToStart) {
   EXPECT_FALSE(Log().Contains("!!! KDW: External storage permission has been authroized. !!!"));
 }
 
+TEST_F(SceneFlow, TheGateShowsNoPanelBeforeItKnowsWhichOne) {
+  StoredSettings::SetInt(ExpansionFiles::kMissingSetting, 1);
+  ASSERT_TRUE(SceneManager::LoadSceneNow(kAppGateScene));
+  auto* lGate = GameObject::FindObjectOfType<ObbController>();
+  ASSERT_NE(lGate, nullptr);
+  for (const Handle<Canvas>* lCanvas : {&lGate->writePermissionDeniedCanvas, &lGate->missingObbCanvas,
+                                        &lGate->loadingCanvas, &lGate->sceneTransitionCanvas})
+    EXPECT_FALSE((*lCanvas)->IsEnabled()) << (*lCanvas)->GetName() << " shows before the first frame";
+  Step(3);
+  EXPECT_TRUE(lGate->missingObbCanvas->IsEnabled()) << "then the one that fits, alone";
+  EXPECT_FALSE(lGate->writePermissionDeniedCanvas->IsEnabled());
+  EXPECT_FALSE(lGate->loadingCanvas->IsEnabled());
+}
+
 TEST_F(SceneFlow, AMissingFileWaitsForThePermissionAndTheDownloadThenFades) {
   StoredSettings::SetInt(AndroidPermissions::kRefuseSetting, 1);
   StoredSettings::SetInt(ExpansionFiles::kMissingSetting, 1);
@@ -195,6 +211,7 @@ struct ApiCase {
   const char* text;
   int level;  // -1: none
 };
+JR_CASE_PRINTS(ApiCase, text)
 class ApiLevel : public ::testing::TestWithParam<ApiCase> {};
 TEST_P(ApiLevel, IsReadAfterTheApiMark) {
   const auto lLevel = OBBHandler::ParseApiLevel(GetParam().text);
@@ -206,7 +223,8 @@ TEST_P(ApiLevel, IsReadAfterTheApiMark) {
 INSTANTIATE_TEST_SUITE_P(SceneFlow, ApiLevel,
                          ::testing::Values(ApiCase{"Android OS 9 / API-28 (PPR1.180610.011)", 28},
                                            ApiCase{"Android OS 5.1 / API-22", 22}, ApiCase{"Android OS", -1},
-                                           ApiCase{"Android OS / API-x1 (b)", -1}));
+                                           ApiCase{"Android OS / API-x1 (b)", -1}),
+                         [](const auto& aInfo) { return CaseName::Sanitized(aInfo.param.text); });
 
 // A gate scene of the routine kind with the permission plug-in.
 class HandlerGate : public SceneFlow {

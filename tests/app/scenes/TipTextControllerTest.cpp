@@ -6,6 +6,7 @@
 #include "app/screens/detail/ScreenServices.h"
 #include "engine/StoredSettings.h"
 #include "tests/app/PlayerDataFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct BoundCase {
   TipEnum tip;
   int levelWithout;  // the bound itself
 };
+JR_CASE_PRINTS_NAME(BoundCase)
 
 class TipBounds : public TipTextControllerTest, public ::testing::WithParamInterface<BoundCase> {};
 

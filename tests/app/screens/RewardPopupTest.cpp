@@ -8,6 +8,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "engine/Resources.h"
 #include "tests/app/ScreenFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct RowCase {
   std::vector<std::string> lower;
   float upperScale;  // 0: not checked
 };
+JR_CASE_PRINTS_NAME(RowCase)
 
 class RewardPopupRows : public RewardPopupTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -128,6 +130,7 @@ struct TimerCase {
   float infiniteTime;
   std::string text;
 };
+JR_CASE_PRINTS_NAME(TimerCase)
 
 class LivesTimer : public CurrencyStripTest, public ::testing::WithParamInterface<TimerCase> {};
 

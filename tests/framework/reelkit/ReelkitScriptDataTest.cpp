@@ -11,6 +11,7 @@
 #include "framework/reelkit/branches/Jump.h"
 #include "framework/reelkit/triggers/WaitForSeconds.h"
 #include "ReelkitTestSupport.h"
+#include "support/CaseName.h"
 
 namespace reelkit_test {
 namespace {
@@ -61,6 +62,7 @@ struct BadScript {
   const char* text;
   const char* error;
 };
+JR_CASE_PRINTS_NAME(BadScript)
 
 class ReelkitBadScriptTest : public ReelkitFixture, public ::testing::WithParamInterface<BadScript> {};
 

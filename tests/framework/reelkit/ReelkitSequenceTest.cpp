@@ -9,6 +9,7 @@
 #include "framework/reelkit/ReelkitAction.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "ReelkitTestSupport.h"
+#include "support/CaseName.h"
 
 namespace reelkit_test {
 namespace {
@@ -184,6 +185,7 @@ struct NameCase {
   const char* objectName;
   const char* logged;
 };
+JR_CASE_PRINTS(NameCase, objectName)
 
 class ReelkitCompletionNameTest : public ReelkitFixture, public ::testing::WithParamInterface<NameCase> {};
 
@@ -195,7 +197,11 @@ TEST_P(ReelkitCompletionNameTest, DropsTheCopySuffixAndNeverCrashesOnShortNames)
 INSTANTIATE_TEST_SUITE_P(Reelkit, ReelkitCompletionNameTest,
                          ::testing::Values(NameCase{"ParkIntro(Clone)", "ParkIntro"},
                                            NameCase{"TutorialSequence", "TutorialS"}, NameCase{"Seven77", ""},
-                                           NameCase{"Intro", "Intro"}, NameCase{"", ""}));
+                                           NameCase{"Intro", "Intro"}, NameCase{"", ""}),
+                         [](const auto& aInfo) {
+                           const std::string lName = CaseName::Sanitized(aInfo.param.objectName);
+                           return lName.empty() ? std::string("EmptyName") : lName;
+                         });
 
 }  // namespace
 }  // namespace reelkit_test

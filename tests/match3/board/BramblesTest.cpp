@@ -12,6 +12,7 @@
 #include "match3/board/Brambles.h"
 #include "match3/board/Match3TileModifier.h"
 #include "tests/framework/AudioTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 constexpr int32_t kBramblesId = 400;
@@ -119,6 +120,7 @@ struct CreditCase {
   std::vector<int32_t> tracked;
   std::vector<std::pair<int32_t, int32_t>> amounts;  // what the facade is asked to add, in order
 };
+JR_CASE_PRINTS_NAME(CreditCase)
 
 class BramblesCredit : public BramblesTest, public ::testing::WithParamInterface<CreditCase> {};
 

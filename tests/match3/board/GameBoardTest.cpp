@@ -13,6 +13,7 @@
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
+#include "support/CaseName.h"
 
 namespace {
 constexpr int kSeeds = 50;
@@ -110,6 +111,7 @@ struct BorderCase {
   std::vector<std::pair<std::string, Vector2Int>> expected;  // pieces that must be there
   std::vector<Vector2Int> bare;                              // cells with no border piece at all
 };
+JR_CASE_PRINTS_NAME(BorderCase)
 
 class BoardBorders : public GameBoardFixture, public ::testing::WithParamInterface<BorderCase> {};
 
@@ -322,6 +324,7 @@ struct BoosterCase {
   const char* allowed;  // allowedBoostersInGame as JSON
   int32_t expected;     // the booster left in the first tile's cell; -1 none
 };
+JR_CASE_PRINTS_NAME(BoosterCase)
 
 class BoosterAward : public GameBoardFixture, public ::testing::WithParamInterface<BoosterCase> {};
 

@@ -15,6 +15,7 @@
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3Track.h"
 #include "match3/board/Match3TrackModifier.h"
+#include "support/CaseName.h"
 
 namespace {
 struct GoalLevel {
@@ -22,6 +23,7 @@ struct GoalLevel {
   unsigned seed;  // the player's order of trying drags
   bool blasts;    // the goal tiles are cleared by boosters only: the player blasts one after each move
 };
+JR_CASE_PRINTS_NAME(GoalLevel)
 
 const GoalLevel kGoalLevels[] = {
     {"Level_Special_Crates", 1, false},   {"Level_Special_Ice", 1, false},      {"Level_Special_Squirrel", 1, false},

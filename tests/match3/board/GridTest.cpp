@@ -4,12 +4,14 @@
 
 #include "BoardFixture.h"
 #include "match3/board/AdjacentPopData.h"
+#include "support/CaseName.h"
 
 struct WallCase {
   const char* name;
   std::vector<std::pair<WallType, Vector2Int>> walls;
   std::map<std::pair<int, int>, int> masks;  // every cell that must have an entry
 };
+JR_CASE_PRINTS_NAME(WallCase)
 
 class WallTest : public ::testing::TestWithParam<WallCase> {};
 

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "match3/board/LevelData.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 class LevelDataTest : public EngineFixture {};
 
@@ -32,6 +33,7 @@ struct BadLevel {
   const char* json;
   const char* error;
 };
+JR_CASE_PRINTS_NAME(BadLevel)
 
 class BadLevelTest : public EngineFixture, public ::testing::WithParamInterface<BadLevel> {};
 

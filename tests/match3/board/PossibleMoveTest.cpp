@@ -8,6 +8,7 @@
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3Track.h"
 #include "match3/board/NoMatchDetection.h"
+#include "support/CaseName.h"
 
 namespace {
 using Result = NoMatchDetection::Result;
@@ -21,6 +22,7 @@ struct SearchCase {
   Result result;
   std::vector<Vector2Int> hints;  // real cells of the move found
 };
+JR_CASE_PRINTS_NAME(SearchCase)
 
 // Row 2 is a water track whose 1 has three empty cells to float through to (0,2), under the two 1s
 // of the column above; the column is listed first and its own shifts find nothing.

@@ -13,12 +13,14 @@
 #include "match3/board/SpecialTemplates.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 struct SpecialLevel {
   const char* name;
   TrackClassification kind;  // a track of this kind is built
 };
+JR_CASE_PRINTS_NAME(SpecialLevel)
 
 const SpecialLevel kLevels[] = {
     {"Level_Special_Crates", TrackClassification::Standard},

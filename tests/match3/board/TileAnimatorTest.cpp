@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Templates.h"
+#include "support/CaseName.h"
 
 class TileAnimatorTest : public BoardFixture {
  protected:
@@ -24,6 +25,7 @@ struct ControllerCase {
   const char* path;
   std::vector<std::pair<const char*, AnimatorParameterType>> parameters;
 };
+JR_CASE_PRINTS_NAME(ControllerCase)
 
 class BoardControllers : public EngineFixture, public ::testing::WithParamInterface<ControllerCase> {};
 

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "match3/board/Match3SquirrelModifier.h"
 #include "match3/board/Match3TileModifier.h"
+#include "support/CaseName.h"
 
 namespace {
 constexpr int32_t kIce = 302;    // health 2, pop hijack, re-checks after a hit
@@ -53,6 +54,7 @@ struct GoalCase {
   bool levelCollectsGoal;
   int32_t credited;
 };
+JR_CASE_PRINTS_NAME(GoalCase)
 class ModifierGoalTest : public TileModifierTest, public ::testing::WithParamInterface<GoalCase> {};
 
 TEST_P(ModifierGoalTest, CreditsTheGoalIdOnlyWhenTheLevelCollectsIt) {

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "engine/Resources.h"
 #include "match3/board/TrackType.h"
+#include "support/CaseName.h"
 
 class TrackTest : public BoardFixture {};
 
@@ -180,6 +181,7 @@ struct LevelStartCase {
   const char* picture;
   const char* settled;
 };
+JR_CASE_PRINTS_NAME(LevelStartCase)
 
 class LevelStartTest : public BoardFixture, public ::testing::WithParamInterface<LevelStartCase> {};
 

@@ -2,6 +2,7 @@
 // building finishing within a second of the purchase, and the menu closing by itself at the end.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "../ParkFixture.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
@@ -16,6 +17,7 @@ struct TimeCase {
   TimeSpan left;
   const char* text;
 };
+JR_CASE_PRINTS_NAME(TimeCase)
 
 class BuildTime : public ::testing::TestWithParam<TimeCase> {};
 

@@ -2,6 +2,7 @@
 // map, and the layout content's checks.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "park/map/GridLayout.h"
@@ -30,6 +31,7 @@ struct CellCase {
   Vector3 world;
   Vector2Int cell;
 };
+JR_CASE_PRINTS_NAME(CellCase)
 
 class WorldToCell : public OverworldMapTest, public ::testing::WithParamInterface<CellCase> {};
 
@@ -108,6 +110,7 @@ struct BadLayout {
   const char* text;
   const char* error;
 };
+JR_CASE_PRINTS_NAME(BadLayout)
 
 class OverworldLayoutErrors : public ::testing::TestWithParam<BadLayout> {};
 
