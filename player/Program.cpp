@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/DevelopmentMode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "player/CommandRunner.h"
@@ -98,6 +99,7 @@ int Program::Boot(const ProgramOptions& aOptions) {
 
   RegisterPlayerScenes();
   SetBoardTestLevel(aOptions.level);
+  DevelopmentMode::SetEnabled(aOptions.development);
   std::string lScene = aOptions.scene;
   if (lScene.empty()) {
     const auto& lNames = SceneManager::RegisteredNames();

@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "engine/Scene.h"
 #include "match3/board/BoardScenes.h"
+#include "match3/play/LevelScenes.h"
 #include "player/BoardCells.h"
 
 void RegisterPlayerScenes() {
@@ -13,6 +14,11 @@ void RegisterPlayerScenes() {
   // splash is the first registered scene, the one the program boots.
   RegisterAppScenes();
   RegisterBoardScenes();
+  RegisterLevelScenes();
+  BoardCells::AddSource([](Vector2Int aCell) {
+    const LevelCell lCell = LevelCellOnScreen(aCell);
+    return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};
+  });
   BoardCells::AddSource([](Vector2Int aCell) {
     const BoardTestCell lCell = BoardTestCellOnScreen(aCell);
     return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};
