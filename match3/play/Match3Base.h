@@ -11,7 +11,11 @@
 // belong to components that come later; their places are marked in Match3Base.cpp.
 //
 // Until the win outro and the out-of-moves branch exist, a decided level goes straight to `Won` or
-// `Lost`: the result panel says which, and its button returns to the park.
+// `Lost`: the result panel says which, and its button returns to the park; a won main level runs its
+// level info's win handler (level number + 1, a ticket) on the way. The intro panel ends with its
+// Play button (FinishIntro), and the end-game panel is shown directly as a panel of the level until
+// the give-up flow brings its menu. The level's coin counter stays hidden until the win; in play the
+// HUD's currency strip shows the coins.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
+#include "match3/play/LevelPlayNeighbours.h"
 
 namespace {
 using Brassfern::Utilities::AudioManager;
@@ -278,6 +279,34 @@ TEST_F(Match3BaseTest, TheShuffleLockHoldsBackAForcedShuffle) {
   facade->AllowShuffle().RemoveLock(lKey);
   Step();
   EXPECT_TRUE(StateIs(GameState::WaitingToShuffle));
+}
+
+// The park and the live events answer through the neighbours' seam; a recording double stands in.
+class RecordingNeighbours : public LevelPlayNeighbours {
+ public:
+  std::vector<std::string> begun;
+  std::vector<std::string> asked;
+  int GetDifficulty(const std::string& aLevelName) override {
+    asked.push_back(aLevelName);
+    return aLevelName == "Campaign_02" ? 2 : aLevelName == "Campaign_03" ? 1 : 0;
+  }
+  void OnLevelBegin(const std::string& aLevelName) override { begun.push_back(aLevelName); }
+};
+
+TEST_F(Match3BaseTest, EachLoadAsksTheParkForTheDifficultyAndTellsTheEventsItBegan) {
+  struct Restore {
+    ~Restore() { LevelPlayNeighbours::Set(nullptr); }
+  } lRestore;
+  auto lNeighbours = std::make_shared<RecordingNeighbours>();
+  LevelPlayNeighbours::Set(lNeighbours);
+  ASSERT_TRUE(base->LoadLevel(1));
+  ASSERT_TRUE(base->LoadLevel(2));
+  ASSERT_TRUE(base->LoadLevel(0));
+  EXPECT_EQ(lNeighbours->asked, (std::vector<std::string>{"Campaign_02", "Campaign_03", "Campaign_01"}));
+  EXPECT_EQ(lNeighbours->begun, lNeighbours->asked);
+  EXPECT_TRUE(Log().ContainsPart("LEVEL IS SUPER HARD Campaign_02"));
+  EXPECT_TRUE(Log().ContainsPart("LEVEL IS HARD Campaign_03"));
+  EXPECT_FALSE(Log().ContainsPart("HARD Campaign_01"));
 }
 
 struct CheatCase {
