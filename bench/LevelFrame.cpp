@@ -1,10 +1,11 @@
 // Level play: one frame of a busy 9 x 9 level during a cascade with the level controller in (its
-// state step, hints, the curve mover and the objective markers), timed frame by frame, with the
-// median and the 99th percentile of the frames as counters.
+// state step, hints, the curve mover and the objective markers), timed frame by frame in the thread's
+// CPU time (so that other work on the machine does not show as slow frames), with the median and the
+// 99th percentile of the frames as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/PersistentGameData.h"
@@ -30,6 +31,12 @@ bool Cascading(const Match3GameBoard& aBoard) {
   for (const auto& lTrack : aBoard.Tracks())
     if (lTrack->IsCascading()) return true;
   return aBoard.PoppingTiles() > 0;
+}
+
+double ThreadSeconds() {
+  timespec lNow{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &lNow);
+  return static_cast<double>(lNow.tv_sec) + static_cast<double>(lNow.tv_nsec) * 1e-9;
 }
 
 double Percentile(std::vector<double> aSamples, double aShare) {
@@ -68,11 +75,11 @@ void BM_LevelFrameDuringCascade(benchmark::State& aState) {
         if (Match3Tile* lTile = lBoard.GetGrid()->GetTileOnGrid(x, kBottomRow); lTile && lTile->state == TileState::None)
           lFacade.StartPoppingTile(lTile, -1, nullptr, nullptr);
     }
-    const auto lStart = std::chrono::steady_clock::now();
+    const double lStart = ThreadSeconds();
     lWorld.GetEngine().Step(TestWorld::kFrameTime);
-    const std::chrono::duration<double> lTook = std::chrono::steady_clock::now() - lStart;
-    aState.SetIterationTime(lTook.count());
-    lMicroseconds.push_back(lTook.count() * 1e6);
+    const double lTook = ThreadSeconds() - lStart;
+    aState.SetIterationTime(lTook);
+    lMicroseconds.push_back(lTook * 1e6);
   }
   aState.counters["median_us"] = Percentile(lMicroseconds, 0.5);
   aState.counters["p99_us"] = Percentile(lMicroseconds, 0.99);
