@@ -118,7 +118,7 @@ void BuildBoard(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterfa
   aBase.hintController = &lHints;
 }
 
-void BuildEffects(Transform& aParent, Match3Base& aBase) {
+void BuildEffects(Transform& aParent, Transform& aPlayScreen, Match3Base& aBase) {
   GameObject& lWallObject = GameObject::Create("SmokeWall", &aParent);
   auto& lWall = lWallObject.AddComponent<FXSmokeWall>();
   lWall.myAnimator = &lWallObject.AddComponent<Animator>();
@@ -138,8 +138,8 @@ void BuildEffects(Transform& aParent, Match3Base& aBase) {
   lWall.broomPrefab = Resources::LoadTemplate(kBroomTemplate);
   aBase.shuffleSmoke = &lWall;
 
-  GameObject& lWarningObject = MenuBuilder::Element("Last3Swaps", aParent, {0, 0}, {1080, 1920});
-  lWarningObject.AddComponent<Canvas>().SetSortingOrder(kBannerOrder);
+  // The vignette lies over the play screen (it has no text, so the terminal shows nothing of it).
+  GameObject& lWarningObject = MenuBuilder::Element("Last3Swaps", aPlayScreen, {0, 0}, {1080, 1920});
   auto& lWarning = lWarningObject.AddComponent<FXLast3SwapsScript>();
   auto& lVignette = lWarningObject.AddComponent<Image>("Vignette");
   lVignette.SetColor(Colors::Clear);
@@ -149,7 +149,7 @@ void BuildEffects(Transform& aParent, Match3Base& aBase) {
   aBase.last3SwapsCtrl = &lWarning;
 }
 
-void BuildPlayScreen(Transform& aParent, Match3Base& aBase) {
+GameObject& BuildPlayScreen(Transform& aParent, Match3Base& aBase) {
   MenuTranslator* lText = nullptr;
   GameObject& lScreen = LevelCanvas("LevelPlay", aParent, kPlayOrder, lText);
   MenuBuilder::Label("LevelLabel", lScreen.GetTransform(), {-350, 850}, lText, "MATCH3_LEVEL");
@@ -181,6 +181,7 @@ void BuildPlayScreen(Transform& aParent, Match3Base& aBase) {
     MenuBuilder::Label("Text", lBanner.GetTransform(), {0, 0}, lBannerText, lId);
     *lField = lBanner.GetComponent<Canvas>();
   }
+  return lScreen;
 }
 
 void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& aFacade) {
@@ -226,9 +227,9 @@ Match3Base& BuildLevel() {
   auto& lBase = lLevelObject.AddComponent<Match3Base>();
   lBase.goalLerperPrefab = Resources::LoadTemplate(kGoalLerperTemplate);
   GameObject& lUi = MenuBuilder::Element("LevelUI", lRoot.GetTransform(), {0, 0}, {1080, 1920});
-  BuildPlayScreen(lUi.GetTransform(), lBase);
+  GameObject& lPlayScreen = BuildPlayScreen(lUi.GetTransform(), lBase);
   BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform());
-  BuildEffects(lRoot.GetTransform(), lBase);
+  BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
   lRoot.SetActive(true);
