@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "app/ItemManager.h"
-#include "app/PersistentGameData.h"
-#include "app/PlayerConfig.h"
-#include "app/SaveFile.h"
+#include "app/playerdata/ItemManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/PlayerConfig.h"
+#include "app/playerdata/SaveFile.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "support/TestWorld.h"

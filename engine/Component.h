@@ -3,8 +3,8 @@
 //
 // Life cycle, as the engine runs it (see Engine.h for the frame order):
 //   Awake             once, when the component first finds its object active in the hierarchy: inside
-//                     AddComponent, inside the call that creates or activates the object (a scene load,
-//                     a template copy, SetActive(true));
+//                     AddComponent, inside the call that creates or activates the object (a template
+//                     copy, SetActive(true)); in a scene load, after the builder returns (Engine.h);
 //   OnEnable          right after Awake, and every time the component becomes enabled on an active
 //                     object;
 //   Start             once, at step 2 of the first frame that begins with the component enabled on an
@@ -98,6 +98,7 @@ class Component : public Object {
   bool mEnableCalled = false;  // OnEnable ran and OnDisable has not
   bool mStarted = false;
   bool mDestroyed = false;     // OnDestroy ran (or is running)
+  bool mWakeHeld = false;      // made while a scene builder runs: Awake waits for the builder's end
   std::vector<uint64_t> mRoutineIds;
 };
 

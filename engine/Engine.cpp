@@ -116,6 +116,7 @@ void Engine::Step(float aUnscaledDelta) {
   mTime.unscaledTime += aUnscaledDelta;
   ++mTime.frameCount;
   mInput.Sample();
+  RunHooks(FrameHook::UiEvents);
   RunHooks(FrameHook::Early);
 
   // 2. Before-first-frame steps.
@@ -261,7 +262,7 @@ void Engine::Register(Component& aComponent) {
 }
 
 void Engine::EnableComponent(Component& aComponent) {
-  if (aComponent.mEnableCalled || aComponent.mDestroyed || !aComponent.mEnabled) return;
+  if (aComponent.mEnableCalled || aComponent.mDestroyed || !aComponent.mEnabled || aComponent.mWakeHeld) return;
   if (!aComponent.mGameObject->ActiveInHierarchy()) return;
   aComponent.mEnableCalled = true;
   Guarded(aComponent, "OnEnable", [&] { aComponent.OnEnable(); });
@@ -280,6 +281,10 @@ void Engine::ActivateTree(GameObject& aRoot) {
   for (size_t i = 0; i < lCount && i < aRoot.mComponents.size(); ++i) {
     Handle<Component> lC = aRoot.mComponents[i].get();
     if (!lC || !lSelf || !aRoot.ActiveInHierarchy()) return;
+    if (!lC->mAwoken && HoldingWake()) {
+      HoldWake(*lC);
+      continue;
+    }
     if (!lC->mAwoken) {
       lC->mAwoken = true;
       Guarded(*lC, "Awake", [&] { lC->Awake(); });
@@ -289,6 +294,32 @@ void Engine::ActivateTree(GameObject& aRoot) {
   const auto lChildren = aRoot.GetTransform().mChildren;
   for (const auto& lChild : lChildren)
     if (Transform* lT = lChild.Get(); lT && lSelf) ActivateTree(lT->GetGameObject());
+}
+
+void Engine::HoldWake(Component& aComponent) {
+  if (aComponent.mWakeHeld) return;
+  aComponent.mWakeHeld = true;
+  mHeldWakes.push_back(&aComponent);
+}
+
+void Engine::ReleaseWake(size_t aFrom) {
+  if (aFrom >= mHeldWakes.size()) return;
+  std::vector<Handle<Component>> lHeld(mHeldWakes.begin() + static_cast<std::ptrdiff_t>(aFrom), mHeldWakes.end());
+  mHeldWakes.resize(aFrom);
+  // Serials are handed out in creation order.
+  std::stable_sort(lHeld.begin(), lHeld.end(),
+                   [](const Handle<Component>& a, const Handle<Component>& b) { return a.Serial() < b.Serial(); });
+  for (const auto& lH : lHeld)
+    if (Component* lC = lH.Get()) lC->mWakeHeld = false;
+  for (const auto& lH : lHeld) {
+    Component* lC = lH.Get();
+    if (!lC || lC->mDestroyed || !lC->mGameObject->ActiveInHierarchy()) continue;
+    if (!lC->mAwoken) {
+      lC->mAwoken = true;
+      Guarded(*lC, "Awake", [&] { lC->Awake(); });
+    }
+    if (Component* lAfter = lH.Get()) EnableComponent(*lAfter);
+  }
 }
 
 void Engine::DeactivateTree(GameObject& aRoot) {
@@ -501,12 +532,16 @@ void Engine::BuildScene(const std::string& aName, LoadSceneMode aMode) {
   if (aMode == LoadSceneMode::Single || mActiveScene == 0) mActiveScene = lScene.handle;
   const int lPreviousBuild = mBuildScene;
   mBuildScene = lScene.handle;
+  const size_t lHeldFrom = mHeldWakes.size();
+  ++mWakeHolds;
   try {
     lBuilder(lScene);
   } catch (const std::exception& lEx) {
     Log::ErrorF("Building scene '{}' failed: {}", aName, lEx.what());
   }
+  --mWakeHolds;
   mBuildScene = lPreviousBuild;
+  ReleaseWake(lHeldFrom);
   SceneLoadedEvent().Invoke(lScene, aMode);
 }
 

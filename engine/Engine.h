@@ -4,7 +4,8 @@
 // Input, SceneManager, Resources, StoredSettings, GameObject::Find...) reach the current one.
 //
 // A frame (Step), in order:
-//   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); early hooks run.
+//   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); then the UI event step
+//      (pointer events reach UI elements: a tap clicks a button, see EventSystem.h); then early hooks.
 //   2. Start of every component that is enabled on an active object and has not had its Start.
 //   3. Update, in creation order.
 //   4. Routine resumptions, in the order the routines started waiting.
@@ -12,7 +13,17 @@
 //   6. LateUpdate, in creation order.
 //   7. End of frame: end-of-frame waits resume, then deferred destructions run (children first: disable
 //      step, then destruction step, then their routines end), then a requested scene switch happens.
-// Components created during a frame get no step of that frame; they start in the next one.
+// Components created during a frame get no step of that frame; they start in the next one. Step 1 comes
+// before the frame's steps: a component created there (the menu a click handler opens, an early hook's
+// object) has its Start, Update and LateUpdate in that same frame, and its Update sees the input that
+// made it (the tap still reads as this frame's release).
+//
+// Scene loads: the creation and enable steps (Awake, OnEnable) of everything a scene builder makes wait
+// until the builder returns; then they run in creation order (of the components), for every component
+// whose object is active then. So an Awake sees the fields the builder set after AddComponent and finds
+// every object of its scene, also those made after it. A template copy does the same over the copy.
+// Until the builder returns, a component of the scene is not awake: a routine it starts still runs its
+// first step at once (the builder should leave starting routines to Awake or Start).
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -41,7 +52,8 @@ struct EngineOptions {
   int screenHeight = 1920;
 };
 
-enum class FrameHook { Early, Animation, Late };
+// UiEvents: the UI event step (one per engine, installed by the event system), first in step 1.
+enum class FrameHook { UiEvents, Early, Animation, Late };
 
 class Screen {
  public:
@@ -138,6 +150,10 @@ class Engine {
   void ActivateTree(GameObject& aRoot);    // Awake/OnEnable where now active
   void DeactivateTree(GameObject& aRoot);  // OnDisable and routines end where no longer active
   void EnableComponent(Component& aComponent);
+  // While a scene builder runs, creation steps are held; the hold's end runs them in creation order.
+  bool HoldingWake() const { return mWakeHolds > 0; }
+  void HoldWake(Component& aComponent);
+  void ReleaseWake(size_t aFrom);
   void DisableComponent(Component& aComponent);
   void QueueDestroy(Object* aObject);
   void DestroyNow(GameObject& aObject);
@@ -184,6 +200,8 @@ class Engine {
   std::vector<Handle<Object>> mDestroyQueue;
   std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path
   bool mBuildingTemplate = false;
+  int mWakeHolds = 0;
+  std::vector<Handle<Component>> mHeldWakes;  // held creation steps, oldest first
 
   std::vector<SceneRecord> mScenes;
   int mActiveScene = 0;

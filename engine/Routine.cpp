@@ -75,6 +75,16 @@ void RoutineHandle::Awaiter::Suspend(RoutineState* aState) const {
   if (lOther) lOther->waiters.push_back(aState->id);
 }
 
+bool detail::AlreadyOver(const WaitSpec& aSpec) {
+  switch (aSpec.kind) {
+    case WaitKind::Seconds:
+    case WaitKind::SecondsRealtime: return aSpec.amount <= kWaitEpsilon;
+    case WaitKind::Until: return !aSpec.until || aSpec.until();
+    case WaitKind::Custom: return !aSpec.custom || !aSpec.custom->KeepWaiting();
+    default: return false;
+  }
+}
+
 void detail::SuspendOn(RoutineState* aState, WaitSpec aSpec) {
   if (aState && gScheduler) gScheduler->Suspend(*aState, std::move(aSpec));
 }
