@@ -25,6 +25,7 @@
 // Until the builder returns, a component of the scene is not awake: a routine it starts still runs its
 // first step at once (the builder should leave starting routines to Awake or Start).
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -103,7 +104,7 @@ class Engine {
   SettingsStore& Settings() { return mSettings; }
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
-  size_t ComponentCount() const { return mUpdateList.size() - mDeadInUpdateList; }
+  size_t ComponentCount() const { return mComponentCount; }
 
   // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
   // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
@@ -147,6 +148,7 @@ class Engine {
   // Objects.
   GameObject& NewObject(std::string aName, Transform* aParent, int aScene);
   void Register(Component& aComponent);
+  void Unregister(Component& aComponent);  // from the component's destructor
   void ActivateTree(GameObject& aRoot);    // Awake/OnEnable where now active
   void DeactivateTree(GameObject& aRoot);  // OnDisable and routines end where no longer active
   void EnableComponent(Component& aComponent);
@@ -164,7 +166,8 @@ class Engine {
                         const Component* aFind, Component** aFound);
   int CreationScene(Transform* aParent) const;
   bool IsSceneLive(int aScene) const;
-  void CompactUpdateList();
+  void CompactFrameLists();
+  void RunStarts();
 
   // Calls a life-cycle hook, logging an exception instead of letting it out of the frame.
   template <typename F>
@@ -176,6 +179,23 @@ class Engine {
     }
   }
   void LogStepFailure(Component& aComponent, const char* aStep, const char* aWhat);
+
+  // Steps 3 and 6: the list as it is when the walk begins (components made meanwhile are appended and
+  // wait for the next frame). The components are scattered in memory: fetch a few ahead.
+  template <typename F>
+  void WalkFrameList(std::vector<Component*>& aList, const char* aStep, F&& aCall) {
+    constexpr size_t kAhead = 8;
+    const size_t lCount = aList.size();
+    for (size_t i = 0; i < lCount; ++i) {
+      if (i + kAhead < lCount)
+        if (const Component* lNext = aList[i + kAhead]) {
+          __builtin_prefetch(lNext);
+          __builtin_prefetch(reinterpret_cast<const char*>(lNext) + 64);
+        }
+      Component* lC = aList[i];
+      if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, aStep, [&] { aCall(*lC); });
+    }
+  }
 
   // Scenes.
   SceneRecord* FindScene(int aHandle);
@@ -194,9 +214,16 @@ class Engine {
   ContentIndex mContent;
 
   std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
-  std::vector<Handle<Component>> mUpdateList;                // creation order
+  // The components that have an Update (a LateUpdate), in creation order; an entry is null once its
+  // component is gone (the component clears it), and the lists are compacted between frames.
+  std::vector<Component*> mUpdateList;
+  std::vector<Component*> mLateList;
   size_t mDeadInUpdateList = 0;
+  size_t mDeadInLateList = 0;
+  size_t mComponentCount = 0;
+  // Enabled components that have not had their Start (the enable step adds them).
   std::vector<Handle<Component>> mPendingStart;
+  std::vector<Handle<Component>> mStartScratch;
   std::vector<Handle<Object>> mDestroyQueue;
   std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path
   bool mBuildingTemplate = false;
@@ -209,7 +236,9 @@ class Engine {
   int mNextSceneHandle = 1;
   std::vector<PendingLoad> mPendingLoads;
 
-  std::vector<Hook> mHooks;
+  std::deque<Hook> mHooks;  // a hook may add hooks while it runs: entries must not move
+  int mHookDepth = 0;
+  bool mHooksDirty = false;
   uint64_t mNextHookId = 1;
   bool mShutDown = false;
   bool mQuitRequested = false;
