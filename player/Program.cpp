@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/DevelopmentMode.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -145,6 +146,7 @@ int Program::Boot(const ProgramOptions& aOptions) {
 
   RegisterPlayerScenes();
   const auto& lSceneNames = SceneManager::RegisteredNames();
+  DevelopmentMode::SetEnabled(aOptions.development);
   std::string lScene = aOptions.scene;
   if (lScene.empty()) {
     if (lSceneNames.empty()) return Fail("no scene is registered");

@@ -34,6 +34,7 @@ ProgramOptionsResult ProgramOptionsParser::Parse(const std::vector<std::string>&
   auto* lFramesOpt = lApp.add_option("--frames", lFrames, "Steps N frames headless, then exits")->check(CLI::Range(0, std::numeric_limits<int>::max()));
   lApp.add_option("--scene", lOptions.scene, "Boots the named scene instead of the first one");
   lApp.add_option("--level", lOptions.level, "The level the BoardTest scene assembles (a LevelData name)");
+  lApp.add_flag("--dev", lOptions.development, "Development option: cheat keys and developer panels act");
 
   std::vector<std::string> lRest;
   for (size_t i = aArgs.size(); i > 1; --i) lRest.push_back(aArgs[i - 1]);  // CLI11 takes them reversed

@@ -9,6 +9,8 @@
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/BoardTestScene.h"
+#include "match3/play/LevelScenes.h"
+#include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
 #include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
@@ -40,6 +42,13 @@ BoardCells::Shown BoardTestBoard() {
             return lPopped;
           }};
 }
+
+// The level scene's board, once its level is loaded. Its pops are not reported yet.
+BoardCells::Shown LevelBoard() {
+  Match3Base* lBase = GameObject::FindObjectOfType<Match3Base>();
+  if (!lBase || !lBase->LevelLoaded()) return {};
+  return {lBase->gameBoard.Get(), {}};
+}
 }  // namespace
 
 void RegisterPlayerScenes() {
@@ -50,8 +59,10 @@ void RegisterPlayerScenes() {
   // splash is the first registered scene, the one the program boots.
   RegisterAppScenes();
   RegisterBoardScenes();
+  RegisterLevelScenes();
   RegisterStoryScenes();
   RegisterParkScenes();
   // Each scene that shows a board adds a board source here (see BoardCells.h).
   BoardCells::AddBoardSource(BoardTestBoard);
+  BoardCells::AddBoardSource(LevelBoard);
 }

@@ -25,7 +25,7 @@
 #include "app/playerdata/detail/EmbeddedRecord.h"
 #include "app/playerdata/detail/HotfixGameData.h"
 #include "framework/SystemLanguage.h"
-#include "app/playerdata/detail/Match3Stats.h"
+#include "match3/play/Match3Stats.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Math.h"

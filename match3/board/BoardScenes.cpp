@@ -19,7 +19,7 @@
 #include "engine/Xml.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
@@ -118,7 +118,7 @@ void BuildBoardTest(Scene&) {
   lController.status = &lStatus.AddComponent<Text>("");
   AddVomitMeter(lBoardObject, lHud);
   std::string lLevel = BoardTestLevel();
-  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 1).value_or("");
+  if (lLevel.empty()) lLevel = LevelNameInSequence(kBoardTestDefaultSequence, 0).value_or("");
   lController.Begin(lBoard, lFacade, lLevel);
 }
 }  // namespace

@@ -9,13 +9,14 @@
 #include "engine/Math.h"
 
 inline constexpr std::string_view kBoardTestSceneName = "BoardTest";
-// The level the scene builds when none is named: the first of the main level sequence.
-inline constexpr std::string_view kBoardTestDefaultSequence = "LevelSequence";
+// The level the scene builds when none is named: the first of the developer boards (the boards kept
+// outside the game's campaign).
+inline constexpr std::string_view kBoardTestDefaultSequence = "DevBoardSequence";
 
 // Registers the scenes and the board's dressing templates (and the tile templates). Safe to repeat.
 void RegisterBoardScenes();
 // The level name the next "BoardTest" load assembles ("Level_3" loads "LevelData/Level_3"); empty
-// takes "Level_1" of the main sequence.
+// takes "Level_0" of the developer boards.
 void SetBoardTestLevel(std::string aLevelName);
 
 // The level name of element "Level_" + aIndex of a level sequence; none (with one error line) when the

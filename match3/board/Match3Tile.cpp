@@ -4,7 +4,7 @@
 
 #include "engine/Transform.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3PublicInterface.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
 #include "framework/Utilities.h"
@@ -46,7 +46,7 @@ void Match3Tile::OnHide() {
 
 bool Match3Tile::OnPop(Match3Grid& aGrid, Match3PublicInterface& aMatch3) {
   if (reportPop) {
-    aMatch3.MarkSwapOccurred();
+    aMatch3.PopOccurred();
     aMatch3.StopNoMatchDetection();
     reportPop = false;
   }

@@ -126,7 +126,7 @@ TEST_F(BoardScene, AnUnknownLevelIsRefusedListingTheLevelsBeforeAnythingRuns) {
   EXPECT_EQ(mOut.str(), "");
   const std::string lErr = mErr.str();
   EXPECT_EQ(std::count(lErr.begin(), lErr.end(), '\n'), 1) << lErr;
-  EXPECT_EQ(lErr.rfind("joyridge: --level: no level is named \"Level_Nope\"; the levels are: Level_AnyTile, ", 0), 0u) << lErr;
+  EXPECT_EQ(lErr.rfind("joyridge: --level: no level is named \"Level_Nope\"; the levels are: Campaign_01, ", 0), 0u) << lErr;
   EXPECT_NE(lErr.find(", Level_Columns, "), std::string::npos) << lErr;
 }
 }  // namespace

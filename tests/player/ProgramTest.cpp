@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{"UnknownSceneListsTheScenes", {"--scene", "Parc", "--frames", "1"},
                                     "the scenes are: Splash, ObbGate, Start, Nothing, Park, Match3, BoardTest"},
                       BadOptionCase{"UnknownLevelListsTheLevels", {"--scene", "BoardTest", "--level", "Level_99", "--frames", "1"},
-                                    "--level: no level is named \"Level_99\"; the levels are: Level_AnyTile, Level_Board_1, "},
+                                    "--level: no level is named \"Level_99\"; the levels are: Campaign_01, Campaign_02, "},
                       BadOptionCase{"LevelWithoutABoardScene", {"--level", "Level_Columns", "--frames", "1"},
                                     "--level: the scene \"Splash\" assembles no level; add --scene BoardTest"}),
     [](const auto& aInfo) { return aInfo.param.name; });

@@ -10,7 +10,6 @@
 #include "engine/Transform.h"
 #include "match3/board/Brambles.h"
 #include "match3/board/CandyAppleTile.h"
-#include "match3/board/CurveManager.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
@@ -20,6 +19,7 @@
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/VomitController.h"
+#include "match3/play/CurveManager.h"
 
 namespace board_detail {
 namespace {
@@ -30,31 +30,6 @@ constexpr int kOtherInstances = 1;
 bool BoardTestMatch3::AppendObjectiveAmount(int32_t aId, int32_t aAmount) {
   popped[aId] += aAmount;
   return false;
-}
-
-void BoardTestMatch3::StartPoppingTile(Match3Tile* aTile, int32_t aBoosterId, AdjacentTiles* aAdjacentTiles,
-                                       TilePopped aOnTilePopped) {
-  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->StartPoppingTile(aTile, aBoosterId, aAdjacentTiles, std::move(aOnTilePopped));
-}
-
-void BoardTestMatch3::CheckForMatch(Match3Tile* aTile) {
-  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->CheckForMatch(aTile);
-}
-
-void BoardTestMatch3::StopNoMatchDetection() {
-  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->StopNoMatchDetection();
-}
-
-void BoardTestMatch3::GetBoard(std::vector<Match3Tile*>& aTileList) {
-  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->GetBoard(aTileList);
-}
-
-void BoardTestMatch3::AddVomitPoints() {
-  if (VomitController* lVomit = vomitController.Get()) lVomit->AddVomitPoints();
-}
-
-void BoardTestMatch3::MarkSwapOccurred() {
-  if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->PopOccurred();
 }
 
 bool BoardTestMatch3::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) {
@@ -201,7 +176,7 @@ bool BoardTestController::GoalsReached() const {
 void BoardTestController::Update() {
   Match3GameBoard* lBoard = board.Get();
   if (!lBoard || !levelBuilt) return;
-  if (curveManager) curveManager->Update(Time::DeltaTime());
+  if (curveManager) curveManager->UpdateCurves();
   if (Text* lStatus = status.Get()) lStatus->SetText(StatusText());
   VomitController* lVomit = vomit.Get();
   if (lVomit) lVomit->Upkeep();

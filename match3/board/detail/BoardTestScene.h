@@ -14,7 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3PublicInterface.h"
 #include "match3/board/VomitController.h"
 
 class CurveManager;
@@ -25,12 +25,12 @@ class TileDataList;
 
 namespace board_detail {
 
+// The facade with no level controller behind it: it keeps the swap count and counts every pop, and
+// the board's own services forward through the facade's board and vomit-meter references.
 class BoardTestMatch3 : public Match3PublicInterface {
   JR_COMPONENT(BoardTestMatch3)
  public:
-  Handle<Match3GameBoard> gameBoard;
   Match3TilePool* tilePools = nullptr;
-  Handle<VomitController> vomitController;
   int32_t swaps = 0;
   int32_t shuffleCount = 0;
   std::map<int32_t, int32_t> popped;  // every pop counted, by id
@@ -46,16 +46,8 @@ class BoardTestMatch3 : public Match3PublicInterface {
   bool ContainsObjective(int32_t) override { return false; }
   void TriggerObjectiveCounter(int32_t) override {}
   bool SpawnLerperToGoal(int32_t, Transform&, const Color&) override { return false; }
-  void StartPoppingTile(Match3Tile* aTile, int32_t aBoosterId, AdjacentTiles* aAdjacentTiles,
-                        TilePopped aOnTilePopped) override;
-  void CheckForMatch(Match3Tile* aTile) override;
-  void StopNoMatchDetection() override;
-  void GetBoard(std::vector<Match3Tile*>& aTileList) override;
   // Puts a booster of that id in the cell's tile's place, on the grid and on its track.
   bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) override;
-  // Forwards to the vomit meter (it counts only in a vomit level).
-  void AddVomitPoints() override;
-  void MarkSwapOccurred() override;
 };
 
 class BoardTestController : public Component {

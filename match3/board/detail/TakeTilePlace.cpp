@@ -1,7 +1,7 @@
 #include "match3/board/detail/TakeTilePlace.h"
 
 #include "match3/board/Match3Grid.h"
-#include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3Track.h"

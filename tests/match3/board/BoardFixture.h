@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "match3/board/BoardNotation.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3Track.h"
@@ -47,7 +47,7 @@ class FakeMatch3 : public Match3PublicInterface {
   void GetBoard(std::vector<Match3Tile*>&) override {}
   bool ReplaceTileWithBooster(int32_t, const Vector2Int&) override { return false; }
   void AddVomitPoints() override {}
-  void MarkSwapOccurred() override { ++swapsMarked; }
+  void PopOccurred() override { ++swapsMarked; }
 };
 
 class BoardFixture : public EngineFixture {

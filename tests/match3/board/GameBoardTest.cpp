@@ -31,7 +31,7 @@ constexpr const char* kDragLevel = R"({
 
 std::vector<std::string> PackLevels() {
   std::vector<std::string> lNames;
-  for (int i = 1;; ++i) {
+  for (int i = 0;; ++i) {
     auto lName = LevelNameInSequence(kBoardTestDefaultSequence, i);
     if (!lName) break;
     lNames.push_back(*lName);
@@ -56,7 +56,7 @@ TEST_F(GameBoardTest, EveryPackLevelAssemblesWithoutAGroupOverManySeeds) {
     }
   }
   // The sequence's last element is followed by none.
-  EXPECT_TRUE(Log().ContainsPart("has no level in element Level_" + std::to_string(lNames.size() + 1)));
+  EXPECT_TRUE(Log().ContainsPart("has no level in element Level_" + std::to_string(lNames.size())));
 }
 
 TEST_F(GameBoardTest, ATooNarrowLevelStillFillsEveryCellAfterTheDrawCap) {

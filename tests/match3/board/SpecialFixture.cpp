@@ -52,6 +52,6 @@ void SpecialFixture::BuildKinds(const std::string& aPicture, const std::vector<T
 }
 
 void SpecialFixture::SpecialFrame() {
-  curves.Update(TestWorld::kFrameTime);
+  curves.UpdateCurves(TestWorld::kFrameTime);
   Frame();
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/board/CurveManager.h"
+#include "match3/play/CurveManager.h"
 
 class RecordingMatch3 : public Match3PublicInterface {
   JR_COMPONENT(RecordingMatch3)
@@ -47,7 +47,7 @@ class RecordingMatch3 : public Match3PublicInterface {
   }
   bool ReplaceTileWithBooster(int32_t, const Vector2Int&) override { return false; }
   void AddVomitPoints() override {}
-  void MarkSwapOccurred() override {}
+  void PopOccurred() override {}
 };
 
 class SpecialFixture : public BoardFixture {

@@ -1,0 +1,72 @@
+#include "match3/play/HintController.h"
+
+#include "app/playerdata/PersistentGameData.h"
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TileModifier.h"
+#include "match3/board/NoMatchDetection.h"
+#include "match3/play/Match3PublicInterface.h"
+
+void HintController::Initialize(Match3PublicInterface* aMatch3, NoMatchDetection* aNoMatchDetector, Component* aTutorial,
+                                TutorialActive aTutorialActive) {
+  match3 = aMatch3;
+  noMatchDtct = aNoMatchDetector;
+  tutorialCtrl = aTutorial;
+  tutorialActive = aTutorialActive;
+  gameGrid = aMatch3 ? aMatch3->GetGrid() : nullptr;
+  isLevelFinished = false;
+  currentTileList.clear();
+  pulses = 0;
+}
+
+void HintController::Upkeep() {
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  isHintSystemActive = lData ? lData->isHintSystemEnabled : true;
+  if (tutorialActive && tutorialCtrl.Get() && tutorialActive(tutorialCtrl.Get())) isHintSystemActive = false;
+  if (!isHintSystemActive) {
+    currentTileList.clear();
+    return;
+  }
+  NoMatchDetection* lSearch = noMatchDtct.Get();
+  Match3PublicInterface* lMatch3 = match3.Get();
+  if (!lSearch || !lMatch3) return;
+
+  if ((currentTileList.empty() || lSearch->hintTiles.empty()) && !isSearchingForNewHintTiles) {
+    isSearchingForNewHintTiles = true;
+    Log::Info("We started searching for new tiles");
+  }
+  if (isSearchingForNewHintTiles && !lSearch->hintTiles.empty()) {
+    Log::Info("Found a match");
+    isSearchingForNewHintTiles = false;
+    currentTileList.clear();
+    for (const Vector2Int& lCell : lSearch->hintTiles)
+      currentTileList.emplace_back(gameGrid ? gameGrid->GetTileOnGrid(lCell) : nullptr);
+  }
+  if (isLevelFinished) return;
+
+  if (lMatch3->GetSwapOccured() || lMatch3->IsShuffling() || isSearchingForNewHintTiles) initiateTimer = 0;
+  if (!lMatch3->BoardIsStagnant()) pulseTimer = 0;
+  initiateTimer += Time::DeltaTime();
+  if (initiateTimer <= initiateThreshold) return;
+  pulseTimer += Time::DeltaTime();
+  if (pulseTimer <= pulseThreshold) return;
+  pulseTimer -= pulseThreshold;
+  if (!lSearch->hintTiles.empty()) Pulse();
+}
+
+void HintController::Pulse() {
+  ++pulses;
+  // An entry whose cell was empty (or whose tile has gone since) is passed over, also when it is the
+  // only one.
+  for (const Handle<Match3Tile>& lHandle : currentTileList) {
+    Match3Tile* lTile = lHandle.Get();
+    if (!lTile) continue;
+    if (Animator* lAnimator = lTile->MyAnimator()) lAnimator->SetTrigger("Hint");
+    if (currentTileList.size() == 1) continue;
+    if (Match3TileModifier* lModifier = lTile->Modifier())
+      if (Animator* lModAnimator = lModifier->MyAnimator()) lModAnimator->SetTrigger("Hint");
+  }
+}

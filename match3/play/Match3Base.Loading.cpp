@@ -1,0 +1,314 @@
+// Level loading, the objectives with their icons and markers, and the swap budget.
+#include <fmt/format.h>
+
+#include "app/playerdata/PersistentGameData.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/Xml.h"
+#include "framework/AudioDatabase.h"
+#include "framework/AudioManager.h"
+#include "match3/board/LevelData.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TileModifier.h"
+#include "match3/board/Match3TrackModifier.h"
+#include "match3/board/TileData.h"
+#include "match3/board/TileDataList.h"
+#include "match3/board/TileModifierData.h"
+#include "match3/board/TrackModifierData.h"
+#include "match3/board/VomitController.h"
+#include "match3/play/BoosterController.h"
+#include "match3/play/CurveManager.h"
+#include "match3/play/FXSmokeWall.h"
+#include "match3/play/LevelPlayNeighbours.h"
+#include "match3/play/Match3Base.h"
+
+using Brassfern::Utilities::AudioDatabase;
+using Brassfern::Utilities::AudioManager;
+
+namespace {
+constexpr std::string_view kMainSequence = "LevelSequence";
+const Vector3 kMarkerStartOffset{0.65f, -0.65f, 0};
+const Vector3 kMarkerEndOffset{0.55f, -0.15f, 0};
+const Vector3 kMarkerTangent{-0.2f, 0.7f, 0};
+constexpr float kFullTurn = 360.0f;
+
+template <typename T>
+void ShowObject(const Handle<T>& aPart, bool aShown) {
+  if (T* lPart = aPart.Get()) lPart->GetGameObject().SetActive(aShown);
+}
+}  // namespace
+
+bool Match3Base::LoadLevel(int32_t aIndex) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  const std::shared_ptr<LevelInfo> lInfo = lData ? lData->CurrentLevelInfo() : nullptr;
+  const std::string lSequence = lInfo && !lInfo->LevelSequence().empty() ? lInfo->LevelSequence() : std::string(kMainSequence);
+  std::string lError;
+  auto lDocument = Resources::LoadXml(lSequence, &lError);
+  const std::string lElement = fmt::format("Level_{}", aIndex);
+  const Xml::Node lNode = lDocument ? lDocument->document_element().child(lElement.c_str()) : Xml::Node();
+  const std::string lName = lNode ? lNode.text().get() : "";
+  if (lName.empty()) {
+    levelLoaded = false;
+    Log::Warning(fmt::format("Match3Base: the level sequence \"{}\" has no level {}{}", lSequence, lElement,
+                             lDocument ? "" : " (" + lError + ")"));
+    return false;
+  }
+  LevelPlayNeighbours& lNeighbours = LevelPlayNeighbours::Current();
+  // The hard and super-hard skins and the side-level event skin are applied here once the level's
+  // skin component exists; the difficulty is already announced.
+  const int lDifficulty = lNeighbours.GetDifficulty(lName);
+  if (lDifficulty == 2)
+    Log::Info("LEVEL IS SUPER HARD " + lName);
+  else if (lDifficulty == 1)
+    Log::Info("LEVEL IS HARD " + lName);
+  if (!LoadLevel(lName)) return false;
+  if (Text* lLabel = levelNumberDisplay.Get())
+    lLabel->SetText(lInfo && lInfo->Type() == LevelInfo::LevelType::LEVEL_RANDOM ? std::string("SL")
+                                                                                 : std::to_string(aIndex + 1));
+  return true;
+}
+
+bool Match3Base::LoadLevel(const std::string& aLevelName) {
+  levelLoaded = false;
+  const std::shared_ptr<const LevelData> lLevel = LevelData::Load("LevelData/" + aLevelName);
+  return lLevel && LoadLevel(*lLevel, aLevelName);
+}
+
+bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelName) {
+  levelLoaded = false;
+  Match3GameBoard* lBoard = gameBoard.Get();
+  const LevelData* lLevel = &aLevel;
+  if (!lBoard || !tileDataList || !lBoard->AssembleLevel(aLevel)) return false;
+  levelLoaded = true;
+  levelName = aLevelName;
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (lData) lData->gameStats = Match3Stats();
+  LevelPlayNeighbours::Current().OnLevelBegin(aLevelName);
+
+  if (BoosterController* lBoosters = boosterController.Get()) lBoosters->ResetValues();
+  if (VomitController* lVomit = vomitController.Get()) {
+    lVomit->ResetValues();
+    lVomit->CheckForVomitId(lLevel->GoalIds());
+  }
+  continueCount = 0;
+  currentState = GameState::Intro;
+  for (CanvasAnimatorPair* lPanel : {resultCanvas.Get(), endGameCanvas.Get()})
+    if (lPanel) lPanel->Show(false);
+  consecutiveShuffleCount = 0;
+  forceShuffle = false;
+
+  HideObjectiveIcons();
+  allObjectives.clear();
+  std::vector<int32_t> lIds = lLevel->GoalIds();
+  std::vector<int32_t> lRequirements = lLevel->GoalRequirements();
+  if (lIds.empty() && !tileDataList->primaryTileData.empty()) {
+    lIds = {tileDataList->primaryTileData.front()->id};
+    lRequirements = {kDefaultGoal};
+  }
+  size_t lSlot = 0;
+  for (size_t j = 0; j < lIds.size(); ++j) {
+    const std::string lIcon = GoalIcon(lIds[j]);
+    if (lIcon.empty()) continue;  // not tracked: it never blocks the win
+    const int32_t lRequirement = j < lRequirements.size() ? lRequirements[j] : 0;
+    FillObjectiveSlot(lSlot++, lIds[j], lRequirement, lIcon);
+  }
+
+  totalSwaps = lLevel->Swaps();
+  swaps = lLevel->Swaps() >= 1 ? lLevel->Swaps() : kDefaultSwaps;
+  if (Text* lLabel = swapsNumberDisplay.Get()) lLabel->SetText(std::to_string(swaps));
+  if (CanvasAnimatorPair* lIntro = objectiveCanvas.Get()) {
+    lIntro->Show(true);
+    if (Animator* lAnimator = lIntro->MyAnimator()) lAnimator->SetTrigger("Show");
+  }
+  if (FXSmokeWall* lSmoke = shuffleSmoke.Get()) {
+    lSmoke->StopSmokeEffect();
+    const Vector2Int lCorner = lBoard->BottomRightCoords();
+    const Vector2 lTile = tileDataList->tileSize;
+    lSmoke->Initialize(lTile.x * static_cast<float>(lCorner.x + 1), lTile.y * static_cast<float>(lCorner.y + 1),
+                       lCorner.y / 2);
+  }
+  Log::Info("LEVEL NAME:" + aLevelName);
+  // The level's tutorial is looked up here once the tutorial controller exists.
+  firstStagnation = true;
+  // The level's elite-booster allowances are applied here once the elite boosters exist.
+  return true;
+}
+
+std::string Match3Base::GoalIcon(int32_t aId) const {
+  std::string lIcon;
+  if (const auto* lTile = tileDataList->tileDataById.Find(aId)) lIcon = (*lTile)->icon;
+  if (const auto* lModifier = tileDataList->tileModifierDataById.Find(aId)) lIcon = (*lModifier)->icon;
+  if (const auto* lTrack = tileDataList->trackModifierDataById.Find(aId)) lIcon = (*lTrack)->icon;
+  return lIcon;
+}
+
+void Match3Base::HideObjectiveIcons() {
+  for (size_t s = 0; s < introObjectiveIcons.size(); ++s) {
+    for (const auto* lPanel : {&introObjectiveIcons, &outOfMovesObjectiveIcons, &restartObjectiveIcons, &endGameObjectiveIcons})
+      if (s < lPanel->size()) ShowObject((*lPanel)[s], false);
+  }
+  for (const auto& lIcon : primaryObjectiveIcons) ShowObject(lIcon, false);
+}
+
+void Match3Base::FillObjectiveSlot(size_t aSlot, int32_t aId, int32_t aRequirement, const std::string& aIcon) {
+  auto lPanelIcon = [&](const std::vector<Handle<ImageTextPair>>& aPanel, bool aWithRequirement) {
+    ImageTextPair* lPair = aSlot < aPanel.size() ? aPanel[aSlot].Get() : nullptr;
+    if (!lPair) return lPair;
+    lPair->GetGameObject().SetActive(true);
+    lPair->SetPicture(aIcon);
+    if (Text* lText = lPair->MyText()) lText->SetText(aWithRequirement ? std::to_string(aRequirement) : "");
+    return lPair;
+  };
+  lPanelIcon(introObjectiveIcons, true);
+  ImageTextPair* lOutOfMoves = lPanelIcon(outOfMovesObjectiveIcons, false);
+  lPanelIcon(restartObjectiveIcons, true);
+  ImageTextPair* lEndGame = lPanelIcon(endGameObjectiveIcons, true);
+  ObjectiveTracking lObjective;
+  lObjective.requiredCount = aRequirement;
+  if (ObjectiveIconData* lIcon = aSlot < primaryObjectiveIcons.size() ? primaryObjectiveIcons[aSlot].Get() : nullptr) {
+    lIcon->GetGameObject().SetActive(true);
+    lIcon->SetPicture(aIcon);
+    if (Image* lImage = lIcon->MyIconImage()) lImage->SetColor(Colors::White);
+    if (Text* lText = lIcon->MyCounterText()) lText->SetText("");
+    lObjective.primaryUI = lIcon->text;
+    lObjective.iconImage = lIcon->image;
+    lObjective.successAnimator = lIcon->animator;
+  }
+  if (lOutOfMoves) lObjective.outOfMovesUI = lOutOfMoves->text;
+  if (lEndGame) lObjective.endGameUI = lEndGame->text;
+  if (aSlot < outOfMovesSuccessText.size()) lObjective.outOfMovesSuccessText = outOfMovesSuccessText[aSlot];
+  if (aSlot < endGameSuccessText.size()) lObjective.endGameSuccessText = endGameSuccessText[aSlot];
+  lObjective.succeededColor = succeededColor;
+  lObjective.failedColor = failedColor;
+  lObjective.UpdateText();
+  allObjectives[aId] = lObjective;
+  objectiveSlots[aId] = aSlot;
+}
+
+void Match3Base::AppendSwapCount(int32_t aAmount) {
+  if (ignoreSwapCount.IsLocked()) return;
+  swaps = std::max(swaps + aAmount, 0);
+  if (Text* lLabel = swapsNumberDisplay.Get()) lLabel->SetText(std::to_string(swaps));
+}
+
+bool Match3Base::AppendObjectiveAmount(int32_t aId, int32_t aAmount) {
+  if (currentState == GameState::Standard)
+    if (PersistentGameData* lData = PersistentGameData::Instance()) lData->gameStats.IncrementTilePop(aId, aAmount);
+  auto lIt = allObjectives.find(aId);
+  if (lIt == allObjectives.end()) return false;
+  lIt->second.currentCount += aAmount;
+  return true;
+}
+
+bool Match3Base::AppendObjectiveGoal(int32_t aId, int32_t aAmount) {
+  auto lIt = allObjectives.find(aId);
+  if (lIt == allObjectives.end()) return false;
+  lIt->second.requiredCount += aAmount;
+  lIt->second.UpdateText();
+  return true;
+}
+
+bool Match3Base::IsObjectiveMatchPossible(int32_t aId) const {
+  auto lIt = allObjectives.find(aId);
+  return lIt != allObjectives.end() && lIt->second.currentCount < lIt->second.requiredCount;
+}
+
+void Match3Base::TriggerObjectiveCounter(int32_t aId) {
+  auto lIt = allObjectives.find(aId);
+  if (lIt != allObjectives.end()) lIt->second.TriggerDisplayCounter();
+}
+
+Vector3 Match3Base::ObjectiveIconWorldPosition(int32_t aId, float aZ) const {
+  auto lSlot = objectiveSlots.find(aId);
+  const ObjectiveIconData* lIcon = lSlot != objectiveSlots.end() && lSlot->second < primaryObjectiveIcons.size()
+                                       ? primaryObjectiveIcons[lSlot->second].Get()
+                                       : nullptr;
+  Vector3 lTarget = GetTransform().Position();
+  if (lIcon) {
+    const RectTransform* lRect = lIcon->GetGameObject().GetComponent<RectTransform>();
+    const Camera* lCamera = Camera::Main();
+    if (lRect && lCamera) {
+      const Vector2 lScreen = lRect->WorldRect().Center();
+      lTarget = lCamera->ScreenToWorldPoint({lScreen.x, lScreen.y, 0});
+    } else {
+      lTarget = lIcon->GetTransform().Position();
+    }
+  }
+  lTarget.z = aZ;
+  return lTarget;
+}
+
+bool Match3Base::SpawnLerperToGoal(int32_t aId, Transform& aSource, const Color& aColor) {
+  if (!IsObjectiveMatchPossible(aId)) return false;
+  SpriteRenderer* lMarker = goalLerperPool ? goalLerperPool->CheckOut() : nullptr;
+  if (!lMarker || !curveManager) {
+    Log::Error("Match3Base: no objective marker to fly; the count is shown at once");
+    TriggerObjectiveCounter(aId);
+    return false;
+  }
+  lMarker->SetEnabled(true);
+  lMarker->SetColor(aColor);
+  const Vector3 lSource = aSource.Position();
+  const Vector3 lTarget = ObjectiveIconWorldPosition(aId, lSource.z);
+  const float lDistance = glm::length(lSource - lTarget);
+  curveManager->CreateNewCurve(&lMarker->GetGameObject(), lSource + kMarkerStartOffset, lTarget + kMarkerEndOffset);
+  curveManager->SetTopSpeed(goalLerperBaseSpeed + lDistance * goalLerperDistFactor);
+  curveManager->SetTangent(kMarkerTangent);
+  Handle<Match3Base> lSelf(this);
+  Handle<SpriteRenderer> lMarkerHandle(lMarker);
+  curveManager->SetEndDelegate([lSelf, lMarkerHandle, aId, lTarget] {
+    Match3Base* lBase = lSelf.Get();
+    SpriteRenderer* lArrived = lMarkerHandle.Get();
+    if (lArrived) lArrived->SetEnabled(false);
+    if (!lBase) return;
+    if (lArrived && lBase->goalLerperPool) lBase->goalLerperPool->CheckIn(lArrived);
+    lBase->TriggerObjectiveCounter(aId);
+    if (GameObject* lShockwave = lBase->shockwavePrefab.Get())
+      GameObject::Instantiate(*lShockwave, lTarget, Quat::Euler(0, 0, Random::Range(0.0f, kFullTurn)));
+    if (AudioManager* lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase) {
+      float lVolume = 0;
+      AudioClipPtr lClip = lAudio->cachedDatabase->GetFirstClip("UI_ObjectiveIconPop", lVolume);
+      lAudio->PlaySound(lClip, AudioManager::kSFXChannel, "", lVolume);
+    }
+  });
+  curveManager->LaunchCurve();
+  return true;
+}
+
+void Match3Base::pulseObjectiveTiles() {
+  if (!grid) return;
+  for (int x = 0; x < kPulseCells; ++x) {
+    for (int y = 0; y < kPulseCells; ++y) {
+      Match3Tile* lTile = nullptr;
+      Match3TrackModifier* lTrackModifier = nullptr;
+      grid->GetItemsOnGrid(x, y, lTile, lTrackModifier);
+      for (const auto& [lId, lObjective] : allObjectives) {
+        if (lObjective.IsMet()) continue;
+        if (lTile) {
+          Match3TileModifier* lModifier = lTile->ContainsActiveModifier() ? lTile->Modifier() : nullptr;
+          if (lTile->Id() == lId && (!lModifier || lTile->IsMatchable())) {
+            if (Animator* lAnimator = lTile->MyAnimator()) lAnimator->SetTrigger("Pulse");
+            if (lModifier && lModifier->MyAnimator()) lModifier->MyAnimator()->SetTrigger("Pulse");
+          } else if (lModifier && lModifier->Id() == lId && lModifier->MyAnimator()) {
+            lModifier->MyAnimator()->SetTrigger("Pulse");
+          }
+        }
+        if (lTrackModifier && (lTrackModifier->Id() == lId || lTrackModifier->GoalId() == lId))
+          if (Animator* lAnimator = lTrackModifier->GetGameObject().GetComponent<Animator>()) lAnimator->SetTrigger("Pulse");
+      }
+    }
+  }
+}
+
+void Match3Base::SpawnInitialBoosters() {
+  // The boosters chosen before the level and the bonus boosters are placed here once the booster
+  // tiles exist; until then the player's choice and stock are left untouched.
+}

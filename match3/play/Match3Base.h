@@ -1,0 +1,216 @@
+#pragma once
+// The level controller of the "Match3" scene: it owns one level from loading to leaving. When created
+// it builds the tile catalogue, the pools, the grid and the curve manager and hands them, with the
+// facade, to the board and the level-play components; at the end of its first frame it loads the
+// current level; every frame it runs the level's state machine, which decides when the player may
+// drag, when the board is reshuffled behind the smoke, and when the level is over.
+//
+// Frame step order (only while a level is loaded): [tutorial input hold], developer keys, the curve
+// manager, the booster controller, the vomit meter, the board's upkeep, hints, [skip button], the
+// current state's step, the home button, the music refill. Bracketed steps and the elite boosters
+// belong to components that come later; their places are marked in Match3Base.cpp.
+//
+// Until the win outro and the out-of-moves branch exist, a decided level goes straight to `Won` or
+// `Lost`: the result panel says which, and its button returns to the park; a won main level runs its
+// level info's win handler (level number + 1, a ticket) on the way. The intro panel ends with its
+// Play button (FinishIntro), and the end-game panel is shown directly as a panel of the level until
+// the give-up flow brings its menu. The level's coin counter stays hidden until the win; in play the
+// HUD's currency strip shows the coins.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "framework/MultiLock.h"
+#include "framework/Pool.h"
+#include "match3/play/GameState.h"
+#include "match3/play/LevelPanels.h"
+#include "match3/play/ObjectiveTracking.h"
+
+namespace Brassfern::Utilities {
+class AudioDatabase;
+}
+class BoosterController;
+class Canvas;
+class CurveManager;
+class FXLast3SwapsScript;
+class FXSmokeWall;
+class GameObject;
+class HintController;
+class LevelData;
+class Match3GameBoard;
+class Match3Grid;
+class Match3PublicInterface;
+class Match3TilePool;
+class SettingsMenuController;
+class Text;
+class TileDataList;
+class SpriteRenderer;
+class Transform;
+class VomitController;
+
+class Match3Base : public Component {
+  JR_COMPONENT(Match3Base)
+ public:
+  using GameState = ::GameState;
+
+  static constexpr float postShuffleTime = 2.0f;         // seconds of settle time after a shuffle
+  static constexpr float kSanityTime = 15.0f;            // longest wait for the board to settle at the end
+  static constexpr int32_t kMaxConsecutiveShuffles = 3;  // the next stuck board opens the end-game panel
+  static constexpr int32_t kDefaultSwaps = 100;          // swaps of a level authored with none
+  static constexpr int32_t kDefaultGoal = 100;           // pops of the first primary tile without goals
+  static constexpr int32_t kLowSwaps = 3;                // the warning runs from this many swaps down to 1
+  static constexpr int32_t kGoalLerpers = 5;
+  static constexpr int32_t kPrimaryInstances = 10;
+  static constexpr int32_t kOtherInstances = 1;
+  static constexpr int32_t kCurveRecords = 2;
+  static constexpr int32_t kPulseCells = 22;             // cells per side swept by the objective pulse
+
+  Match3Base() = default;
+
+  // Scene data: the scene's components.
+  Handle<Match3GameBoard> gameBoard;
+  Handle<Match3PublicInterface> publicInterface;
+  Handle<BoosterController> boosterController;
+  Handle<VomitController> vomitController;
+  Handle<FXSmokeWall> shuffleSmoke;
+  Handle<SettingsMenuController> settingsController;  // may be absent: the home button stays enabled
+  Handle<HintController> hintController;
+  Handle<FXLast3SwapsScript> last3SwapsCtrl;
+  std::shared_ptr<const Brassfern::Utilities::AudioDatabase> match3AudioDatabase;  // the level's sound table; may be empty
+  // Scene data: panels.
+  Handle<CanvasAnimatorPair> objectiveCanvas;  // the intro panel
+  Handle<CanvasAnimatorPair> coinCanvas;       // the coin counter
+  Handle<CanvasAnimatorPair> resultCanvas;     // won or lost, with the way back to the park
+  Handle<CanvasAnimatorPair> endGameCanvas;    // the end-game panel: continue, or leave the level
+  std::vector<Handle<ImageTextPair>> introObjectiveIcons;
+  std::vector<Handle<ObjectiveIconData>> primaryObjectiveIcons;
+  std::vector<Handle<ImageTextPair>> outOfMovesObjectiveIcons;
+  std::vector<Handle<ImageTextPair>> restartObjectiveIcons;
+  std::vector<Handle<ImageTextPair>> endGameObjectiveIcons;
+  std::vector<Handle<Text>> outOfMovesSuccessText;
+  std::vector<Handle<Text>> endGameSuccessText;
+  Color succeededColor{0.2f, 0.8f, 0.2f, 1};
+  Color failedColor{0.9f, 0.2f, 0.2f, 1};
+  Handle<Text> levelNumberDisplay;
+  Handle<Text> swapsNumberDisplay;
+  Handle<Text> currentCoinsText;
+  Handle<GameObject> resultWonLine;              // the result panel's line for a won level
+  Handle<GameObject> resultLostLine;             // and for a lost one
+  Handle<Canvas> noPossibleMatchesCanvas;         // "no moves left" banner
+  Handle<Canvas> shufflePendingCanvas;            // "shuffle coming" banner
+  Handle<GameObject> goalLerperPrefab;            // the objective marker
+  Handle<GameObject> shockwavePrefab;             // burst at the icon when a marker lands; may be empty
+  float goalLerperBaseSpeed = 1.2f;               // curve parameter per second
+  float goalLerperDistFactor = 0.05f;             // extra speed per world unit of flight
+
+  // Level loading (by index in the current sequence, or by name). False leaves no level loaded.
+  bool LoadLevel(int32_t aIndex);
+  bool LoadLevel(const std::string& aLevelName);
+  // The second half of a load by name, over level data already read (named aLevelName in the log).
+  bool LoadLevel(const LevelData& aLevel, const std::string& aLevelName);
+  // Starts the level at the end of this frame, as the creation of the scene does (tests and tools).
+  void BeginCurrentLevel();
+
+  // Swaps and objectives.
+  int32_t Swaps() const { return swaps; }
+  int32_t TotalSwaps() const { return totalSwaps; }
+  void AppendSwapCount(int32_t aAmount);
+  bool AppendObjectiveAmount(int32_t aId, int32_t aAmount);
+  bool AppendObjectiveGoal(int32_t aId, int32_t aAmount);
+  bool ContainsObjective(int32_t aId) const { return allObjectives.count(aId) > 0; }
+  bool IsObjectiveMatchPossible(int32_t aId) const;
+  void TriggerObjectiveCounter(int32_t aId);
+  bool SpawnLerperToGoal(int32_t aId, Transform& aSource, const Color& aColor);
+  void pulseObjectiveTiles();
+  void SpawnInitialBoosters();
+  const std::map<int32_t, ObjectiveTracking>& Objectives() const { return allObjectives; }
+
+  // States.
+  GameState CurrentState() const { return currentState; }
+  void FinishIntro();
+  void OpenEndGamePanel();
+  void ContinueGame();
+  void FinishShuffling();
+  bool BoardIsShuffling() const {
+    return currentState == GameState::WaitingToShuffle || currentState == GameState::FinishShuffling;
+  }
+  void ResetShuffleCount() { consecutiveShuffleCount = 0; }
+  int32_t ConsecutiveShuffleCount() const { return consecutiveShuffleCount; }
+  // The result panel's button: back to the park through the loading screen.
+  void ReturnToPark();
+
+  // Coin counter.
+  void EnableCoinCanvas();
+  void DisableCoinCanvas();
+  void RefreshCoinCanvas();
+
+  // Reads for the scene, the front end and tests.
+  bool LevelLoaded() const { return levelLoaded; }
+  const std::string& LevelName() const { return levelName; }
+  Match3Grid* Grid() const { return grid.get(); }
+  CurveManager* Curves() const { return curveManager.get(); }
+  Match3TilePool* TilePools() const { return tilePools.get(); }
+  const std::shared_ptr<TileDataList>& Tiles() const { return tileDataList; }
+  Pool<SpriteRenderer>* GoalLerperPool() const { return goalLerperPool.get(); }
+
+  // Lock sets shared with the level's components (each takes its key from MultiLock::GetUniqueLock).
+  MultiLock allowInput;       // no new press while any key is held
+  MultiLock allowShuffle;     // no automatic or forced shuffle while any key is held
+  MultiLock ignoreSwapCount;  // swaps are not spent while any key is held
+  bool forceShuffle = false;  // shuffle at the next rest of the board
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // State steps; each returns the home-button flag.
+  bool StandardStep();
+  bool PlacingEliteBoosterStep();
+  bool WaitingForGameToFinishStep();
+  bool WaitingToShuffleStep();
+  bool FinishShufflingStep();
+  void EnterWaitingForGameToFinish(bool aObjectivesMet);
+  void DecideLevel();
+  void StartShuffle(bool aShowBanner);
+  void DeveloperKeys(bool& aAllowPress);
+  void RefillMusic();
+  void HideObjectiveIcons();
+  std::string GoalIcon(int32_t aId) const;
+  void FillObjectiveSlot(size_t aSlot, int32_t aId, int32_t aRequirement, const std::string& aIcon);
+  void ShowResult(bool aWon);
+  Vector3 ObjectiveIconWorldPosition(int32_t aId, float aZ) const;
+  Routine FinishedInitialization();
+  Routine ResetGameState();
+
+  std::map<int32_t, ObjectiveTracking> allObjectives;
+  std::map<int32_t, size_t> objectiveSlots;  // icon slot of each objective
+  int32_t totalSwaps = 0;
+  int32_t swaps = 0;
+  int32_t continueCount = 0;
+  GameState currentState = GameState::Intro;
+  GameState cachedCurrentState = GameState::Intro;
+  int32_t stateLock = -1;
+  int32_t pauseLock = -1;
+  bool levelLoaded = false;
+  bool firstStagnation = true;
+  bool needToStartTutorial = false;
+  std::string levelName;
+  std::shared_ptr<TileDataList> tileDataList;
+  std::shared_ptr<Match3TilePool> tilePools;
+  std::shared_ptr<CurveManager> curveManager;
+  std::shared_ptr<Match3Grid> grid;
+  std::shared_ptr<Pool<SpriteRenderer>> goalLerperPool;
+  float shuffleTimer = 0;
+  int32_t consecutiveShuffleCount = 0;
+  float sanityTimer = 0;
+  int32_t displayCoinValue = 0;
+  int64_t coinListener = -1;
+};
