@@ -25,6 +25,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/BoosterTemplates.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -106,6 +107,18 @@ void BuildBoard(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterfa
   lVomit.vomitTileSpawner = &lSpawner.GetTransform();
   lBar.SetActive(false);
   auto& lBoosters = aLevelObject.AddComponent<BoosterController>();
+  // The rainbow meter: a fill bar with its reading on the play screen, and the spot beside the board
+  // where rainbow tiles appear and booster lerpers fly to.
+  GameObject& lMeter = MenuBuilder::Element("RainbowBar", aHudParent, {0, -700}, {300, 40});
+  auto& lMeterImage = lMeter.AddComponent<Image>("RainbowMeter_Fill");
+  lMeterImage.type = ImageType::Filled;
+  lBoosters.rainbowMeter = &lMeterImage;
+  lBoosters.rainbowMeterText = &MenuBuilder::Label("RainbowMeter", lMeter.GetTransform(), {0, 0}, nullptr, "");
+  GameObject& lRainbowSpawner = GameObject::Create("RainbowSpawner", &aLevelObject.GetTransform());
+  lRainbowSpawner.GetTransform().SetLocalPosition({-2, 3, 0});
+  lBoosters.rainbowTileSpawner = &lRainbowSpawner.GetTransform();
+  lBoosters.boosterLerperPrefab = Resources::LoadTemplate(kBoosterLerperTemplate);
+  lBoosters.rainbowLerperPrefab = Resources::LoadTemplate(kRainbowLerperTemplate);
   auto& lHints = aLevelObject.AddComponent<HintController>();
   aFacade.match3Base = &aBase;
   aFacade.gameBoard = &lBoard;

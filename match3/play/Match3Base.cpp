@@ -88,6 +88,8 @@ void Match3Base::Awake() {
     lBoard->Initialize(lFacade, grid.get(), tileDataList, tilePools.get(), curveManager.get());
   if (VomitController* lVomit = vomitController.Get())
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
+  if (BoosterController* lBoosters = boosterController.Get())
+    lBoosters->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
   // The elite booster controller and the tutorial controller are initialized here with the facade
   // and the grid once they exist.
 

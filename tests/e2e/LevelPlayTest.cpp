@@ -16,6 +16,7 @@
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/Match3Base.h"
 #include "player/Scenes.h"
@@ -123,6 +124,19 @@ class LevelRoad : public EngineFixture {
           }
         }
       }
+    }
+    // Boosters earned on the way block the drags: a tap on one spends a swap too.
+    std::vector<Match3Tile*> lTiles;
+    Level()->Grid()->GetAllTilesOnGrid(lTiles);
+    for (Match3Tile* lTile : lTiles) {
+      if (lTile->MyTileType() != TileType::Booster || lTile->state != TileState::None) continue;
+      const int32_t lSwaps = Level()->Swaps();
+      const Vector2 lAt = ScreenOf(lTile->coords);
+      World().Input().PointerDown(lAt);
+      Step();
+      World().Input().PointerUp(lAt);
+      Step();
+      if (Level()->Swaps() < lSwaps) return true;
     }
     return false;
   }

@@ -45,7 +45,7 @@ TEST_F(TileDataListTest, ShippedCatalogueLoadsWithTablesAndTemplates) {
   EXPECT_EQ(Ids(lList->primaryTileData), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Ids(lList->boosterTileData), (std::vector<int32_t>{100, 101, 102, 103, 104}));
   EXPECT_EQ(lList->boosterTileData.back()->resourceName, "Booster_Rainbow");
-  EXPECT_EQ(lList->tileDataById.Count(), 18);
+  EXPECT_EQ(lList->tileDataById.Count(), 21);  // with the pot of gold, the random booster and the shamrock-clover
   EXPECT_EQ(lList->tileModifierDataById.Count(), 4);
   EXPECT_EQ(lList->trackModifierDataById.Count(), 1);
   EXPECT_EQ(lList->tileModifierData[0]->goalId, -1);
