@@ -276,6 +276,9 @@ bool BoosterController::PlaceTile(Match3Tile& aOld, Match3Tile& aNew, bool aRetu
   if (!grid) return false;
   const Vector2Int lCell = aOld.coords;
   Match3Track* lTrack = aOld.track;
+  // Unchained first: its neighbours' links are cut before the new tile is coupled to them.
+  aOld.DecouplePrevious();
+  aOld.DecoupleNext();
   aOld.OnHide();
   if (grid->GetTileOnGrid(lCell) == &aOld) grid->RemoveTileFromGrid(lCell);
   const int lIndex = lTrack ? board_detail::RemoveFromTrackList(*lTrack, &aOld) : -1;
@@ -294,20 +297,18 @@ bool BoosterController::PlaceTile(Match3Tile& aOld, Match3Tile& aNew, bool aRetu
   grid->SetTileOnGrid(&aNew, lCell);
   grid->SnapTileToGrid(lCell);
   if (aReturnOld && tilePools) {
-    aOld.DecouplePrevious();
-    aOld.DecoupleNext();
     aOld.track = nullptr;
     tilePools->ReturnTile(&aOld);
   }
   return true;
 }
 
-bool BoosterController::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) {
+bool BoosterController::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords, bool aReturnReplaced) {
   Match3Tile* lOld = grid ? grid->GetTileOnGrid(aCoords) : nullptr;
   if (!lOld || !tilePools) return false;
   Match3Tile* lBooster = tilePools->SpawnSpecificTile(aBoosterId, false);
   if (!lBooster) return false;
-  PlaceTile(*lOld, *lBooster, false);
+  PlaceTile(*lOld, *lBooster, aReturnReplaced);
   if (GameObject* lBurst = hitPieceFXPrefab.Get())
     if (GameObject* lAnchor = lBooster->TileAnchor())
       GameObject::Instantiate(*lBurst, lAnchor->GetTransform().Position(), RandomViewTurn());

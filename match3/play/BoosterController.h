@@ -72,8 +72,9 @@ class BoosterController : public Component {
   void AddBoosterLerper(const Vector3& aStartPos, int32_t aExplosionPoints);
   void AddRainbowLerper(const Vector3& aStartPos, const Vector3& aEndPos, Match3RainbowTile* aRainbowTile);
   // A booster of that kind takes the place of the cell's tile; false without a tile there or a booster.
-  // The tile it replaces stays out of its pool: the pop routine that asked returns it.
-  bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords);
+  // The tile it replaces stays out of its pool (the pop routine that asked returns it) unless
+  // aReturnReplaced, for callers that are not popping it (developer keys, tests).
+  bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords, bool aReturnReplaced = false);
   // The same on a random free plain tile, which goes back to its pool; false when none was drawn.
   bool ReplaceRandomTileWithBooster(int32_t aBoosterId);
   // Nothing in flight and the meter has caught up with its points.

@@ -219,7 +219,7 @@ void Match3Base::DeveloperKeys(bool& aAllowPress) {
     aAllowPress = false;
   } else if (lBooster < static_cast<int>(tileDataList->boosterTileData.size())) {
     if (BoosterController* lBoosters = boosterController.Get())
-      lBoosters->ReplaceTileWithBooster(tileDataList->boosterTileData[static_cast<size_t>(lBooster)]->id, lCell);
+      lBoosters->ReplaceTileWithBooster(tileDataList->boosterTileData[static_cast<size_t>(lBooster)]->id, lCell, true);
   }
 }
 
