@@ -244,7 +244,9 @@ TEST_F(BoosterRoad, EveryBoosterFiresInTheBoosterLevelAndNoPooledObjectIsLost) {
   Tap(c);
   EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
   for (const Vector2Int& lCell : {Vector2Int{c.x, c.y + 1}, Vector2Int{c.x - 1, c.y}, Vector2Int{c.x + 1, c.y}})
-    if (Match3Tile* lTile = At(lCell)) EXPECT_EQ(lTile->state, TileState::Destroying) << lCell.x << "," << lCell.y;
+    if (Match3Tile* lTile = At(lCell)) {
+      EXPECT_EQ(lTile->state, TileState::Destroying) << lCell.x << "," << lCell.y;
+    }
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Pops(100), 1);
   EXPECT_GE(AllPops() - lBefore, 4);  // the jackhammer and the cells around it

@@ -166,6 +166,30 @@ TEST_F(BoosterControllerTest, TheTilesThatARainbowLandingOrARandomPlacementHideG
   EXPECT_EQ(base->TilePools()->MadeTiles(), lMade);
 }
 
+TEST_F(BoosterControllerTest, ChosenAndBonusBoostersLandOnPlainTilesAtTheFirstRest) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  lData->balloons.SetValue(2);
+  lData->selectedBoosters[1] = true;  // a balloon chosen before the level
+  lData->bonusBoosters[0] = 2;        // and two jackhammers given
+  LoadJson(NineByNine());
+  EXPECT_TRUE(lData->selectedBoosters[1]) << "nothing is placed before the board rests";
+  base->FinishIntro();
+  ASSERT_TRUE(Settle());
+  Step();
+  int lBalloons = 0, lJackhammers = 0;
+  std::vector<Match3Tile*> lTiles;
+  Grid().GetAllTilesOnGrid(lTiles);
+  for (const Match3Tile* lTile : lTiles) {
+    lBalloons += lTile->Id() == 101 ? 1 : 0;
+    lJackhammers += lTile->Id() == kJackhammer ? 1 : 0;
+  }
+  EXPECT_EQ(lBalloons, 1);
+  EXPECT_EQ(lJackhammers, 2);
+  EXPECT_EQ(lData->balloons.Value(), 1);
+  EXPECT_FALSE(lData->selectedBoosters[1]);
+  EXPECT_EQ(lData->bonusBoosters[0], 0);
+}
+
 TEST_F(BoosterControllerTest, ReplacingAnEmptyCellGivesFalse) {
   Play(NineByNine());
   EXPECT_FALSE(boosters->ReplaceTileWithBooster(kJackhammer, {20, 20}));
