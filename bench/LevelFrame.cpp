@@ -8,8 +8,8 @@
 #include <ctime>
 #include <vector>
 
-#include "app/PersistentGameData.h"
-#include "app/Scenes.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/AppScenes.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

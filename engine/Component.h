@@ -3,8 +3,8 @@
 //
 // Life cycle, as the engine runs it (see Engine.h for the frame order):
 //   Awake             once, when the component first finds its object active in the hierarchy: inside
-//                     AddComponent, inside the call that creates or activates the object (a scene load,
-//                     a template copy, SetActive(true));
+//                     AddComponent, inside the call that creates or activates the object (a template
+//                     copy, SetActive(true)); in a scene load, after the builder returns (Engine.h);
 //   OnEnable          right after Awake, and every time the component becomes enabled on an active
 //                     object;
 //   Start             once, at step 2 of the first frame that begins with the component enabled on an
@@ -22,9 +22,13 @@
 //
 // Every component class is copyable (hierarchy copies copy each component with its current field
 // values) and declares itself with JR_COMPONENT(ClassName), which gives it its class name as text.
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -40,6 +44,15 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 class Component : public Object {
  public:
   ~Component() override;
+
+  // Components come from per-size pools, so those of one class made one after another lie side by
+  // side and the frame's walk over them reads memory in order (under the address sanitizer, the heap).
+  static void* operator new(std::size_t aSize);
+  static void operator delete(void* aPointer, std::size_t aSize) noexcept;
+  static void* operator new(std::size_t aSize, std::align_val_t aAlign) { return ::operator new(aSize, aAlign); }
+  static void operator delete(void* aPointer, std::size_t aSize, std::align_val_t aAlign) noexcept {
+    ::operator delete(aPointer, aSize, aAlign);
+  }
 
   virtual std::string_view ClassName() const = 0;
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
@@ -62,6 +75,11 @@ class Component : public Object {
   void StopRoutine(RoutineHandle aHandle);
   void StopAllRoutines();
   size_t RunningRoutineCount() const { return mRoutineIds.size(); }
+
+  // Which per-frame steps the class has (JR_COMPONENT works it out from the class): the engine walks
+  // only the components that have a step in its lists of Update and LateUpdate.
+  enum FrameStep : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
+  virtual unsigned FrameSteps() const { return kUpdateStep | kLateUpdateStep; }
 
   // A named message (SendMessage, animation events). Return true when handled.
   virtual bool HandleMessage(std::string_view aName, const MessageArg& aArg) {
@@ -98,13 +116,24 @@ class Component : public Object {
   bool mEnableCalled = false;  // OnEnable ran and OnDisable has not
   bool mStarted = false;
   bool mDestroyed = false;     // OnDestroy ran (or is running)
+  bool mWakeHeld = false;      // made while a scene builder runs: Awake waits for the builder's end
+  bool mRegistered = false;    // counted by the engine (not a transform, not under a template)
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  uint32_t mUpdateSlot = kNoSlot;  // index in the engine's Update list
+  uint32_t mLateSlot = kNoSlot;    // index in the engine's LateUpdate list
   std::vector<uint64_t> mRoutineIds;
 };
 
+// A class has a per-frame step when it (or a base between it and Component) declares Update or
+// LateUpdate: then &Type::Update is a member of that class rather than of Component.
 #define JR_COMPONENT(Type)                                                                             \
  public:                                                                                               \
   static constexpr std::string_view kClassName = #Type;                                                \
   std::string_view ClassName() const override { return kClassName; }                                   \
   std::unique_ptr<Component> CloneComponent() const override { return std::make_unique<Type>(*this); } \
+  unsigned FrameSteps() const override {                                                               \
+    return (std::is_same_v<decltype(&Type::Update), void (Component::*)()> ? 0u : kUpdateStep) |       \
+           (std::is_same_v<decltype(&Type::LateUpdate), void (Component::*)()> ? 0u : kLateUpdateStep); \
+  }                                                                                                    \
                                                                                                        \
  private:

@@ -73,6 +73,7 @@ Engine::Engine(EngineOptions aOptions)
     : mOptions(std::move(aOptions)), mSettings(mOptions.dataDir / "settings.json"), mContent(mOptions.contentDir) {
   mPrevious = gCurrent;
   gCurrent = this;
+  mRoutines.SetClock(&mTime);
   if (mOptions.seed) {
     Random::InitState(*mOptions.seed);
     Guid::Seed(*mOptions.seed);
@@ -116,31 +117,14 @@ void Engine::Step(float aUnscaledDelta) {
   mTime.unscaledTime += aUnscaledDelta;
   ++mTime.frameCount;
   mInput.Sample();
+  RunHooks(FrameHook::UiEvents);
   RunHooks(FrameHook::Early);
 
   // 2. Before-first-frame steps.
-  std::vector<Handle<Component>> lPending;
-  lPending.swap(mPendingStart);
-  std::vector<Handle<Component>> lNotYet;
-  for (const auto& lH : lPending) {
-    Component* lC = lH.Get();
-    if (!lC || lC->mStarted) continue;
-    if (!lC->mEnableCalled) {
-      lNotYet.push_back(lH);
-      continue;
-    }
-    lC->mStarted = true;
-    Guarded(*lC, "Start", [&] { lC->Start(); });
-  }
-  lNotYet.insert(lNotYet.end(), mPendingStart.begin(), mPendingStart.end());
-  mPendingStart.swap(lNotYet);
+  RunStarts();
 
   // 3. Per-frame steps. Components created during the walk are appended and not visited.
-  const size_t lCount = mUpdateList.size();
-  for (size_t i = 0; i < lCount; ++i) {
-    Component* lC = mUpdateList[i].Get();
-    if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, "Update", [&] { lC->Update(); });
-  }
+  WalkFrameList(mUpdateList, "Update", [](Component& aC) { aC.Update(); });
 
   // 4. Routines.
   mRoutines.ResumeDue();
@@ -149,31 +133,50 @@ void Engine::Step(float aUnscaledDelta) {
   RunHooks(FrameHook::Animation);
 
   // 6. Late per-frame steps.
-  const size_t lLateCount = mUpdateList.size();
-  for (size_t i = 0; i < lLateCount; ++i) {
-    Component* lC = mUpdateList[i].Get();
-    if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, "LateUpdate", [&] { lC->LateUpdate(); });
-  }
+  WalkFrameList(mLateList, "LateUpdate", [](Component& aC) { aC.LateUpdate(); });
   RunHooks(FrameHook::Late);
 
   // 7. End of frame.
   mRoutines.ResumeEndOfFrame();
   FlushDestroyed();
   ProcessSceneRequests();
-  CompactUpdateList();
+  CompactFrameLists();
+}
+
+void Engine::RunStarts() {
+  if (mPendingStart.empty()) return;
+  mStartScratch.clear();
+  mStartScratch.swap(mPendingStart);
+  // In creation order, as the components were made (serials count up).
+  if (mStartScratch.size() > 1)
+    std::stable_sort(mStartScratch.begin(), mStartScratch.end(),
+                     [](const Handle<Component>& a, const Handle<Component>& b) { return a.Serial() < b.Serial(); });
+  // A component disabled again before this step is dropped: enabling it again lists it again.
+  for (const auto& lH : mStartScratch) {
+    Component* lC = lH.Get();
+    if (!lC || lC->mStarted || !lC->mEnableCalled) continue;
+    lC->mStarted = true;
+    Guarded(*lC, "Start", [lC] { lC->Start(); });
+  }
+  mStartScratch.clear();
 }
 
 void Engine::RunHooks(FrameHook aWhen) {
-  const auto lHooks = mHooks;
-  for (const auto& lHook : lHooks) {
-    if (lHook.when != aWhen) continue;
-    const bool lLive = std::any_of(mHooks.begin(), mHooks.end(), [&](const Hook& h) { return h.id == lHook.id; });
-    if (!lLive) continue;
+  // Hooks added while this runs wait for the next pass; removed ones are blanked, then dropped after.
+  ++mHookDepth;
+  const size_t lCount = mHooks.size();
+  for (size_t i = 0; i < lCount; ++i) {
+    Hook& lHook = mHooks[i];
+    if (lHook.when != aWhen || lHook.id == 0) continue;
     try {
       lHook.run();
     } catch (const std::exception& lEx) {
       Log::ErrorF("Frame hook failed: {}", lEx.what());
     }
+  }
+  if (--mHookDepth == 0 && mHooksDirty) {
+    std::erase_if(mHooks, [](const Hook& h) { return h.id == 0; });
+    mHooksDirty = false;
   }
 }
 
@@ -183,6 +186,14 @@ uint64_t Engine::AddFrameHook(FrameHook aWhen, std::function<void()> aHook) {
 }
 
 void Engine::RemoveFrameHook(uint64_t aId) {
+  if (mHookDepth > 0) {
+    for (Hook& h : mHooks)
+      if (h.id == aId) {
+        h.id = 0;  // the function stays: it may be the one running
+        mHooksDirty = true;
+      }
+    return;
+  }
   std::erase_if(mHooks, [aId](const Hook& h) { return h.id == aId; });
 }
 
@@ -256,14 +267,39 @@ GameObject& Engine::NewObject(std::string aName, Transform* aParent, int aScene)
 void Engine::Register(Component& aComponent) {
   if (dynamic_cast<Transform*>(&aComponent)) return;
   if (aComponent.mGameObject->mScene == kTemplateScene) return;
-  mUpdateList.push_back(&aComponent);
-  mPendingStart.push_back(&aComponent);
+  aComponent.mRegistered = true;
+  ++mComponentCount;
+  const unsigned lSteps = aComponent.FrameSteps();
+  if (lSteps & Component::kUpdateStep) {
+    aComponent.mUpdateSlot = static_cast<uint32_t>(mUpdateList.size());
+    mUpdateList.push_back(&aComponent);
+  }
+  if (lSteps & Component::kLateUpdateStep) {
+    aComponent.mLateSlot = static_cast<uint32_t>(mLateList.size());
+    mLateList.push_back(&aComponent);
+  }
+}
+
+void Engine::Unregister(Component& aComponent) {
+  if (!aComponent.mRegistered) return;
+  aComponent.mRegistered = false;
+  --mComponentCount;
+  if (aComponent.mUpdateSlot < mUpdateList.size() && mUpdateList[aComponent.mUpdateSlot] == &aComponent) {
+    mUpdateList[aComponent.mUpdateSlot] = nullptr;
+    ++mDeadInUpdateList;
+  }
+  if (aComponent.mLateSlot < mLateList.size() && mLateList[aComponent.mLateSlot] == &aComponent) {
+    mLateList[aComponent.mLateSlot] = nullptr;
+    ++mDeadInLateList;
+  }
+  aComponent.mUpdateSlot = aComponent.mLateSlot = Component::kNoSlot;
 }
 
 void Engine::EnableComponent(Component& aComponent) {
-  if (aComponent.mEnableCalled || aComponent.mDestroyed || !aComponent.mEnabled) return;
+  if (aComponent.mEnableCalled || aComponent.mDestroyed || !aComponent.mEnabled || aComponent.mWakeHeld) return;
   if (!aComponent.mGameObject->ActiveInHierarchy()) return;
   aComponent.mEnableCalled = true;
+  if (!aComponent.mStarted && aComponent.mRegistered) mPendingStart.push_back(&aComponent);
   Guarded(aComponent, "OnEnable", [&] { aComponent.OnEnable(); });
 }
 
@@ -280,6 +316,10 @@ void Engine::ActivateTree(GameObject& aRoot) {
   for (size_t i = 0; i < lCount && i < aRoot.mComponents.size(); ++i) {
     Handle<Component> lC = aRoot.mComponents[i].get();
     if (!lC || !lSelf || !aRoot.ActiveInHierarchy()) return;
+    if (!lC->mAwoken && HoldingWake()) {
+      HoldWake(*lC);
+      continue;
+    }
     if (!lC->mAwoken) {
       lC->mAwoken = true;
       Guarded(*lC, "Awake", [&] { lC->Awake(); });
@@ -289,6 +329,32 @@ void Engine::ActivateTree(GameObject& aRoot) {
   const auto lChildren = aRoot.GetTransform().mChildren;
   for (const auto& lChild : lChildren)
     if (Transform* lT = lChild.Get(); lT && lSelf) ActivateTree(lT->GetGameObject());
+}
+
+void Engine::HoldWake(Component& aComponent) {
+  if (aComponent.mWakeHeld) return;
+  aComponent.mWakeHeld = true;
+  mHeldWakes.push_back(&aComponent);
+}
+
+void Engine::ReleaseWake(size_t aFrom) {
+  if (aFrom >= mHeldWakes.size()) return;
+  std::vector<Handle<Component>> lHeld(mHeldWakes.begin() + static_cast<std::ptrdiff_t>(aFrom), mHeldWakes.end());
+  mHeldWakes.resize(aFrom);
+  // Serials are handed out in creation order.
+  std::stable_sort(lHeld.begin(), lHeld.end(),
+                   [](const Handle<Component>& a, const Handle<Component>& b) { return a.Serial() < b.Serial(); });
+  for (const auto& lH : lHeld)
+    if (Component* lC = lH.Get()) lC->mWakeHeld = false;
+  for (const auto& lH : lHeld) {
+    Component* lC = lH.Get();
+    if (!lC || lC->mDestroyed || !lC->mGameObject->ActiveInHierarchy()) continue;
+    if (!lC->mAwoken) {
+      lC->mAwoken = true;
+      Guarded(*lC, "Awake", [&] { lC->Awake(); });
+    }
+    if (Component* lAfter = lH.Get()) EnableComponent(*lAfter);
+  }
 }
 
 void Engine::DeactivateTree(GameObject& aRoot) {
@@ -353,8 +419,6 @@ void Engine::DestroyNow(GameObject& aObject) {
   for (const auto& lH : lHandles) {
     GameObject* lObj = lH.Get();
     if (!lObj) continue;
-    for (const auto& lC : lObj->mComponents)
-      if (!dynamic_cast<Transform*>(lC.get())) ++mDeadInUpdateList;
     mObjects.erase(lObj->mRef.serial);
   }
 }
@@ -377,16 +441,18 @@ void Engine::DestroyComponentNow(Component& aComponent) {
   aComponent.StopAllRoutines();
   auto& lList = lObj.mComponents;
   auto lIt = std::find_if(lList.begin(), lList.end(), [&](const auto& p) { return p.get() == &aComponent; });
-  if (lIt != lList.end()) {
-    lList.erase(lIt);
-    ++mDeadInUpdateList;
-  }
+  if (lIt != lList.end()) lList.erase(lIt);
 }
 
-void Engine::CompactUpdateList() {
-  if (mDeadInUpdateList < 64 || mDeadInUpdateList * 4 < mUpdateList.size()) return;
-  std::erase_if(mUpdateList, [](const Handle<Component>& h) { return !h; });
-  mDeadInUpdateList = 0;
+void Engine::CompactFrameLists() {
+  auto lCompact = [](std::vector<Component*>& aList, size_t& aDead, uint32_t Component::*aSlot) {
+    if (aDead < 64 || aDead * 4 < aList.size()) return;
+    std::erase(aList, nullptr);
+    for (size_t i = 0; i < aList.size(); ++i) aList[i]->*aSlot = static_cast<uint32_t>(i);
+    aDead = 0;
+  };
+  lCompact(mUpdateList, mDeadInUpdateList, &Component::mUpdateSlot);
+  lCompact(mLateList, mDeadInLateList, &Component::mLateSlot);
 }
 
 GameObject& Engine::CloneTree(const GameObject& aOriginal, Transform* aParent, bool aWorldPositionStays,
@@ -501,12 +567,16 @@ void Engine::BuildScene(const std::string& aName, LoadSceneMode aMode) {
   if (aMode == LoadSceneMode::Single || mActiveScene == 0) mActiveScene = lScene.handle;
   const int lPreviousBuild = mBuildScene;
   mBuildScene = lScene.handle;
+  const size_t lHeldFrom = mHeldWakes.size();
+  ++mWakeHolds;
   try {
     lBuilder(lScene);
   } catch (const std::exception& lEx) {
     Log::ErrorF("Building scene '{}' failed: {}", aName, lEx.what());
   }
+  --mWakeHolds;
   mBuildScene = lPreviousBuild;
+  ReleaseWake(lHeldFrom);
   SceneLoadedEvent().Invoke(lScene, aMode);
 }
 

@@ -4,7 +4,8 @@
 // Input, SceneManager, Resources, StoredSettings, GameObject::Find...) reach the current one.
 //
 // A frame (Step), in order:
-//   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); early hooks run.
+//   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); then the UI event step
+//      (pointer events reach UI elements: a tap clicks a button, see EventSystem.h); then early hooks.
 //   2. Start of every component that is enabled on an active object and has not had its Start.
 //   3. Update, in creation order.
 //   4. Routine resumptions, in the order the routines started waiting.
@@ -12,8 +13,19 @@
 //   6. LateUpdate, in creation order.
 //   7. End of frame: end-of-frame waits resume, then deferred destructions run (children first: disable
 //      step, then destruction step, then their routines end), then a requested scene switch happens.
-// Components created during a frame get no step of that frame; they start in the next one.
+// Components created during a frame get no step of that frame; they start in the next one. Step 1 comes
+// before the frame's steps: a component created there (the menu a click handler opens, an early hook's
+// object) has its Start, Update and LateUpdate in that same frame, and its Update sees the input that
+// made it (the tap still reads as this frame's release).
+//
+// Scene loads: the creation and enable steps (Awake, OnEnable) of everything a scene builder makes wait
+// until the builder returns; then they run in creation order (of the components), for every component
+// whose object is active then. So an Awake sees the fields the builder set after AddComponent and finds
+// every object of its scene, also those made after it. A template copy does the same over the copy.
+// Until the builder returns, a component of the scene is not awake: a routine it starts still runs its
+// first step at once (the builder should leave starting routines to Awake or Start).
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -41,7 +53,8 @@ struct EngineOptions {
   int screenHeight = 1920;
 };
 
-enum class FrameHook { Early, Animation, Late };
+// UiEvents: the UI event step (one per engine, installed by the event system), first in step 1.
+enum class FrameHook { UiEvents, Early, Animation, Late };
 
 class Screen {
  public:
@@ -91,7 +104,7 @@ class Engine {
   SettingsStore& Settings() { return mSettings; }
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
-  size_t ComponentCount() const { return mUpdateList.size() - mDeadInUpdateList; }
+  size_t ComponentCount() const { return mComponentCount; }
 
   // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
   // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
@@ -135,9 +148,14 @@ class Engine {
   // Objects.
   GameObject& NewObject(std::string aName, Transform* aParent, int aScene);
   void Register(Component& aComponent);
+  void Unregister(Component& aComponent);  // from the component's destructor
   void ActivateTree(GameObject& aRoot);    // Awake/OnEnable where now active
   void DeactivateTree(GameObject& aRoot);  // OnDisable and routines end where no longer active
   void EnableComponent(Component& aComponent);
+  // While a scene builder runs, creation steps are held; the hold's end runs them in creation order.
+  bool HoldingWake() const { return mWakeHolds > 0; }
+  void HoldWake(Component& aComponent);
+  void ReleaseWake(size_t aFrom);
   void DisableComponent(Component& aComponent);
   void QueueDestroy(Object* aObject);
   void DestroyNow(GameObject& aObject);
@@ -148,7 +166,8 @@ class Engine {
                         const Component* aFind, Component** aFound);
   int CreationScene(Transform* aParent) const;
   bool IsSceneLive(int aScene) const;
-  void CompactUpdateList();
+  void CompactFrameLists();
+  void RunStarts();
 
   // Calls a life-cycle hook, logging an exception instead of letting it out of the frame.
   template <typename F>
@@ -160,6 +179,23 @@ class Engine {
     }
   }
   void LogStepFailure(Component& aComponent, const char* aStep, const char* aWhat);
+
+  // Steps 3 and 6: the list as it is when the walk begins (components made meanwhile are appended and
+  // wait for the next frame). The components are scattered in memory: fetch a few ahead.
+  template <typename F>
+  void WalkFrameList(std::vector<Component*>& aList, const char* aStep, F&& aCall) {
+    constexpr size_t kAhead = 8;
+    const size_t lCount = aList.size();
+    for (size_t i = 0; i < lCount; ++i) {
+      if (i + kAhead < lCount)
+        if (const Component* lNext = aList[i + kAhead]) {
+          __builtin_prefetch(lNext);
+          __builtin_prefetch(reinterpret_cast<const char*>(lNext) + 64);
+        }
+      Component* lC = aList[i];
+      if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, aStep, [&] { aCall(*lC); });
+    }
+  }
 
   // Scenes.
   SceneRecord* FindScene(int aHandle);
@@ -178,12 +214,21 @@ class Engine {
   ContentIndex mContent;
 
   std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
-  std::vector<Handle<Component>> mUpdateList;                // creation order
+  // The components that have an Update (a LateUpdate), in creation order; an entry is null once its
+  // component is gone (the component clears it), and the lists are compacted between frames.
+  std::vector<Component*> mUpdateList;
+  std::vector<Component*> mLateList;
   size_t mDeadInUpdateList = 0;
+  size_t mDeadInLateList = 0;
+  size_t mComponentCount = 0;
+  // Enabled components that have not had their Start (the enable step adds them).
   std::vector<Handle<Component>> mPendingStart;
+  std::vector<Handle<Component>> mStartScratch;
   std::vector<Handle<Object>> mDestroyQueue;
   std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path
   bool mBuildingTemplate = false;
+  int mWakeHolds = 0;
+  std::vector<Handle<Component>> mHeldWakes;  // held creation steps, oldest first
 
   std::vector<SceneRecord> mScenes;
   int mActiveScene = 0;
@@ -191,7 +236,9 @@ class Engine {
   int mNextSceneHandle = 1;
   std::vector<PendingLoad> mPendingLoads;
 
-  std::vector<Hook> mHooks;
+  std::deque<Hook> mHooks;  // a hook may add hooks while it runs: entries must not move
+  int mHookDepth = 0;
+  bool mHooksDirty = false;
   uint64_t mNextHookId = 1;
   bool mShutDown = false;
   bool mQuitRequested = false;

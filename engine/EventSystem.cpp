@@ -19,7 +19,7 @@ struct PointerState {
 };
 
 struct UIInput {
-  explicit UIInput(Engine& aEngine) { aEngine.AddFrameHook(FrameHook::Early, [this] { Step(); }); }
+  explicit UIInput(Engine& aEngine) { aEngine.AddFrameHook(FrameHook::UiEvents, [this] { Step(); }); }
   void Step();
   void ProcessTouch(const Touch& aTouch);
   void ProcessHover();

@@ -1,8 +1,10 @@
 #pragma once
 // The UI input step: pointer input reaches UI elements.
 //
-// The event system runs as an early frame hook (step 1 of the frame, right after input is sampled),
-// installed on the current engine by the first canvas or graphic to wake (or by EventSystem::Install).
+// The event system is the frame's UI event step (step 1, right after input is sampled and before the
+// early hooks; see Engine.h), installed on the current engine by the first canvas or graphic to wake (or
+// by EventSystem::Install). So an object a click handler makes starts in the click's own frame: its
+// Start, Update and LateUpdate run in that frame, and its Update still sees the tap.
 // Each frame it
 //   1. fits screen-space root canvases to the screen;
 //   2. lays out every active layout group (so children are placed by the next frame's steps);

@@ -91,7 +91,9 @@ void GameObject::Attach(std::unique_ptr<Component> aComponent) {
   mComponents.push_back(std::move(aComponent));
   Engine& lE = Engine::Current();
   lE.Register(lC);
-  if (ActiveInHierarchy()) {
+  if (ActiveInHierarchy() && lE.HoldingWake()) {
+    lE.HoldWake(lC);
+  } else if (ActiveInHierarchy()) {
     Handle<Component> lHandle = &lC;
     lC.mAwoken = true;
     lE.Guarded(lC, "Awake", [&] { lC.Awake(); });

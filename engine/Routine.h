@@ -24,6 +24,16 @@
 //                                 waiters at once, one that is stopped resumes them in the next step 4;
 //     co_await SomeRoutine()      runs a nested routine (same owner) and waits for it; stopping the
 //                                 outer routine stops the nested one.
+//   The timed, polled and custom waits test from the next frame on by default, so they always cost at
+//   least one frame, even when they are already over. Given Poll::Now they test first, at the co_await:
+//   when the wait is already over there, the routine goes straight on in the same call and no frame is
+//   spent; otherwise the wait goes on exactly as the default form (tested from the next frame on):
+//     WaitForSeconds(n, Poll::Now)          goes straight on when n <= 0;
+//     WaitForSecondsRealtime(n, Poll::Now)  the same;
+//     WaitUntil(pred, Poll::Now)            goes straight on when pred() holds (pred runs once there);
+//     WaitWhile(pred, Poll::Now)            goes straight on when pred() does not hold;
+//     WaitFor(customWait, Poll::Now)        goes straight on when KeepWaiting() is false.
+//   An exception from that first test is the routine's own (logged, and it ends the routine).
 // - Stopping a routine by handle destroys it where it waits: none of its code runs again, only the
 //   destructors of its locals (put cleanup that must happen in an RAII guard).
 // - A routine ends when its owner's object is destroyed or deactivated, or the owner is destroyed.
@@ -119,6 +129,9 @@ class CustomWait {
   virtual bool KeepWaiting() const = 0;
 };
 
+// When a wait first tests whether it is over (see the rules above).
+enum class Poll { FromNextFrame, Now };
+
 enum class WaitKind { None, Frame, Seconds, SecondsRealtime, EndOfFrame, Until, Custom, Routine, Ready };
 
 struct WaitSpec {
@@ -127,51 +140,79 @@ struct WaitSpec {
   std::function<bool()> until;           // true when the wait is over
   std::shared_ptr<CustomWait> custom;
   uint64_t routine = 0;
+  bool testFirst = false;                // Poll::Now
 };
 
 namespace detail {
 void SuspendOn(RoutineState* aState, WaitSpec aSpec);
+void SuspendFrameOn(RoutineState* aState);
+void SuspendTimedOn(RoutineState* aState, WaitKind aKind, double aSeconds);
+
+// The first test of a Poll::Now wait: whether it is already over.
+bool AlreadyOver(const WaitSpec& aSpec);
 
 template <WaitKind K>
 struct SimpleWait {
   WaitSpec spec;
-  bool await_ready() const noexcept { return false; }
+  bool await_ready() const { return spec.testFirst && AlreadyOver(spec); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) {
     SuspendOn(aHandle.promise().state, std::move(spec));
+  }
+  void await_resume() const noexcept {}
+};
+
+// The one-frame wait: no wait record at all.
+struct FrameWait {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) const {
+    SuspendFrameOn(aHandle.promise().state);
+  }
+  void await_resume() const noexcept {}
+};
+
+// The timed waits: a kind and an amount.
+struct TimedWait {
+  WaitKind kind;
+  double seconds;
+  bool testFirst;
+  bool await_ready() const noexcept;
+  void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) const {
+    SuspendTimedOn(aHandle.promise().state, kind, seconds);
   }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 namespace detail {
-inline WaitSpec MakeWait(WaitKind aKind, double aAmount = 0) {
+inline WaitSpec MakeWait(WaitKind aKind, double aAmount = 0, Poll aPoll = Poll::FromNextFrame) {
   WaitSpec lSpec;
   lSpec.kind = aKind;
   lSpec.amount = aAmount;
+  lSpec.testFirst = aPoll == Poll::Now;
   return lSpec;
 }
 }  // namespace detail
 
-inline auto NextFrame() { return detail::SimpleWait<WaitKind::Frame>{detail::MakeWait(WaitKind::Frame)}; }
-inline auto WaitForSeconds(double aSeconds) {
-  return detail::SimpleWait<WaitKind::Seconds>{detail::MakeWait(WaitKind::Seconds, aSeconds)};
+inline auto NextFrame() { return detail::FrameWait{}; }
+inline auto WaitForSeconds(double aSeconds, Poll aPoll = Poll::FromNextFrame) {
+  return detail::TimedWait{WaitKind::Seconds, aSeconds, aPoll == Poll::Now};
 }
-inline auto WaitForSecondsRealtime(double aSeconds) {
-  return detail::SimpleWait<WaitKind::SecondsRealtime>{detail::MakeWait(WaitKind::SecondsRealtime, aSeconds)};
+inline auto WaitForSecondsRealtime(double aSeconds, Poll aPoll = Poll::FromNextFrame) {
+  return detail::TimedWait{WaitKind::SecondsRealtime, aSeconds, aPoll == Poll::Now};
 }
 inline auto WaitForEndOfFrame() {
   return detail::SimpleWait<WaitKind::EndOfFrame>{detail::MakeWait(WaitKind::EndOfFrame)};
 }
-inline auto WaitUntil(std::function<bool()> aDone) {
-  WaitSpec lSpec = detail::MakeWait(WaitKind::Until);
+inline auto WaitUntil(std::function<bool()> aDone, Poll aPoll = Poll::FromNextFrame) {
+  WaitSpec lSpec = detail::MakeWait(WaitKind::Until, 0, aPoll);
   lSpec.until = std::move(aDone);
   return detail::SimpleWait<WaitKind::Until>{std::move(lSpec)};
 }
-inline auto WaitWhile(std::function<bool()> aKeepWaiting) {
-  return WaitUntil([lKeep = std::move(aKeepWaiting)] { return !lKeep(); });
+inline auto WaitWhile(std::function<bool()> aKeepWaiting, Poll aPoll = Poll::FromNextFrame) {
+  return WaitUntil([lKeep = std::move(aKeepWaiting)] { return !lKeep(); }, aPoll);
 }
-inline auto WaitFor(std::shared_ptr<CustomWait> aWait) {
-  WaitSpec lSpec = detail::MakeWait(WaitKind::Custom);
+inline auto WaitFor(std::shared_ptr<CustomWait> aWait, Poll aPoll = Poll::FromNextFrame) {
+  WaitSpec lSpec = detail::MakeWait(WaitKind::Custom, 0, aPoll);
   lSpec.custom = std::move(aWait);
   return detail::SimpleWait<WaitKind::Custom>{std::move(lSpec)};
 }

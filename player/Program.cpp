@@ -7,14 +7,14 @@
 
 #include <fmt/format.h>
 
-#include "app/DevelopmentMode.h"
+#include "app/scenes/DevelopmentMode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "player/CommandRunner.h"
 #include "player/ConsoleInput.h"
 #include "player/GlyphTable.h"
 #include "match3/board/BoardScenes.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

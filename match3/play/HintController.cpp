@@ -1,6 +1,6 @@
 #include "match3/play/HintController.h"
 
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/BuildExtensions.h"
-#include "app/MenuTranslator.h"
-#include "app/detail/MenuBuilder.h"
+#include "app/scenes/BuildExtensions.h"
+#include "app/localization/MenuTranslator.h"
+#include "app/screens/detail/MenuBuilder.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"

@@ -1,7 +1,7 @@
 // Level loading, the objectives with their icons and markers, and the swap budget.
 #include <fmt/format.h>
 
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

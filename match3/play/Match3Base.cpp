@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/BackButtonManager.h"
-#include "app/DevelopmentMode.h"
-#include "app/LoadingController.h"
-#include "app/PersistentGameData.h"
-#include "app/SettingsMenuController.h"
+#include "app/menus/BackButtonManager.h"
+#include "app/scenes/DevelopmentMode.h"
+#include "app/scenes/LoadingController.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/screens/SettingsMenuController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,6 +1,6 @@
 #include "match3/play/Match3PotOfGoldTile.h"
 
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match3/play/Match3Base.h"

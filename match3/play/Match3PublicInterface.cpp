@@ -1,6 +1,6 @@
 #include "match3/play/Match3PublicInterface.h"
 
-#include "app/MenuTranslator.h"
+#include "app/localization/MenuTranslator.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/VomitController.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AnimatedShowable.h"
-#include "app/BackButtonManager.h"
-#include "app/MenuManager.h"
-#include "app/SimpleShowable.h"
+#include "app/menus/AnimatedShowable.h"
+#include "app/menus/BackButtonManager.h"
+#include "app/menus/MenuManager.h"
+#include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "support/TestWorld.h"

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ItemManager.h"
-#include "app/PersistentGameData.h"
-#include "app/PlayerConfig.h"
-#include "app/SaveFile.h"
+#include "app/playerdata/ItemManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/PlayerConfig.h"
+#include "app/playerdata/SaveFile.h"
 #include "app/detail/Neighbours.h"
-#include "app/detail/Online.h"
+#include "app/playerdata/detail/Online.h"
 #include "engine/GameObject.h"
 #include "online/AnalyticsManager.h"
 #include "support/TestWorld.h"

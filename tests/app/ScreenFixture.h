@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ErrorPopupController.h"
-#include "app/LocalizationManager.h"
-#include "app/SimpleShowable.h"
+#include "app/menus/ErrorPopupController.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
 #include "engine/Resources.h"
-#include "app/MenuManager.h"
-#include "app/ScreenMenus.h"
-#include "app/detail/ScreenServices.h"
+#include "app/menus/MenuManager.h"
+#include "app/screens/ScreenMenus.h"
+#include "app/screens/detail/ScreenServices.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "framework/AudioManager.h"

@@ -20,7 +20,7 @@
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "player/Program.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 
 namespace {
 constexpr const char* kSceneName = "FrontEndTest/TapCounter";

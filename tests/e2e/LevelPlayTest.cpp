@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "app/MenuManager.h"
-#include "app/PersistentGameData.h"
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -22,7 +22,7 @@
 #include "match3/play/BoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/Match3Base.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"

@@ -14,7 +14,7 @@
 
 #include "engine/DateTime.h"
 #include "player/Program.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 
 class ScriptRun : public ::testing::Test {
  protected:

@@ -216,3 +216,41 @@ TEST_F(EventSystemTest, GridFillsRowsAndFitsItsContent) {
   EXPECT_FLOAT_EQ(lFourth.y, lFirst.y - 110);
   EXPECT_FLOAT_EQ(lFifth.x, lFirst.x + 110);
 }
+
+namespace {
+// A menu's controller: when its steps ran, and whether its first per-frame step saw the tap.
+class MenuProbe : public Component {
+  JR_COMPONENT(MenuProbe)
+ public:
+  uint64_t startFrame = 0, updateFrame = 0, lateFrame = 0;
+  bool sawTap = false;
+  void Start() override { startFrame = Time::FrameCount(); }
+  void Update() override {
+    if (updateFrame == 0) {
+      updateFrame = Time::FrameCount();
+      sawTap = Input::GetMouseButtonUp(0);
+    }
+  }
+  void LateUpdate() override {
+    if (lateFrame == 0) lateFrame = Time::FrameCount();
+  }
+};
+}  // namespace
+
+// A button that opens a menu: the menu's controller runs its whole first frame in the click's frame.
+TEST_F(EventSystemTest, MenuOpenedByAClickStartsInTheClicksFrameAndSeesTheTap) {
+  MenuProbe* lProbe = nullptr;
+  uint64_t lClickFrame = 0;
+  Button& lOpen = MakeButton("Open", {0, 0});
+  lOpen.onClick.AddListener([&] {
+    lClickFrame = Time::FrameCount();
+    GameObject& lMenu = GameObject::Create("Menu", &mCanvas->GetTransform());
+    lProbe = &lMenu.AddComponent<MenuProbe>();
+  });
+  Tap(Centre());
+  ASSERT_NE(lProbe, nullptr);
+  EXPECT_EQ(lProbe->startFrame, lClickFrame);
+  EXPECT_EQ(lProbe->updateFrame, lClickFrame);
+  EXPECT_EQ(lProbe->lateFrame, lClickFrame);
+  EXPECT_TRUE(lProbe->sawTap);
+}

@@ -233,3 +233,155 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
   EXPECT_FALSE(lH.IsRunning());
   EXPECT_TRUE(Log().Contains("Routine ended by an exception: bad tile"));
 }
+
+namespace {
+struct KeepWaitingFor : CustomWait {
+  explicit KeepWaitingFor(int aTests) : left(aTests) {}
+  mutable int left;
+  mutable int tests = 0;
+  bool KeepWaiting() const override {
+    ++tests;
+    return left-- > 0;
+  }
+};
+
+// Test-first waits: the frame the routine goes on in (it starts in frame 10) and how often it was tested.
+struct TestFirstCase {
+  const char* name;
+  std::function<Routine(Host&, int&)> routine;  // the int counts the wait's tests
+  uint64_t goesOnFrame;
+  int tests;
+};
+
+void PrintTo(const TestFirstCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+
+class TestFirstWaitTest : public RoutineTest, public ::testing::WithParamInterface<TestFirstCase> {};
+
+TEST_P(TestFirstWaitTest, GoesOnAtOnceWhenOverElseWaitsAsTheDefault) {
+  const TestFirstCase& lCase = GetParam();
+  Host& lHost = MakeHost();
+  Step(10);
+  int lTests = 0;
+  lHost.StartRoutine(lCase.routine(lHost, lTests));
+  ASSERT_TRUE(StepUntil(400, [&] { return !lHost.frames.empty(); }) || !lHost.frames.empty());
+  EXPECT_EQ(lHost.frames.front(), lCase.goesOnFrame);
+  EXPECT_EQ(lTests, lCase.tests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, TestFirstWaitTest,
+    ::testing::Values(
+        TestFirstCase{"UntilAlreadyTrue",
+                      [](Host& h, int& n) -> Routine {
+                        co_await WaitUntil([&n] { return ++n > 0; }, Poll::Now);
+                        h.Mark();
+                      },
+                      10, 1},
+        TestFirstCase{"UntilNotYetTrueIsPolledFromTheNextFrame",
+                      [](Host& h, int& n) -> Routine {
+                        co_await WaitUntil([&n] { ++n; return Time::FrameCount() >= 12; }, Poll::Now);
+                        h.Mark();
+                      },
+                      12, 3},
+        TestFirstCase{"WhileAlreadyFalse",
+                      [](Host& h, int& n) -> Routine {
+                        co_await WaitWhile([&n] { ++n; return false; }, Poll::Now);
+                        h.Mark();
+                      },
+                      10, 1},
+        TestFirstCase{"NoSecondsLeft",
+                      [](Host& h, int&) -> Routine {
+                        co_await WaitForSeconds(-0.25, Poll::Now);
+                        h.Mark();
+                      },
+                      10, 0},
+        TestFirstCase{"SecondsLeftWaitAsTheDefault",
+                      [](Host& h, int&) -> Routine {
+                        co_await WaitForSeconds(0.5, Poll::Now);
+                        h.Mark();
+                      },
+                      40, 0},
+        TestFirstCase{"NoRealtimeSecondsLeft",
+                      [](Host& h, int&) -> Routine {
+                        co_await WaitForSecondsRealtime(0, Poll::Now);
+                        h.Mark();
+                      },
+                      10, 0},
+        TestFirstCase{"CustomAlreadyOver",
+                      [](Host& h, int& n) -> Routine {
+                        auto lWait = std::make_shared<KeepWaitingFor>(0);
+                        co_await WaitFor(lWait, Poll::Now);
+                        n = lWait->tests;
+                        h.Mark();
+                      },
+                      10, 1},
+        TestFirstCase{"CustomKeepsWaitingTwoTests",
+                      [](Host& h, int& n) -> Routine {
+                        auto lWait = std::make_shared<KeepWaitingFor>(2);
+                        co_await WaitFor(lWait, Poll::Now);
+                        n = lWait->tests;
+                        h.Mark();
+                      },
+                      12, 3},
+        TestFirstCase{"DefaultUntilAlreadyTrueStillCostsAFrame",
+                      [](Host& h, int& n) -> Routine {
+                        co_await WaitUntil([&n] { return ++n > 0; });
+                        h.Mark();
+                      },
+                      11, 1}),
+    [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+TEST_F(RoutineTest, AThrowingFirstTestEndsTheRoutineWithALoggedError) {
+  Host& lHost = MakeHost();
+  auto lRoutine = [](Host& h) -> Routine {
+    co_await WaitUntil([]() -> bool { throw std::runtime_error("no board"); }, Poll::Now);
+    h.Mark();
+  };
+  RoutineHandle lH = lHost.StartRoutine(lRoutine(lHost));
+  EXPECT_FALSE(lH.IsRunning());
+  EXPECT_TRUE(lHost.frames.empty());
+  EXPECT_TRUE(Log().Contains("Routine ended by an exception: no board"));
+}
+}  // namespace
+
+// Timed waits are kept apart from one-frame and polled waits; the resume order is still the order the
+// waits began, and a poll still sees what the routines resumed before it in the same frame did.
+TEST_F(RoutineTest, TimedFrameAndPolledWaitsResumeTogetherInTheOrderTheyBegan) {
+  Host& lHost = MakeHost();
+  std::vector<std::string> lOrder;
+  bool lOpened = false;
+  auto lTimed = [&](std::string aName, double aSeconds) -> Routine {
+    co_await WaitForSeconds(aSeconds);
+    lOrder.push_back(aName);
+    lOpened = true;
+  };
+  auto lPolled = [&]() -> Routine {
+    co_await WaitUntil([&] { return lOpened; });
+    lOrder.push_back("polled");
+  };
+  auto lTicker = [&]() -> Routine {
+    for (int i = 0; i < 40; ++i) co_await NextFrame();
+    lOrder.push_back("ticker");
+  };
+  lHost.StartRoutine(lPolled());             // began first: polled before the timers resume
+  lHost.StartRoutine(lTimed("late", 0.5));   // due at frame 30
+  lHost.StartRoutine(lTimed("early", 0.25)); // due at frame 15
+  lHost.StartRoutine(lTicker());             // waits again every frame: always the latest to begin
+  Step(15);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early"}));
+  Step();
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled"}));
+  Step(14);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled", "late"}));
+  Step(10);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled", "late", "ticker"}));
+  // A routine stopped while it waits on a long timer never runs again.
+  bool lRan = false;
+  RoutineHandle lLong = lHost.StartRoutine([](bool& aRan) -> Routine {
+    co_await WaitForSeconds(0.1);
+    aRan = true;
+  }(lRan));
+  lHost.StopRoutine(lLong);
+  Step(20);
+  EXPECT_FALSE(lRan);
+}

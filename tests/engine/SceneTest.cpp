@@ -94,3 +94,61 @@ TEST_F(SceneTest, UnknownSceneIsALoggedFailure) {
   EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_TRUE(Log().Contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
 }
+
+namespace {
+std::vector<std::string> gWakes;
+
+// Reads its scene data and looks for an object of its scene in Awake.
+class SceneReader : public Component {
+  JR_COMPONENT(SceneReader)
+ public:
+  std::string tag;
+  int rows = 0;
+  std::string lookFor;
+  int rowsSeen = -1;
+  bool found = false;
+
+ protected:
+  void Awake() override {
+    rowsSeen = rows;
+    found = !lookFor.empty() && GameObject::Find(lookFor) != nullptr;
+    gWakes.push_back(tag + ".Awake");
+  }
+  void OnEnable() override { gWakes.push_back(tag + ".OnEnable"); }
+};
+}  // namespace
+
+TEST_F(SceneTest, BuilderFinishesBeforeAnyAwakeThenAllWakeInCreationOrder) {
+  gWakes.clear();
+  SceneManager::RegisterScene("TestReaders", [](Scene&) {
+    GameObject& lBoard = GameObject::Create("Board");
+    auto& lReader = lBoard.AddComponent<SceneReader>();
+    lReader.tag = "board";
+    lReader.rows = 9;  // scene data, set after AddComponent
+    lReader.lookFor = "Tiles";
+    GameObject& lTiles = GameObject::Create("Tiles", &lBoard.GetTransform());
+    auto& lTileReader = lTiles.AddComponent<SceneReader>();
+    lTileReader.tag = "tiles";
+    auto& lSecond = lBoard.AddComponent<SceneReader>();  // on the first object, made last
+    lSecond.tag = "second";
+    EXPECT_TRUE(gWakes.empty());
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("TestReaders"));
+  EXPECT_EQ(gWakes, (std::vector<std::string>{"board.Awake", "board.OnEnable", "tiles.Awake", "tiles.OnEnable",
+                                              "second.Awake", "second.OnEnable"}));
+  auto* lBoard = GameObject::Find("Board")->GetComponent<SceneReader>();
+  EXPECT_EQ(lBoard->rowsSeen, 9);
+  EXPECT_TRUE(lBoard->found);
+  // Objects the builder deactivated stay asleep; their Awake comes when they are activated.
+  gWakes.clear();
+  SceneManager::RegisterScene("TestHidden", [](Scene&) {
+    GameObject& lPanel = GameObject::Create("Panel");
+    lPanel.AddComponent<SceneReader>().tag = "panel";
+    lPanel.SetActive(false);
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("TestHidden"));
+  EXPECT_TRUE(gWakes.empty());
+  GameObject* lPanel = SceneManager::GetActiveScene().GetRootGameObjects().front();
+  lPanel->SetActive(true);
+  EXPECT_EQ(gWakes, (std::vector<std::string>{"panel.Awake", "panel.OnEnable"}));
+}

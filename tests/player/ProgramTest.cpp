@@ -15,7 +15,7 @@
 #include "player/ConsoleInput.h"
 #include "player/Program.h"
 #include "player/ProgramOptions.h"
-#include "player/Scenes.h"
+#include "player/SceneRegistry.h"
 
 namespace {
 // What the probe scene saw, read after the program has ended.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BoosterFixture.h"
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Transform.h"
 #include "match3/play/Match3RainbowTile.h"
 

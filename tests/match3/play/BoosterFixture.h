@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "LevelFixture.h"
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"

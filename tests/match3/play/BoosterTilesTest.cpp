@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BoosterFixture.h"
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Time.h"
 #include "match3/play/Match3CrossTile.h"
 #include "match3/play/Match3ExplodingTile.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Time.h"
 #include "match3/board/NoMatchDetection.h"
 

@@ -1,7 +1,7 @@
 #include "LevelFixture.h"
 
-#include "app/PersistentGameData.h"
-#include "app/Scenes.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/AppScenes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"

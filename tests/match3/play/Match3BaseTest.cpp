@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "app/DevelopmentMode.h"
-#include "app/PersistentGameData.h"
+#include "app/scenes/DevelopmentMode.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Time.h"

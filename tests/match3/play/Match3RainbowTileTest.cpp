@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BoosterFixture.h"
-#include "app/PersistentGameData.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "match3/board/Brambles.h"
 #include "match3/play/Match3PotOfGoldTile.h"
 #include "match3/play/Match3RainbowTile.h"

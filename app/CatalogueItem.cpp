@@ -1,9 +1,0 @@
-#include "app/CatalogueItem.h"
-
-#include "engine/Log.h"
-
-void CatalogueItem::Activate() {
-  if (activated) return;
-  Log::Info("Activated item: " + id);
-  activated = true;
-}

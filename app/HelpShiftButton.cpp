@@ -1,7 +1,0 @@
-#include "app/HelpShiftButton.h"
-
-#include "services/CustomerSupport.h"
-
-void HelpShiftButton::ShowFAQ() {
-  CustomerSupport::ShowFAQs();
-}

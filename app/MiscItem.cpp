@@ -1,6 +1,0 @@
-#include "app/MiscItem.h"
-
-void MiscItem::Activate() {
-  if (!activated) onItemPurchased.Invoke();
-  CatalogueItem::Activate();
-}

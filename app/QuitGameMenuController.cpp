@@ -1,5 +1,0 @@
-#include "app/QuitGameMenuController.h"
-
-#include "engine/Engine.h"
-
-void QuitGameMenuController::QuitGame() { Application::Quit(); }

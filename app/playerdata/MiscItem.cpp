@@ -1,0 +1,6 @@
+#include "app/playerdata/MiscItem.h"
+
+void MiscItem::Activate() {
+  if (!activated) onItemPurchased.Invoke();
+  CatalogueItem::Activate();
+}

@@ -1,0 +1,7 @@
+#include "app/screens/HelpShiftButton.h"
+
+#include "services/CustomerSupport.h"
+
+void HelpShiftButton::ShowFAQ() {
+  CustomerSupport::ShowFAQs();
+}

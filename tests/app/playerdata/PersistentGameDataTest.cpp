@@ -1,0 +1,418 @@
+#include <filesystem>
+
+#include "app/scenes/LocalSaveStart.h"
+#include "engine/Files.h"
+#include "engine/StoredSettings.h"
+#include "tests/app/PlayerDataFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SaveFile = PersistentGameData::SaveFile;
+
+// A component that changes coins twice in its per-frame step and notes whether a save is due then.
+struct Spender : Component {
+  JR_COMPONENT(Spender)
+ public:
+  bool* saved = nullptr;
+  void Update() override {
+    PersistentGameData::Instance()->coins.AddValue(5, false);
+    PersistentGameData::Instance()->coins.AddValue(5, false);
+    *saved = PersistentGameData::Instance()->IsDirty();
+  }
+};
+
+std::string ReadSave() { return Files::ReadText(PersistentGameData::SavePath()).value_or(""); }
+
+TEST_F(PlayerDataTest, SavePathIsInTheDataFolder) {
+  EXPECT_EQ(PersistentGameData::SavePath(), World().DataDir() / "savefile.gls");
+}
+
+TEST_F(PlayerDataTest, TwoChangesInOneFrameMakeOneSaveLateInThatFrame) {
+  Data().LoadLocalSave();
+  Step();
+  Log().Clear();
+  bool lSavedInUpdate = false;
+  GameObject::Create("Spender").AddComponent<Spender>().saved = &lSavedInUpdate;
+  Step();  // the spender starts
+  Log().Clear();
+  Step();
+  EXPECT_TRUE(lSavedInUpdate);  // dirty during the frame
+  EXPECT_FALSE(Data().IsDirty());
+  EXPECT_EQ(Log().Texts(LogLevel::Info).size(), 1u);
+  EXPECT_TRUE(Log().Contains("Autosave complete"));
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["coins"], Data().coins.Value());
+}
+
+TEST_F(PlayerDataTest, AFailedWriteReportsFailureAndStaysDirty) {
+  Data().LoadLocalSave();
+  Step();
+  // A folder where the save file should be makes the rename fail.
+  fs::create_directories(PersistentGameData::SavePath() / "blocked");
+  Data().coins.AddValue(1, false);
+  bool lReported = true;
+  EXPECT_FALSE(Data().SaveData([&](auto& aOp) { lReported = aOp.Success(); })->Success());
+  EXPECT_FALSE(lReported);
+  Step();
+  EXPECT_TRUE(Data().IsDirty());
+  EXPECT_TRUE(Log().Contains("Autosave failed"));
+  EXPECT_FALSE(Log().Contains("Autosave complete"));
+  // Once the file can be written, the next try (within a second) saves.
+  fs::remove_all(PersistentGameData::SavePath());
+  StepSeconds(1.0);
+  EXPECT_FALSE(Data().IsDirty());
+  EXPECT_FALSE(ReadSave().empty());
+}
+
+TEST_F(PlayerDataTest, AFolderThatCannotBeWrittenIsTriedAtMostOnceASecond) {
+  Data().LoadLocalSave();
+  Step();
+  fs::create_directories(PersistentGameData::SavePath() / "blocked");
+  Data().coins.AddValue(1, false);
+  Log().Clear();
+  StepSeconds(3.0);
+  auto Count = [this](const std::string& aLine) {
+    int lCount = 0;
+    for (const std::string& lText : Log().Texts(LogLevel::Error)) lCount += lText == aLine ? 1 : 0;
+    return lCount;
+  };
+  // A try at once, then one a second: each failure still has its line.
+  EXPECT_GE(Count("Autosave failed"), 3);
+  EXPECT_LE(Count("Autosave failed"), 4);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 2u * static_cast<size_t>(Count("Autosave failed")));
+  EXPECT_TRUE(Data().IsDirty());
+  fs::remove_all(PersistentGameData::SavePath());
+  StepSeconds(1.0);
+  EXPECT_FALSE(Data().IsDirty());
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["coins"], Data().coins.Value());
+}
+
+TEST_F(PlayerDataTest, SurvivesAKillInTheMiddleOfAWrite) {
+  Data().LoadLocalSave();
+  Data().coins.SetValue(4321);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  const std::string lGood = ReadSave();
+
+  // A write that dies before its rename: the temporary file is left half written.
+  fs::path lTemp = PersistentGameData::SavePath();
+  lTemp += ".tmp";
+  ASSERT_TRUE(Files::WriteAtomic(lTemp, lGood.substr(0, lGood.size() / 2)));
+  EXPECT_EQ(ReadSave(), lGood);
+
+  // A write that cannot even make its temporary file fails and leaves the save alone.
+  fs::remove(lTemp);
+  fs::create_directories(lTemp / "x");
+  Data().coins.SetValue(1);
+  EXPECT_FALSE(Data().SaveData(nullptr)->Success());
+  EXPECT_EQ(ReadSave(), lGood);
+  fs::remove_all(lTemp);
+  ASSERT_TRUE(Files::WriteAtomic(lTemp, "{\"coins\":"));
+
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_EQ(Data().coins.Value(), 4321);
+  EXPECT_TRUE(Data().IsDataLoaded());
+  ASSERT_TRUE(Data().LocalFile());
+  // The next save replaces the leftover and the save.
+  EXPECT_TRUE(Data().SaveData(nullptr)->Success());
+  EXPECT_FALSE(fs::exists(lTemp));
+}
+
+TEST_F(PlayerDataTest, ACorruptSaveIsKeptAsideAndTheGameStartsNew) {
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), "{\"coins\": 99, oops"));
+  int lLoads = 0;
+  Data().OnLoad().AddListener([&] { ++lLoads; });
+  Data().LoadLocalSave();
+  EXPECT_EQ(Data().coins.Value(), mConfig.coins.Value());
+  EXPECT_FALSE(Data().LocalFile());  // so a cloud copy would be taken
+  EXPECT_EQ(lLoads, 1);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(Log().ContainsPart("is not a save"));
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), "{\"coins\": 99, oops");
+  Step();
+  EXPECT_FALSE(ReadSave().empty());  // a new save beside it
+
+  // A second corrupt save never overwrites the first one kept.
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), "not json either"));
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), "{\"coins\": 99, oops");
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt.1"), "not json either");
+}
+
+TEST_F(PlayerDataTest, ABrokenSubRecordFailsThatPartOnlyAndSkipsOnLoad) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.coins = 42;
+  lFile.boosterBankDataJson = R"({"boosters":[9,9,9,9]})";
+  lFile.storyProgressJson = "{broken";
+  int lLoads = 0;
+  Data().OnLoad().AddListener([&] { ++lLoads; });
+  auto lOldBank = Data().BoosterBankData();
+  Log().Clear();
+  auto lOp = Data().LoadData(lFile, nullptr);
+  EXPECT_TRUE(lOp->IsComplete());
+  EXPECT_FALSE(lOp->Success());
+  EXPECT_FALSE(Data().IsDataLoaded());
+  EXPECT_EQ(Data().coins.Value(), 42);           // the rest still loads
+  EXPECT_EQ(Data().BoosterBankData(), lOldBank);  // that part keeps its record
+  EXPECT_TRUE(Log().Contains("Failed to load booster data."));
+  EXPECT_TRUE(Log().Contains("Failed to load StoryProgress data."));
+  EXPECT_EQ(lLoads, 0);
+}
+
+// A save of which some parts do not parse: the rest loads, the parts are written back as read until
+// the game replaces them, and the whole file as read is kept beside the save.
+TEST_F(PlayerDataTest, APartThatDoesNotParseIsWrittenBackAsReadAndTheSaveIsCopiedAside) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.coins = 77;
+  lFile.storyProgressJson = "{broken";
+  lFile.dailyLoginJson = "not a calendar";
+  const std::string lText = lFile.ToJson();
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lText));
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_FALSE(Data().IsDataLoaded());
+  EXPECT_EQ(Data().coins.Value(), 77);
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+  EXPECT_TRUE(Log().ContainsPart("has parts that do not load; a copy is kept as savefile.gls.corrupt"));
+
+  Data().coins.AddValue(1, false);
+  Step();
+  OrderedJson lSaved = Json::Parse(ReadSave()).value();
+  EXPECT_EQ(lSaved["coins"], 78);
+  EXPECT_EQ(lSaved["storyProgressJson"], "{broken");
+  EXPECT_EQ(lSaved["dailyLoginJson"], "not a calendar");
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+
+  // A part the game replaces is saved from then on.
+  auto lProgress = std::make_shared<StoryProgressData>();
+  lProgress->SetActiveChapterId("chapter-two");
+  Data().SetStoryProgress(lProgress);
+  Data().MarkDirty();
+  Step();
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["storyProgressJson"], lProgress->ToJson());
+}
+
+// "Data loaded" is set by the start road only when the whole save loaded.
+TEST_F(PlayerDataTest, TheStartRoadReportsDataLoadedOnlyForAWholeSave) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.boosterBankDataJson = "{broken";
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+  Restart();
+  GameObject::Create("Start").AddComponent<LocalSaveStart>();
+  Step();
+  EXPECT_FALSE(Data().IsDataLoaded());
+
+  lFile.boosterBankDataJson = "";
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+  Restart();
+  GameObject::Create("Start").AddComponent<LocalSaveStart>();
+  Step();
+  EXPECT_TRUE(Data().IsDataLoaded());
+}
+
+TEST_F(PlayerDataTest, QuitLockCostsALifeAtTheNextStartUnlessLivesAreInfinite) {
+  Data().LoadLocalSave();
+  Data().lives.SetInfiniteLivesTime(600);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  StoredSettings::SetInt("QuitLock", 1);
+  StoredSettings::Save();
+
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_TRUE(Log().Contains("No QuitLock detected"));
+  EXPECT_EQ(Data().lives.Value(), 5);
+  EXPECT_EQ(StoredSettings::GetInt("QuitLock"), 1);
+  Data().lives.SetInfiniteLivesTime(0);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_TRUE(Log().Contains("QuitLock detected, removing a life"));
+  EXPECT_EQ(Data().lives.Value(), 4);
+  EXPECT_EQ(StoredSettings::GetInt("QuitLock"), 0);
+}
+
+// --- The cloud copy. ---
+
+class CloudSave : public PlayerDataTest {
+ protected:
+  // A cloud copy written by this device (or another) at the given offset from now.
+  std::shared_ptr<SaveFile> CloudCopy(int aCoins, double aSecondsFromNow, bool aOtherDevice = false) {
+    auto lFile = std::make_shared<SaveFile>(Snapshot());
+    lFile->coins = aCoins;
+    lFile->saveTime = World().Clock().UtcNow().AddSeconds(aSecondsFromNow).ToString();
+    if (aOtherDevice) lFile->deviceId = "another-device";
+    return lFile;
+  }
+  // Starts the hand-over and steps until its op completes (false if it never does).
+  bool HandOver(std::shared_ptr<SaveFile> aFile, bool* aLoaded) {
+    auto lOp = Data().SetCloudSave(std::move(aFile), nullptr);
+    const bool lDone = World().StepUntil(10, [&] { return lOp->IsComplete(); });
+    *aLoaded = lOp->Success();
+    return lDone;
+  }
+};
+
+TEST_F(CloudSave, AnEqualOrOlderCopyFromThisDeviceKeepsTheLocalState) {
+  Data().LoadLocalSave();
+  Data().coins.SetValue(10);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  Data().LoadLocalSave();
+  for (double lOffset : {0.0, -60.0}) {
+    bool lLoaded = true;
+    ASSERT_TRUE(HandOver(CloudCopy(999, lOffset), &lLoaded));
+    EXPECT_FALSE(lLoaded);
+    EXPECT_EQ(Data().coins.Value(), 10);
+  }
+}
+
+TEST_F(CloudSave, ANewerCopyFromThisDeviceIsLoaded) {
+  Data().LoadLocalSave();
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  Data().LoadLocalSave();
+  ASSERT_TRUE(Data().LocalFile());
+  bool lLoaded = false;
+  ASSERT_TRUE(HandOver(CloudCopy(999, 120), &lLoaded));
+  EXPECT_TRUE(lLoaded);
+  EXPECT_EQ(Data().coins.Value(), 999);
+  EXPECT_TRUE(Log().Contains("[Cloud Save Comparison] : Loading cloud save."));
+}
+
+TEST_F(CloudSave, ACopyFromAnotherDeviceSetsMergedAccountsAndStillAnswers) {
+  auto lBackend = AddBackend();
+  Data().LoadLocalSave();
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  Data().LoadLocalSave();
+  lBackend->uploads.clear();
+  bool lLoaded = true;
+  ASSERT_TRUE(HandOver(CloudCopy(999, 120, true), &lLoaded)) << "the waiter must not hang";
+  EXPECT_FALSE(lLoaded);
+  EXPECT_TRUE(Data().MergedAccounts());
+  EXPECT_NE(Data().coins.Value(), 999);
+  EXPECT_TRUE(Log().Contains("[Cloud Save Comparison] : Device ID is different."));
+  // Uploads stay off until the save-sync choice; the file is still written.
+  EXPECT_TRUE(Data().SaveData(nullptr)->Success());
+  EXPECT_TRUE(lBackend->uploads.empty());
+  Data().SetMergedAccounts(false);
+  Data().SaveData(nullptr);
+  EXPECT_EQ(lBackend->uploads.size(), 1u);
+}
+
+TEST_F(CloudSave, WithoutALocalFileAnyCopyIsLoadedAndOnLoadComesTwice) {
+  int lLoads = 0;
+  Data().OnLoad().AddListener([&] { ++lLoads; });
+  Data().LoadLocalSave();
+  ASSERT_FALSE(Data().LocalFile());
+  bool lLoaded = false;
+  ASSERT_TRUE(HandOver(CloudCopy(31, -3600, true), &lLoaded));
+  EXPECT_TRUE(lLoaded);
+  EXPECT_EQ(Data().coins.Value(), 31);
+  EXPECT_EQ(lLoads, 2);
+  EXPECT_EQ(Data().CloudFile()->coins, 31);
+}
+
+TEST_F(CloudSave, UploadsCoolDownForFifteenSecondsAfterASuccess) {
+  auto lBackend = AddBackend();
+  Data().LoadLocalSave();
+  Data().currentLevelNumber = 12;
+  Data().SaveData(nullptr);
+  ASSERT_EQ(lBackend->uploads.size(), 1u);
+  EXPECT_EQ(lBackend->uploads[0].data.at("Level"), "12");
+  EXPECT_EQ(lBackend->uploads[0].data.at("Save"), ReadSave());
+  lBackend->uploads[0].onSuccess();
+  EXPECT_TRUE(Log().Contains("Cloud save successful."));
+  EXPECT_FALSE(Data().IsCloudSavingAvailable());
+  World().StepSeconds(14);
+  Data().SaveData(nullptr);
+  EXPECT_EQ(lBackend->uploads.size(), 1u);
+  World().StepSeconds(1.1);
+  EXPECT_TRUE(Data().IsCloudSavingAvailable());
+  EXPECT_EQ(lBackend->uploads.size(), 1u);  // nothing is sent when the cooldown ends
+  Data().SaveData(nullptr);
+  ASSERT_EQ(lBackend->uploads.size(), 2u);
+  // A failed upload starts no cooldown.
+  lBackend->uploads[1].onError("offline");
+  EXPECT_TRUE(Log().Contains("Failed to perform cloud save."));
+  EXPECT_TRUE(Data().IsCloudSavingAvailable());
+}
+
+// --- Properties, sub-records and the hotfix. ---
+
+TEST_F(PlayerDataTest, ValueSettersRaiseOnlyOnAChange) {
+  int lChanges = 0;
+  Data().OnDataChanged().AddListener([&] { ++lChanges; });
+  Data().SetPlayerName("Ada");
+  Data().SetPlayerName("Ada");
+  EXPECT_EQ(lChanges, 1);
+  EXPECT_FALSE(Data().IsDirty());  // value setters leave saving to the caller
+  Data().SetPlayerPortraitId("p1");
+  EXPECT_TRUE(Data().IsDirty());
+  EXPECT_EQ(lChanges, 2);
+}
+
+TEST_F(PlayerDataTest, UtcSettersRefuseOtherKinds) {
+  const DateTime lLocal(2026, 1, 2, 3, 4, 5, DateTimeKind::Local);
+  Data().SetLifeAdTimestamp(lLocal);
+  EXPECT_TRUE(Log().Contains("Only UTC timestamps are acceptable for LifeAd"));
+  EXPECT_EQ(Data().LifeAdTimestamp(), DateTime::MinValue());
+  Data().SetVideoAdResetTimestamp(DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Unspecified));
+  EXPECT_TRUE(Log().Contains("Only UTC timestamps are acceptable for VideoAdReset"));
+}
+
+TEST_F(PlayerDataTest, SubRecordChangesMarkDirtyExceptNotifications) {
+  Data().LoadLocalSave();
+  Step();
+  ASSERT_FALSE(Data().IsDirty());
+  Data().TotemData()->SetText(R"({"t":1})");
+  EXPECT_TRUE(Data().IsDirty());
+  Step();
+  Data().PushData()->SetText(R"({"p":1})");
+  EXPECT_FALSE(Data().IsDirty());
+  // A replaced record no longer reaches the player data.
+  auto lOld = Data().BoosterBankData();
+  Data().SetBoosterBankData(std::make_shared<BoosterBankData>());
+  Step();
+  lOld->ClearBoosters();
+  EXPECT_FALSE(Data().IsDirty());
+  Data().BoosterBankData()->ClearBoosters();
+  EXPECT_TRUE(Data().IsDirty());
+}
+
+TEST_F(PlayerDataTest, HotfixListenersHearItAtOnceOrWhenItComes) {
+  int lEarly = 0, lLate = 0;
+  Data().ListenForHotfix([&](const HotfixGameData&) { ++lEarly; });
+  Data().ApplyHotfix(HotfixGameData{});
+  Data().ApplyHotfix(HotfixGameData{});
+  EXPECT_EQ(lEarly, 2);
+  Data().ListenForHotfix([&](const HotfixGameData&) { ++lLate; });
+  EXPECT_EQ(lLate, 1);
+  Data().ApplyHotfix(HotfixGameData{});
+  EXPECT_EQ(lLate, 1);
+}
+
+TEST_F(PlayerDataTest, PlayTimeCountsInStepsOfFifteenRealSeconds) {
+  const uint64_t lStart = Data().secondsPlayed;
+  World().StepSeconds(44);
+  EXPECT_EQ(Data().secondsPlayed, lStart + 30);
+  Time::SetTimeScale(0);
+  World().StepSeconds(16);
+  EXPECT_EQ(Data().secondsPlayed, lStart + 60);  // real time: the time scale does not stop it
+}
+
+TEST_F(PlayerDataTest, ASecondCopyDestroysItselfAndTheFirstKeepsSaving) {
+  PersistentGameData* lFirst = &Data();
+  GameObject::Create("Copy").AddComponent<PersistentGameData>(mConfig);
+  Step();
+  EXPECT_EQ(PersistentGameData::Instance(), lFirst);
+  EXPECT_EQ(GameObject::Find("Copy"), nullptr);
+  Data().LoadLocalSave();
+  Data().coins.AddValue(1, false);
+  Step();
+  EXPECT_FALSE(Data().IsDirty());
+}
+
+}  // namespace
