@@ -59,6 +59,18 @@ TEST_F(Match3RainbowTileTest, ChoosingANeighbourTakesEveryTileOfItsColourForOneS
   EXPECT_EQ(boosters->RainbowLerperPool()->Available(), BoosterController::kRainbowLerpers);
 }
 
+TEST_F(Match3RainbowTileTest, ADragOntoANeighbourChoosesItToo) {
+  Play(NineByNine());
+  auto* lRainbow = Place<Match3RainbowTile>(kRainbow, {4, 4});
+  Settle();
+  const int32_t lColour = At({4, 5})->Id();
+  Tap({4, 4});
+  StepSeconds(0.4);
+  Drag({4, 4}, {4, 5});
+  EXPECT_EQ(lRainbow->CurrentState(), State::Popping);
+  EXPECT_EQ(lRainbow->SelectedId(), lColour);
+}
+
 TEST_F(Match3RainbowTileTest, ATapAnywhereElseCancelsWithoutCharge) {
   Play(NineByNine());
   auto* lRainbow = Place<Match3RainbowTile>(kRainbow, {4, 4});
