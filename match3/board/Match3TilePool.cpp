@@ -167,3 +167,14 @@ void Match3TilePool::OnNewTileSpawn(Match3Tile* aTile) {
 }
 
 void Match3TilePool::OnNewModifierSpawn(Match3TileModifier* aModifier) { aModifier->OnHide(); }
+
+int Match3TilePool::FreeTiles(int32_t aId) const {
+  const auto lIt = tilePools.find(aId);
+  return lIt == tilePools.end() ? 0 : lIt->second->Available();
+}
+
+int Match3TilePool::MadeTiles() const {
+  int lCount = 0;
+  for (const auto& [lId, lPool] : tilePools) lCount += static_cast<int>(lPool->Items().size());
+  return lCount;
+}

@@ -33,6 +33,10 @@ class Match3TilePool {
   // Back to its pool, hidden and unlinked, with its modifier; false, and nothing changes, for no tile,
   // a tile of no pool or one already back in its pool.
   bool ReturnTile(Match3Tile* aTile);
+  // Free instances of that id's pool (0 without one), and made instances of all tile pools: a level
+  // that leaks no tile ends with the same free counts it started with.
+  int FreeTiles(int32_t aId) const;
+  int MadeTiles() const;
   Match3TileModifier* SpawnTileModifier(int32_t aId);
   // Back to its pool, hidden, reset and detached; false, and nothing changes, for no modifier or one
   // that is not out of its pool.

@@ -16,6 +16,7 @@
 #include "match3/board/SpecialTemplates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/RendererVisibility.h"
+#include "match3/play/BoosterTemplates.h"
 
 namespace {
 struct TileTemplate {
@@ -123,4 +124,5 @@ void RegisterBoardTemplates() {
   Resources::RegisterTemplate("Tracks/StopperHighlight",
                               [](GameObject& aRoot) { aRoot.AddComponent<SpriteRenderer>("StopperHighlight"); });
   RegisterSpecialBoardTemplates();
+  RegisterBoosterTemplates();  // the booster tiles over the plain templates above
 }

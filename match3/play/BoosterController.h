@@ -1,25 +1,115 @@
 #pragma once
-// The level's booster controller, as far as the level controller drives it so far: its upkeep, its
-// rest and its reset at each level load. The boosters themselves (replacing tiles, the rainbow meter,
-// lerpers) come with the booster tiles; until then a pop that would award a booster pops plainly.
+// The level's booster controller: the rainbow meter and everything that flies to or from it (booster
+// lerpers from exploding boosters, rainbow tiles from a full meter, rainbow lerpers from a popping
+// rainbow), and the placing of booster tiles in the place of board tiles.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "framework/Pool.h"
+#include "framework/SortingLayerWrangler.h"
+
+class CurveManager;
+class GameObject;
+class Image;
+class Text;
+class Match3Grid;
+class Match3PublicInterface;
+class Match3RainbowTile;
+class Match3Tile;
+class Match3TilePool;
+class TileDataList;
+class Transform;
 
 class BoosterController : public Component {
   JR_COMPONENT(BoosterController)
  public:
+  enum class BoosterSpawn : int { Nothing = 0, Lerper = 1, Coin = 2 };
+
+  static constexpr int kBoosterLerpers = 3;
+  static constexpr int kRainbowLerpers = 10;
+  static constexpr int kSwapLerpers = 5;
+  static constexpr float kPointsPerMeter = 0.01f;     // meter units per explosion point
+  static constexpr float kRainbowWait = 1.0f;         // seconds beside the meter before the first search
+  static constexpr int kTargetDraws = 20;             // random draws per search
+  static constexpr float kSearchRetry = 0.5f;         // seconds between two searches
+  // Searches before a rainbow that finds no free plain tile gives up, so the board can be found stuck
+  // and shuffled (20 s beside the meter).
+  static constexpr int kMaxTargetSearches = 40;
+  static constexpr float kRainbowSpeed = 20.0f;       // world units per second of a rainbow tile
+  static constexpr float kRainbowLerperSpeed = 15.0f;  // world units per second of a rainbow lerper
+  static constexpr float kBoosterLerperRise = 2.0f;   // world units of the booster lerper's arc
+  static constexpr const char* kLerpersLayer = "Lerpers";
+
   BoosterController() = default;
 
-  void Upkeep() {}
-  // No booster flight or rainbow meter is moving.
-  bool IsStagnant() const { return true; }
-  void ResetValues() {}
-  // Puts a booster in the cell's tile's place; false, so the tile pops plainly, until boosters exist.
-  bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords) {
-    (void)aBoosterId;
-    (void)aCoords;
-    return false;
-  }
+  // Scene data.
+  Handle<Image> rainbowMeter;                 // the meter's fill image; may be empty
+  Handle<Text> rainbowMeterText;              // the meter's reading in per cent; may be empty
+  Handle<Transform> rainbowTileSpawner;       // where rainbow tiles appear and booster lerpers fly to
+  Handle<GameObject> boosterLerperPrefab;     // carries a SortingLayerWrangler
+  Handle<GameObject> rainbowLerperPrefab;     // carries a SortingLayerWrangler
+  Handle<GameObject> swapsToBoostersLerperPrefab;
+  Handle<GameObject> coinFXPrefab;            // the coin of an explosion after the win; may be empty
+  Handle<GameObject> hitPieceFXPrefab;        // burst where a booster replaces a tile; may be empty
+  Handle<GameObject> hitPieceRainbowFXPrefab;  // burst where a rainbow lerper lands; may be empty
+  std::vector<Color> rainbowColorOptions{Color(1, 0.2f, 0.2f, 1), Color(1, 0.6f, 0.1f, 1), Color(1, 0.9f, 0.2f, 1),
+                                         Color(0.2f, 0.8f, 0.3f, 1), Color(0.2f, 0.4f, 1, 1), Color(0.7f, 0.3f, 0.9f, 1)};
+  std::string mainSortingLayerName = "Main";
+  BoosterSpawn boosterSpawn = BoosterSpawn::Lerper;
+
+  void Initialize(Match3PublicInterface* aMatch3, std::shared_ptr<TileDataList> aTileDataList,
+                  Match3TilePool* aTilePools, Match3Grid* aGrid, CurveManager* aCurveManager);
+  void ResetValues();
+  // The meter step, once a frame after the curves.
+  void Upkeep();
+  void AddExplosionPoints(int32_t aExplosionPoints);
+  void AddBoosterLerper(const Vector3& aStartPos, int32_t aExplosionPoints);
+  void AddRainbowLerper(const Vector3& aStartPos, const Vector3& aEndPos, Match3RainbowTile* aRainbowTile);
+  // A booster of that kind takes the place of the cell's tile; false without a tile there or a booster.
+  // The tile it replaces stays out of its pool (the pop routine that asked returns it) unless
+  // aReturnReplaced, for callers that are not popping it (developer keys, tests).
+  bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords, bool aReturnReplaced = false);
+  // The same on a random free plain tile, which goes back to its pool; false when none was drawn.
+  bool ReplaceRandomTileWithBooster(int32_t aBoosterId);
+  // Nothing in flight and the meter has caught up with its points.
+  bool IsStagnant() const;
+
+  // Reads for the front end and tests.
+  float ExplosionPoints() const { return explosionPoints; }
+  float FillAmount() const { return fillAmount; }
+  int32_t SpawningRainbowTiles() const { return spawningRainbowTile; }
+  int32_t SpawningBoosterLerpers() const { return spawningBoosterLerper; }
+  Pool<SortingLayerWrangler>* BoosterLerperPool() const { return boosterLerperPool.get(); }
+  Pool<SortingLayerWrangler>* RainbowLerperPool() const { return rainbowLerperPool.get(); }
+  // The rainbow tile kind: the last booster tile of the catalogue; 0 without one.
+  int32_t RainbowId() const;
+
+ private:
+  Routine SpawnAndPositionRainbowTile();
+  Routine RainbowTileScaleLerp(Handle<Match3Tile> aRainbowTile, float aTotalTime);
+  // aNew takes aOld's cell, track place and list index; aOld goes back to its pool when aReturnOld.
+  bool PlaceTile(Match3Tile& aOld, Match3Tile& aNew, bool aReturnOld);
+  Match3Tile* PickFreePlainTile(bool aFirstWins);
+  void SetFill(float aFill);
+
+  Handle<Match3PublicInterface> match3;
+  std::shared_ptr<TileDataList> tileDataList;
+  Match3TilePool* tilePools = nullptr;
+  Match3Grid* grid = nullptr;
+  CurveManager* curveManager = nullptr;
+  std::shared_ptr<Pool<SortingLayerWrangler>> boosterLerperPool;
+  std::shared_ptr<Pool<SortingLayerWrangler>> rainbowLerperPool;
+  std::shared_ptr<Pool<SortingLayerWrangler>> swapsToBoostersPool;
+  float explosionPoints = 0;
+  float fillAmount = 0;
+  size_t currentRainbowColorOption = 0;
+  std::vector<Match3Tile*> allTilesOnGridTempList;
+  int32_t spawningRainbowTile = 0;
+  int32_t spawningBoosterLerper = 0;
 };

@@ -25,6 +25,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/BoosterTemplates.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -89,7 +90,8 @@ void RegisterTemplates() {
   });
 }
 
-void BuildBoard(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterface& aFacade, Transform& aHudParent) {
+void BuildBoard(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterface& aFacade, Transform& aHudParent,
+                Transform& aPlayScreen) {
   auto& lBoard = aLevelObject.AddComponent<Match3GameBoard>();
   board_detail::ApplyBoardTestSceneData(lBoard);
   // The vomit meter: a bar on the play screen (shown in vomit levels) and the spot the thrown tiles
@@ -106,6 +108,18 @@ void BuildBoard(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterfa
   lVomit.vomitTileSpawner = &lSpawner.GetTransform();
   lBar.SetActive(false);
   auto& lBoosters = aLevelObject.AddComponent<BoosterController>();
+  // The rainbow meter: a fill bar with its reading on the play screen, and the spot beside the board
+  // where rainbow tiles appear and booster lerpers fly to.
+  GameObject& lMeter = MenuBuilder::Element("RainbowBar", aPlayScreen, {0, -700}, {300, 40});
+  auto& lMeterImage = lMeter.AddComponent<Image>("RainbowMeter_Fill");
+  lMeterImage.type = ImageType::Filled;
+  lBoosters.rainbowMeter = &lMeterImage;
+  lBoosters.rainbowMeterText = &MenuBuilder::Label("RainbowMeter", lMeter.GetTransform(), {0, 0}, nullptr, "");
+  GameObject& lRainbowSpawner = GameObject::Create("RainbowSpawner", &aLevelObject.GetTransform());
+  lRainbowSpawner.GetTransform().SetLocalPosition({-2, 3, 0});
+  lBoosters.rainbowTileSpawner = &lRainbowSpawner.GetTransform();
+  lBoosters.boosterLerperPrefab = Resources::LoadTemplate(kBoosterLerperTemplate);
+  lBoosters.rainbowLerperPrefab = Resources::LoadTemplate(kRainbowLerperTemplate);
   auto& lHints = aLevelObject.AddComponent<HintController>();
   aFacade.match3Base = &aBase;
   aFacade.gameBoard = &lBoard;
@@ -228,7 +242,7 @@ Match3Base& BuildLevel() {
   lBase.goalLerperPrefab = Resources::LoadTemplate(kGoalLerperTemplate);
   GameObject& lUi = MenuBuilder::Element("LevelUI", lRoot.GetTransform(), {0, 0}, {1080, 1920});
   GameObject& lPlayScreen = BuildPlayScreen(lUi.GetTransform(), lBase);
-  BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform());
+  BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform(), lPlayScreen.GetTransform());
   BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).

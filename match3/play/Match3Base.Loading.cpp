@@ -121,6 +121,11 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
     FillObjectiveSlot(lSlot++, lIds[j], lRequirement, lIcon);
   }
 
+  // A level without the rainbow booster sends nothing to the meter.
+  const auto& lAllowed = lLevel->AllowedBoostersInGame();
+  if (BoosterController* lBoosters = boosterController.Get(); lBoosters && !lAllowed.empty() && !lAllowed.back())
+    lBoosters->boosterSpawn = BoosterController::BoosterSpawn::Nothing;
+
   totalSwaps = lLevel->Swaps();
   swaps = lLevel->Swaps() >= 1 ? lLevel->Swaps() : kDefaultSwaps;
   if (Text* lLabel = swapsNumberDisplay.Get()) lLabel->SetText(std::to_string(swaps));
@@ -309,6 +314,18 @@ void Match3Base::pulseObjectiveTiles() {
 }
 
 void Match3Base::SpawnInitialBoosters() {
-  // The boosters chosen before the level and the bonus boosters are placed here once the booster
-  // tiles exist; until then the player's choice and stock are left untouched.
+  PersistentGameData* lData = PersistentGameData::Instance();
+  BoosterController* lBoosters = boosterController.Get();
+  if (!lData || !lBoosters || !tileDataList) return;
+  const auto& lKinds = tileDataList->boosterTileData;
+  for (size_t i = 0; i < lData->selectedBoosters.size() && i < lKinds.size(); ++i) {
+    if (!lData->selectedBoosters[i]) continue;
+    lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id);
+    if (VirtualCurrency* lStock = lData->boosters[i]) lStock->SubtractValue(1, true);
+    lData->selectedBoosters[i] = false;
+  }
+  for (size_t i = 0; i < lData->bonusBoosters.size() && i < lKinds.size(); ++i) {
+    for (int n = 0; n < lData->bonusBoosters[i]; ++n) lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id);
+    lData->bonusBoosters[i] = 0;
+  }
 }

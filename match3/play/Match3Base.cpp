@@ -88,6 +88,8 @@ void Match3Base::Awake() {
     lBoard->Initialize(lFacade, grid.get(), tileDataList, tilePools.get(), curveManager.get());
   if (VomitController* lVomit = vomitController.Get())
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
+  if (BoosterController* lBoosters = boosterController.Get())
+    lBoosters->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
   // The elite booster controller and the tutorial controller are initialized here with the facade
   // and the grid once they exist.
 
@@ -217,7 +219,7 @@ void Match3Base::DeveloperKeys(bool& aAllowPress) {
     aAllowPress = false;
   } else if (lBooster < static_cast<int>(tileDataList->boosterTileData.size())) {
     if (BoosterController* lBoosters = boosterController.Get())
-      lBoosters->ReplaceTileWithBooster(tileDataList->boosterTileData[static_cast<size_t>(lBooster)]->id, lCell);
+      lBoosters->ReplaceTileWithBooster(tileDataList->boosterTileData[static_cast<size_t>(lBooster)]->id, lCell, true);
   }
 }
 

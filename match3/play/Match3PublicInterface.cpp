@@ -206,3 +206,12 @@ bool Match3PublicInterface::ReplaceTileWithBooster(int32_t aBoosterId, const Vec
 void Match3PublicInterface::AddVomitPoints() {
   if (VomitController* lVomit = vomitController.Get()) lVomit->AddVomitPoints();
 }
+
+void Match3PublicInterface::AddBoosterLerper(const Vector3& aStartPos, int32_t aExplosionPoints) {
+  if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddBoosterLerper(aStartPos, aExplosionPoints);
+}
+
+void Match3PublicInterface::AddRainbowLerper(const Vector3& aStartPos, const Vector3& aEndPos,
+                                             Match3RainbowTile* aRainbowTile) {
+  if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddRainbowLerper(aStartPos, aEndPos, aRainbowTile);
+}

@@ -25,6 +25,7 @@ class BoosterController;
 class Match3Base;
 class Match3GameBoard;
 class Match3Grid;
+class Match3RainbowTile;
 class Match3Tile;
 class MenuTranslator;
 class Transform;
@@ -105,6 +106,10 @@ class Match3PublicInterface : public Component {
   // --- Booster controller. ---
   // The booster takes the place of the cell's tile; false when no booster came.
   virtual bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords);
+  // A lerper from aStartPos to the rainbow meter with aExplosionPoints (or a coin after the win).
+  virtual void AddBoosterLerper(const Vector3& aStartPos, int32_t aExplosionPoints);
+  // A coloured lerper from a popping rainbow to one of its targets; it tells aRainbowTile on arrival.
+  virtual void AddRainbowLerper(const Vector3& aStartPos, const Vector3& aEndPos, Match3RainbowTile* aRainbowTile);
 
   // --- Vomit meter. ---
   virtual void AddVomitPoints();

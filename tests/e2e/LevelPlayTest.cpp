@@ -16,6 +16,10 @@
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TilePool.h"
+#include "match3/board/TileDataList.h"
+#include "match3/play/BoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/Match3Base.h"
 #include "player/SceneRegistry.h"
@@ -133,6 +137,19 @@ class LevelRoad : public EngineFixture {
         }
       }
     }
+    // Boosters earned on the way block the drags: a tap on one spends a swap too.
+    std::vector<Match3Tile*> lTiles;
+    Level()->Grid()->GetAllTilesOnGrid(lTiles);
+    for (Match3Tile* lTile : lTiles) {
+      if (lTile->MyTileType() != TileType::Booster || lTile->state != TileState::None) continue;
+      const int32_t lSwaps = Level()->Swaps();
+      const Vector2 lAt = ScreenOf(lTile->coords);
+      World().Input().PointerDown(lAt);
+      Step();
+      World().Input().PointerUp(lAt);
+      Step();
+      if (Level()->Swaps() < lSwaps) return true;
+    }
     return false;
   }
   TerminalView mView;
@@ -162,6 +179,127 @@ TEST_F(LevelRoad, ALevelPlayedOutOfSwapsIsLostAndLeadsBackToThePark) {
   EXPECT_EQ(PersistentGameData::Instance()->currentLevelNumber, 29);  // not won: the same level again
   Press("ResultContinue");
   ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+}
+
+// The campaign's booster level: a lifted column makes a group of four that earns a jackhammer, which a
+// tap fires; a rainbow takes a colour; two rainbows side by side wipe the board, firing every other
+// booster on it; and afterwards every pooled tile and lerper is on the board or back in its pool.
+class BoosterRoad : public LevelRoad {
+ protected:
+  Match3Tile* At(Vector2Int aCell) const { return Level()->Grid()->GetTileOnGrid(aCell); }
+  void Tap(Vector2Int aCell) {
+    const Vector2 lAt = ScreenOf(aCell);
+    World().Input().PointerDown(lAt);
+    Step();
+    World().Input().PointerUp(lAt);
+    Step();
+  }
+  int Pops(int32_t aId) const {
+    const auto& lStats = PersistentGameData::Instance()->gameStats.TileStats();
+    const auto lIt = lStats.find(aId);
+    return lIt == lStats.end() ? 0 : lIt->second;
+  }
+  int AllPops() const {
+    int n = 0;
+    for (const auto& [lId, lCount] : PersistentGameData::Instance()->gameStats.TileStats()) n += lCount;
+    return n;
+  }
+  std::vector<Match3Tile*> Board() const {
+    std::vector<Match3Tile*> lTiles;
+    Level()->Grid()->GetAllTilesOnGrid(lTiles);
+    return lTiles;
+  }
+  // Tiles out of their pools that are not on the board (the tracks' entrance stand-ins and nothing else).
+  int OffBoardTiles() const {
+    Match3TilePool* lPools = Level()->TilePools();
+    int lFree = 0;
+    for (const auto& lData : Level()->Tiles()->tileDataById.Values()) lFree += lPools->FreeTiles(lData->id);
+    return lPools->MadeTiles() - lFree - static_cast<int>(Board().size());
+  }
+  Match3Tile* FindKind(int32_t aId) const {
+    for (Match3Tile* lTile : Board())
+      if (lTile->Id() == aId) return lTile;
+    return nullptr;
+  }
+  bool Quiet() const {
+    BoosterController* lBoosters = Level()->boosterController.Get();
+    return Level()->gameBoard.Get()->BoardIsStagnant() && lBoosters->IsStagnant() &&
+           Level()->allowInput.IsLocked() == false;
+  }
+};
+
+TEST_F(BoosterRoad, EveryBoosterFiresInTheBoosterLevelAndNoPooledObjectIsLost) {
+  PersistentGameData::Instance()->currentLevelNumber = 30;
+  EnterLevel();
+  ASSERT_EQ(Level()->LevelName(), "Campaign_31");
+  Press("IntroPlay");
+  ASSERT_TRUE(Settle());
+  mView.Render();
+  EXPECT_NE(Ui().find("Rainbow meter 0%"), std::string::npos) << Ui();
+  const int lOffBoard = OffBoardTiles();
+  BoosterController* lBoosters = Level()->boosterController.Get();
+
+  // The group of four earns a jackhammer where it stood.
+  int32_t lSwaps = Level()->Swaps();
+  Drag({3, 2}, {3, 1});
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+  ASSERT_TRUE(StepUntil(120, [&] { return FindKind(100) != nullptr; }));
+  ASSERT_TRUE(Settle());
+  Match3Tile* lJackhammer = FindKind(100);
+  ASSERT_TRUE(lJackhammer);
+  const Vector2Int c = lJackhammer->coords;
+  lSwaps = Level()->Swaps();
+  const int lBefore = AllPops();
+  Tap(c);
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+  for (const Vector2Int& lCell : {Vector2Int{c.x, c.y + 1}, Vector2Int{c.x - 1, c.y}, Vector2Int{c.x + 1, c.y}})
+    if (Match3Tile* lTile = At(lCell)) {
+      EXPECT_EQ(lTile->state, TileState::Destroying) << lCell.x << "," << lCell.y;
+    }
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pops(100), 1);
+  EXPECT_GE(AllPops() - lBefore, 4);  // the jackhammer and the cells around it
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+
+  // The rainbow in the corner takes every tile of its neighbour's colour.
+  ASSERT_TRUE(StepUntil(600, [&] { return Quiet(); }));
+  ASSERT_EQ(At({6, 6})->Id(), 104);
+  const int32_t lColour = At({6, 5})->Id();
+  int lOfColour = 0;
+  for (Match3Tile* lTile : Board()) lOfColour += lTile->Id() == lColour ? 1 : 0;
+  const int lColourPops = Pops(lColour);
+  lSwaps = Level()->Swaps();
+  Tap({6, 6});
+  StepSeconds(0.4);
+  Tap({6, 5});
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+  ASSERT_TRUE(StepUntil(60 * 20, [&] { return Quiet(); }));
+  EXPECT_GE(Pops(lColour) - lColourPops, lOfColour);
+  EXPECT_EQ(Pops(104), 1);
+
+  // Two rainbows side by side wipe the whole board once, firing the boosters beside them.
+  ASSERT_EQ(At({4, 6})->Id(), 104);
+  ASSERT_EQ(At({5, 6})->Id(), 104);
+  const std::vector<Match3Tile*> lWiped = Board();
+  const int lWipeBefore = AllPops();
+  lSwaps = Level()->Swaps();
+  Tap({4, 6});
+  StepSeconds(0.4);
+  Tap({5, 6});
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+  for (Match3Tile* lTile : lWiped) EXPECT_EQ(lTile->state, TileState::Destroying);
+  StepSeconds(0.65);
+  EXPECT_EQ(AllPops() - lWipeBefore, static_cast<int>(lWiped.size())) << "every tile once";
+  for (int32_t lId : {101, 102, 103, 105, 106, 107}) EXPECT_EQ(Pops(lId), 1) << lId;
+  ASSERT_TRUE(StepUntil(60 * 30, [&] { return Quiet(); }));
+  EXPECT_EQ(Pops(104), 3);
+
+  // Nothing leaked: every tile is on the board or free in its pool, every lerper is home.
+  EXPECT_EQ(OffBoardTiles(), lOffBoard);
+  EXPECT_EQ(lBoosters->BoosterLerperPool()->Available(),
+            static_cast<int>(lBoosters->BoosterLerperPool()->Items().size()));
+  EXPECT_EQ(lBoosters->RainbowLerperPool()->Available(),
+            static_cast<int>(lBoosters->RainbowLerperPool()->Items().size()));
 }
 
 TEST_F(LevelRoad, WithoutALifeThePlayButtonOpensTheGetMoreLivesMenu) {

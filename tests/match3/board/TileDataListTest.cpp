@@ -46,7 +46,7 @@ TEST_F(TileDataListTest, ShippedCatalogueLoadsWithTablesAndTemplates) {
   EXPECT_EQ(Ids(lList->primaryTileData), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Ids(lList->boosterTileData), (std::vector<int32_t>{100, 101, 102, 103, 104}));
   EXPECT_EQ(lList->boosterTileData.back()->resourceName, "Booster_Rainbow");
-  EXPECT_EQ(lList->tileDataById.Count(), 19);
+  EXPECT_EQ(lList->tileDataById.Count(), 22);  // with the pot of gold, the random booster and the shamrock-clover
   // The blank kind that level data marks random cells with is a kind of the catalogue, not a spawn.
   std::shared_ptr<const TileData> lBlank;
   ASSERT_TRUE(lList->tileDataById.TryGetValue(GameObject::Create("Board").AddComponent<Match3GameBoard>().blankId, lBlank));

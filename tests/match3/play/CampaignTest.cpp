@@ -51,6 +51,12 @@ std::string UnreachableGoals(const LevelData& aLevel, const TileDataList& aTiles
                    CountOf(aLevel.existingTileIds, lId) >= (lPrimary ? 1 : lNeeded) ||
                    CountOf(aLevel.extraTileIds, lId) > 0 || lForced || lId == kVomitTile ||
                    (lId == kIceCreamCone && lIceCream);
+      // A booster comes from a long match (the rainbow from the meter) when the level allows it.
+      for (size_t i = 0; i < aTiles.boosterTileData.size(); ++i) {
+        if (aTiles.boosterTileData[i]->id != lId) continue;
+        const auto& lAllowed = aLevel.allowedBoostersInGame;
+        lReachable = lReachable || lAllowed.empty() || (i < lAllowed.size() && lAllowed[i]);
+      }
     }
     if (const auto* lModifier = aTiles.tileModifierDataById.Find(lId)) {
       lIcon = !(*lModifier)->icon.empty();
@@ -126,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoalCase{"SpawnedColour", R"("goalIds": [2], "goalRequirements": [9])", ""},
                       GoalCase{"ColourThatNeverSpawns", R"("goalIds": [4], "goalRequirements": [9])", "goal 4 is never"},
                       GoalCase{"NoIcon", R"("goalIds": [999], "goalRequirements": [1])", "goal 999 has no icon"},
+                      GoalCase{"BoosterAllowed", R"("goalIds": [102], "goalRequirements": [2],
+                                                    "allowedBoostersInGame": [true, true, true, true, false])", ""},
+                      GoalCase{"BoosterNotAllowed", R"("goalIds": [102], "goalRequirements": [2],
+                                                       "allowedBoostersInGame": [true, true, false, true, false])",
+                               "goal 102 is never"},
                       GoalCase{"TooFewIce", R"("goalIds": [302], "goalRequirements": [3], "modifierCoords": [[0,2]],
                                                "modifierIds": [302])", "goal 302 is never"},
                       GoalCase{"EnoughIce", R"("goalIds": [302], "goalRequirements": [1], "modifierCoords": [[0,2]],
