@@ -198,7 +198,7 @@ bool TutorialController::LoadTutorial(const std::string& aLevelName) {
   const ReelkitSequence* lSequence = lTemplate->GetComponentInChildren<ReelkitSequence>(true);
   std::string lError = "no script";
   std::optional<TextAsset> lText;
-  if (lSequence && Resources::Exists(lSequence->ResourcePath())) lText = Resources::LoadText(lSequence->ResourcePath());
+  if (lSequence && Resources::FileOf(lSequence->ResourcePath())) lText = Resources::LoadText(lSequence->ResourcePath());
   if (!lText || !ReelkitScriptData::Parse(lText->text, lSequence->ResourcePath(), lError)) {
     Log::Warning(fmt::format("TutorialController: the tutorial \"{}\" of level {} does not load ({}); "
                              "the level plays without a tutorial", lPath, aLevelName, lError));

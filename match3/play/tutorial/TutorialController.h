@@ -28,6 +28,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "framework/MultiLock.h"
+#include "match3/play/tutorial/TutorialData.h"
 #include "match3/play/tutorial/TutorialTypes.h"
 
 class BoosterController;
@@ -35,7 +36,6 @@ class GameObject;
 class Match3Grid;
 class Match3PublicInterface;
 class Match3Tile;
-class TutorialData;
 class VirtualInputController;
 
 class TutorialController : public Component {

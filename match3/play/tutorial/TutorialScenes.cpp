@@ -144,7 +144,7 @@ void BuildSequence(GameObject& aRoot, const std::string& aPath) {
   auto& lSequence = lHolder.AddComponent<ReelkitSequence>();
   lSequence.resourcePath = aPath;
   std::string lError;  // a missing or broken script is reported when a level asks for the tutorial
-  if (std::optional<OrderedJson> lScript = Resources::Exists(aPath) ? Resources::LoadJson(aPath, &lError) : std::nullopt) {
+  if (std::optional<OrderedJson> lScript = Resources::FileOf(aPath) ? Resources::LoadJson(aPath, &lError) : std::nullopt) {
     for (const std::string& lId : ScriptTextIds(*lScript)) lTranslator.allExtraText->Add(lId, "");
     if (auto lEvents = lScript->find("scriptEvents"); lEvents != lScript->end() && lEvents->is_array())
       for (const OrderedJson& lEvent : *lEvents)
