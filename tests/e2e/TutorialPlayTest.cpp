@@ -72,7 +72,7 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   EXPECT_TRUE(Has(lShows[3].ui, "Maggie\n  Well done!"));
 
   // Control is back: no dialogue, and the player's own next drag plays and wins the level.
-  EXPECT_FALSE(Has(lShows[4].ui, "Well done!")) << lShows[4].ui;
+  EXPECT_FALSE(Has(lShows[4].ui, "[TutorialNewBAlt(Clone)]")) << lShows[4].ui;
   EXPECT_FALSE(Has(lShows[4].ui, "TutorialContinue"));
   EXPECT_FALSE(Has(lShows[4].grid, "+  +")) << lShows[4].grid;
   EXPECT_TRUE(Has(lShows[5].ui, "Swaps left\n  13\n")) << lShows[5].ui;

@@ -141,6 +141,9 @@ void TutorialController::CleanupTutorial() {
   if (TutorialData* lData = data.Get(); lData && !isOverridingFinish) {
     GameObject::Destroy(&lData->GetGameObject());
     data.Reset();
+  } else if (lData) {
+    // Kept for the bonus-coins tutorial, out of sight until then.
+    if (Canvas* lCanvas = lData->MyCanvas()) lCanvas->SetEnabled(false);
   }
   for (const Handle<GameObject>& lObject : highlights)
     if (GameObject* lLive = lObject.Get()) GameObject::Destroy(lLive);
@@ -231,6 +234,8 @@ void TutorialController::forceAsyncTutorialSpawn() {
     Log::Warning(fmt::format("TutorialController: no bonus-coins tutorial \"{}\"", kBonusCoinsSequence));
     return;
   }
+  if (TutorialData* lData = data.Get())
+    if (Canvas* lCanvas = lData->MyCanvas()) lCanvas->SetEnabled(true);
   loadedTutorialST = &GameObject::Instantiate(*lTemplate);
   Log::Info("FORCED A COIN TUTORIAL");
 }
