@@ -109,7 +109,9 @@ TEST_F(TutorialLevel, TheFirstLevelHoldsInputUntilTheBoardRestsThenSendsProceed)
   EXPECT_TRUE(lData->ContinueButton()->GetGameObject().ActiveSelf());
   for (int y = 0; y <= facade->GameBoardBottomRightCoords().y; ++y)
     for (int x = 0; x <= facade->GameBoardBottomRightCoords().x; ++x)
-      if (Match3Tile* lTile = facade->GetGrid()->GetTileOnGrid(x, y)) EXPECT_FALSE(lTile->acceptsInput);
+      if (Match3Tile* lTile = facade->GetGrid()->GetTileOnGrid(x, y)) {
+        EXPECT_FALSE(lTile->acceptsInput);
+      }
 }
 
 TEST_F(TutorialLevel, AMakeMatchStepAdvancesOnceAndTheButtonAlwaysSends) {
