@@ -12,6 +12,7 @@
 #include "match3/play/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/detail/BoardSound.h"
+#include "match3/play/tutorial/VirtualInputController.h"
 
 namespace {
 constexpr const char* kReleaseSequence = "Match3_TileRelease";
@@ -30,7 +31,12 @@ Match3GameBoard::Pointer Match3GameBoard::ReadPointer() const {
   // The scene's pointer source: the first touch (the primary button follows it as finger 0).
   Pointer lPointer;
   Vector2 lScreen{0, 0};
-  if (Input::TouchCount() > 0) {
+  if (const VirtualInputController* lCursor = virtualInput.Get()) {
+    lScreen = lCursor->GetVirtualMousePosition();
+    lPointer.down = lCursor->GetVirtualButtonDown();
+    lPointer.up = lCursor->GetVirtualButtonUp();
+    lPointer.held = lCursor->GetVirtualButton() && !lPointer.up;
+  } else if (Input::TouchCount() > 0) {
     const Touch lTouch = Input::GetTouch(0);
     lScreen = lTouch.position;
     lPointer.down = lTouch.phase == TouchPhase::Began;

@@ -36,6 +36,7 @@ class Match3Tile;
 class Match3TilePool;
 class NoMatchDetection;
 class TileDataList;
+class VirtualInputController;
 
 class Match3GameBoard : public Component {
   JR_COMPONENT(Match3GameBoard)
@@ -68,6 +69,9 @@ class Match3GameBoard : public Component {
   WallTypeTemplateDictionary wallTemplates;
   Handle<GameObject> levelWidthMarker;        // its x (screen pixels) is the side margin of the camera fit
   Handle<SpriteRenderer> boardDarkeningSprite;  // full-view dark overlay
+  // The tutorial's animated cursor; when set, the pointer is read through its queries (it answers
+  // with the real touch while no demonstration plays). May be absent.
+  Handle<VirtualInputController> virtualInput;
   int32_t specialGuestId = -1;
   int32_t iceCreamConeId = -1;
   int32_t blankId = 0;                        // the catalogue's blank kind: level data's "fill this cell at random" mark

@@ -32,6 +32,7 @@
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
 constexpr const char* kTextFile = "Match3Level.xml";
@@ -245,6 +246,7 @@ Match3Base& BuildLevel() {
   BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform(), lPlayScreen.GetTransform());
   BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
+  TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
   lRoot.SetActive(true);
   return lBase;
@@ -256,6 +258,7 @@ void RegisterLevelScenes() {
   sRegistered = true;
   RegisterBoardScenes();
   RegisterTemplates();
+  TutorialScenes::RegisterTutorialTemplates();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }
 

@@ -29,6 +29,9 @@
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
+#include "match3/play/tutorial/TutorialController.h"
+#include "match3/play/tutorial/TutorialData.h"
+#include "match3/board/NoMatchDetection.h"
 
 using Brassfern::Utilities::AudioDatabase;
 using Brassfern::Utilities::AudioManager;
@@ -102,8 +105,19 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
   currentState = GameState::Intro;
   for (CanvasAnimatorPair* lPanel : {resultCanvas.Get(), endGameCanvas.Get()})
     if (lPanel) lPanel->Show(false);
+  if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->CleanupTutorial();
   consecutiveShuffleCount = 0;
   forceShuffle = false;
+  if (needToStartTutorial) {
+    // The last level's tutorial never started: its hold on input and the move search goes with it.
+    allowInput.RemoveLock(stateLock);
+    if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->AllowMatchDetection().RemoveLock(stateLock);
+  }
+  needToStartTutorial = false;
+  isOverridingCoinsForTutorial = false;
+  hasTriggeredTutorialDisplay = false;
+  hasCompletedBonusCoinsTutorial = false;
+  wonLevel = false;
 
   HideObjectiveIcons();
   allObjectives.clear();
@@ -141,7 +155,11 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
                        lCorner.y / 2);
   }
   Log::Info("LEVEL NAME:" + aLevelName);
-  // The level's tutorial is looked up here once the tutorial controller exists.
+  if (TutorialController* lTutorial = tutorialController.Get(); lTutorial && lTutorial->LoadTutorial(aLevelName)) {
+    needToStartTutorial = true;
+    allowInput.AddLock(stateLock);
+    if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->AllowMatchDetection().AddLock(stateLock);
+  }
   firstStagnation = true;
   // The level's elite-booster allowances are applied here once the elite boosters exist.
   return true;

@@ -31,6 +31,9 @@
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/tutorial/TutorialController.h"
+#include "match3/play/tutorial/TutorialData.h"
+#include "framework/reelkit/ReelkitController.h"
 
 using Brassfern::Utilities::AudioDatabase;
 using Brassfern::Utilities::AudioManager;
@@ -90,8 +93,8 @@ void Match3Base::Awake() {
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
   if (BoosterController* lBoosters = boosterController.Get())
     lBoosters->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
-  // The elite booster controller and the tutorial controller are initialized here with the facade
-  // and the grid once they exist.
+  // The elite booster controller is initialized here with the facade and the grid once it exists.
+  if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->Initialize(lFacade, grid.get());
 
   if (lData) displayCoinValue = lData->coins.Value();
   RefreshCoinCanvas();
@@ -125,7 +128,8 @@ void Match3Base::Awake() {
   if (!last3SwapsCtrl.Get()) last3SwapsCtrl = GameObject::FindObjectOfType<FXLast3SwapsScript>(true);
   if (!settingsController.Get()) settingsController = GameObject::FindObjectOfType<SettingsMenuController>(true);
   if (HintController* lHints = hintController.Get())
-    lHints->Initialize(lFacade, gameBoard.Get() ? gameBoard.Get()->NoMatchDetector() : nullptr);
+    lHints->Initialize(lFacade, gameBoard.Get() ? gameBoard.Get()->NoMatchDetector() : nullptr, tutorialController.Get(),
+                       [](const Component* aTutorial) { return static_cast<const TutorialController*>(aTutorial)->IsActive(); });
   // The skip button is initialized here with the facade once it exists.
   StartRoutine(FinishedInitialization());
 }
@@ -161,7 +165,15 @@ void Match3Base::BeginCurrentLevel() {
 
 void Match3Base::Update() {
   if (!levelLoaded) return;
-  // The tutorial's input hold comes first here once the tutorial controller exists.
+  // The tutorial's input hold: no advance while the settings menu is open, nor in the frame that
+  // first finds it closed (the tap that closes it does not also advance the tutorial).
+  if (TutorialController* lTutorial = tutorialController.Get()) {
+    SettingsMenuController* lSettings = settingsController.Get();
+    if (lSettings && lSettings->IsOpen())
+      lTutorial->advanceLock.AddLock(stateLock);
+    else if (lTutorial->advanceLock.IsLocked() && currentState != GameState::Exiting)
+      StartRoutine(UnlockTutorialInput());
+  }
   if (DevelopmentMode::Enabled() && Input::GetKeyDown(KeyCode::Space)) {
     // Spawns the first elite booster once the elite booster controller exists.
     Log::Info("Match3Base: developer key Space (elite booster 0) has no elite booster to spawn yet");
@@ -264,8 +276,16 @@ bool Match3Base::StandardStep() {
     }
     if (firstStagnation) {
       firstStagnation = false;
-      // A level with a tutorial hands input to it here once the tutorial controller exists.
-      SpawnInitialBoosters();
+      TutorialController* lTutorial = tutorialController.Get();
+      if (needToStartTutorial && lTutorial) {
+        needToStartTutorial = false;
+        allowInput.RemoveLock(stateLock);
+        if (lDetector) lDetector->AllowMatchDetection().RemoveLock(stateLock);
+        // A tutorial that cannot start leaves the carried-in boosters to the level.
+        if (!lTutorial->EnableTutorial()) SpawnInitialBoosters();
+      } else {
+        SpawnInitialBoosters();
+      }
     }
     if (Canvas* lPending = shufflePendingCanvas.Get()) lPending->SetEnabled(false);
   } else if (Canvas* lPending = shufflePendingCanvas.Get()) {
@@ -333,13 +353,57 @@ void Match3Base::DecideLevel() {
   // over; until then the level is decided at once.
   currentState = lWon ? GameState::Won : GameState::Lost;
   Log::Info(fmt::format("LEVEL {}: {}", lWon ? "WON" : "LOST", levelName));
+  wonLevel = lWon;
+  if (lWon) StopTutorialAtWin();
   PersistentGameData* lData = PersistentGameData::Instance();
   if (lWon && lData) {
     lData->gameStats.turnsRemaining = swaps;
     if (const std::shared_ptr<LevelInfo> lInfo = lData->CurrentLevelInfo()) lInfo->OnLevelWin().Invoke();
     lData->MarkDirty();
   }
+  // The bonus-coins tutorial runs before the result (the win conversion's boosters, once they exist,
+  // pop before it).
+  if (lWon && IsHoldingWinForTutorial()) {
+    if (!hasTriggeredTutorialDisplay) {
+      hasTriggeredTutorialDisplay = true;
+      if (GameObject* lWindow = haltedTutorialObj.Get()) lWindow->SetActive(true);
+      if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->forceAsyncTutorialSpawn();
+    }
+    return;
+  }
   ShowResult(lWon);
+}
+
+void Match3Base::StopTutorialAtWin() {
+  for (auto* lController : GameObject::FindObjectsOfType<Brassfern::Reelkit::ReelkitController>())
+    if (lController->GetGameObject().GetName().find("Tutorial") != std::string::npos) GameObject::Destroy(&lController->GetGameObject());
+  if (TutorialController* lTutorial = tutorialController.Get()) {
+    if (TutorialData* lWindow = lTutorial->Data()) {
+      haltedTutorialObj = &lWindow->GetGameObject();
+      lWindow->GetGameObject().SetActive(false);
+    }
+  }
+}
+
+void Match3Base::OverrideExplosionsForTutorial() {
+  Log::Info("Override explosions for Bonus Coin tutorial");
+  isOverridingCoinsForTutorial = true;
+  if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->isOverridingFinish = true;
+}
+
+void Match3Base::ReportFinishedBonusCoinTutorial() {
+  Log::Info("Reported done with Bonus Coin tutorial");
+  hasCompletedBonusCoinsTutorial = true;
+  if (TutorialController* lTutorial = tutorialController.Get()) {
+    lTutorial->isOverridingFinish = false;
+    lTutorial->CleanupTutorial();
+  }
+  if (currentState == GameState::Won) ShowResult(true);
+}
+
+Routine Match3Base::UnlockTutorialInput() {
+  co_await WaitForEndOfFrame();
+  if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->advanceLock.RemoveLock(stateLock);
 }
 
 void Match3Base::ShowResult(bool aWon) {

@@ -5,7 +5,7 @@
 // current level; every frame it runs the level's state machine, which decides when the player may
 // drag, when the board is reshuffled behind the smoke, and when the level is over.
 //
-// Frame step order (only while a level is loaded): [tutorial input hold], developer keys, the curve
+// Frame step order (only while a level is loaded): the tutorial input hold, developer keys, the curve
 // manager, the booster controller, the vomit meter, the board's upkeep, hints, [skip button], the
 // current state's step, the home button, the music refill. Bracketed steps and the elite boosters
 // belong to components that come later; their places are marked in Match3Base.cpp.
@@ -50,6 +50,7 @@ class Match3TilePool;
 class SettingsMenuController;
 class Text;
 class TileDataList;
+class TutorialController;
 class SpriteRenderer;
 class Transform;
 class VomitController;
@@ -82,6 +83,7 @@ class Match3Base : public Component {
   Handle<SettingsMenuController> settingsController;  // may be absent: the home button stays enabled
   Handle<HintController> hintController;
   Handle<FXLast3SwapsScript> last3SwapsCtrl;
+  Handle<TutorialController> tutorialController;  // may be absent: levels play without tutorials
   std::shared_ptr<const Brassfern::Utilities::AudioDatabase> match3AudioDatabase;  // the level's sound table; may be empty
   // Scene data: panels.
   Handle<CanvasAnimatorPair> objectiveCanvas;  // the intro panel
@@ -129,6 +131,12 @@ class Match3Base : public Component {
   bool SpawnLerperToGoal(int32_t aId, Transform& aSource, const Color& aColor);
   void pulseObjectiveTiles();
   void SpawnInitialBoosters();
+  // The bonus-coins tutorial's hold of the won level: a tutorial asks for it during play; at the win
+  // the level copies the bonus-coins sequence once and keeps the result panel back until the
+  // sequence reports it is done.
+  void OverrideExplosionsForTutorial();
+  void ReportFinishedBonusCoinTutorial();
+  bool IsHoldingWinForTutorial() const { return isOverridingCoinsForTutorial && !hasCompletedBonusCoinsTutorial; }
   const std::map<int32_t, ObjectiveTracking>& Objectives() const { return allObjectives; }
 
   // States.
@@ -202,6 +210,13 @@ class Match3Base : public Component {
   bool levelLoaded = false;
   bool firstStagnation = true;
   bool needToStartTutorial = false;
+  bool isOverridingCoinsForTutorial = false;
+  bool hasTriggeredTutorialDisplay = false;
+  bool hasCompletedBonusCoinsTutorial = false;
+  Handle<GameObject> haltedTutorialObj;  // the dialogue window put away at the win
+  bool wonLevel = false;
+  Routine UnlockTutorialInput();
+  void StopTutorialAtWin();
   std::string levelName;
   std::shared_ptr<TileDataList> tileDataList;
   std::shared_ptr<Match3TilePool> tilePools;

@@ -43,12 +43,16 @@ size_t Find(const std::string& aText, const std::string& aPart, size_t aFrom = 0
 class LevelScript : public ScriptRun {};
 
 // Level 1 of the campaign: every tile is placed, so the two drags below play the same at seed 7. The
-// first makes three reds and a cascade (six in all), the second three more.
+// first makes three reds and a cascade (six in all), the second three more. The level's tutorial
+// asks for the first drag (two pages before it, one after), and the bonus-coins tutorial's two
+// pages come before the result.
 TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheNext) {
   const std::string lOut = Run(std::string(kToThePark) + kIntoTheLevel +
                                "show\npress IntroPlay\nframes 120\nshow\n"
-                               "drag cell:0,4 cell:0,3\nframes 150\nshow\n"
+                               "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
+                               "drag cell:0,4 cell:0,3\nframes 150\nshow\npress TutorialContinue\nframes 30\n"
                                "drag cell:4,3 cell:4,4\nframes 200\nshow\n"
+                               "press TutorialContinue\nframes 30\npress TutorialContinue\nframes 30\nshow\n"
                                "press ResultContinue\nwait 3\nframes 10\nshow\n" + TapThroughTalk() + "wait 2\nshow\n");
   // The intro names the goal; the play screen counts it down as the markers land.
   const size_t lIntro = Find(lOut, "[LevelIntro]\n  Match these to win!\n  Red\n  10\n  <Play> IntroPlay\n");

@@ -1,5 +1,7 @@
 #include "match3/play/Match3PublicInterface.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
@@ -8,12 +10,16 @@
 namespace {
 class Match3PublicInterfaceTest : public LevelFixture {};
 
+// The first campaign level holds input for its tutorial until the board first rests: the keys held
+// before the test are the baseline.
 TEST_F(Match3PublicInterfaceTest, TheLockSetsAreTheControllersOwn) {
+  const std::vector<int32_t> lBefore = base->allowInput.Locks();
   facade->DisallowInput_UI(7);
   facade->DisallowInput_UI(7);
   EXPECT_TRUE(base->allowInput.IsLocked());
+  EXPECT_EQ(base->allowInput.Locks().size(), lBefore.size() + 1);
   facade->AllowInput_UI(7);
-  EXPECT_FALSE(base->allowInput.IsLocked());
+  EXPECT_EQ(base->allowInput.Locks(), lBefore);
   EXPECT_EQ(&facade->AllowShuffle(), &base->allowShuffle);
   EXPECT_EQ(&facade->IgnoreSwapCount(), &base->ignoreSwapCount);
   EXPECT_EQ(facade->GetGrid(), base->Grid());
@@ -38,7 +44,8 @@ TEST_F(Match3PublicInterfaceTest, WithoutALevelControllerEveryAnswerIsNeutral) {
   EXPECT_FALSE(lLonely.BoardIsStagnant());
   EXPECT_EQ(lLonely.GetGrid(), nullptr);
   EXPECT_FALSE(lLonely.ReplaceTileWithBooster(100, {0, 0}));
+  const std::vector<int32_t> lBefore = base->allowInput.Locks();
   lLonely.DisallowInput_UI(3);
-  EXPECT_FALSE(base->allowInput.IsLocked());
+  EXPECT_EQ(base->allowInput.Locks(), lBefore);
 }
 }  // namespace
