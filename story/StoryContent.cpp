@@ -29,9 +29,12 @@ class Reader {
   bool Optional(const char* aField, T& aValue) {
     auto lIt = mJson.find(aField);
     if (lIt == mJson.end()) return true;
+    // Read strictly: a number beyond its member's range is refused, never cut down to fit.
     try {
-      lIt->get_to(aValue);
+      Json::ReadValue(*lIt, aValue);
       return true;
+    } catch (const Json::MemberError& lEx) {
+      return Fail(aField + lEx.Path(), "wrong kind or range: " + lEx.Reason());
     } catch (const nlohmann::json::exception&) {
       return Fail(aField, "wrong kind");
     }

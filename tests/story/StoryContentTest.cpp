@@ -193,7 +193,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "Story/Broken.events[1].tasks[0].ticketCost: negative"},
         BadChapterCase{"StepPosition",
                        ChapterText(R"([{"id": "i", "nameLocKey": "S", "subtasks": [{"id": "s", "samEndPosition": {"x": 1}}]}])"),
-                       "Story/Broken.events[1].tasks[0].subtasks[0].samEndPosition.y: missing"}),
+                       "Story/Broken.events[1].tasks[0].subtasks[0].samEndPosition.y: missing"},
+        // Numbers beyond their member's range are refused, not cut down to fit.
+        BadChapterCase{"CoinsBeyondInt", R"({"name": "c", "id": "x", "fileName": "f", "coinRewards": 1e300, "events": []})",
+                       "Story/Broken.coinRewards: wrong kind or range: "},
+        BadChapterCase{"CostBeyondInt", ChapterText(R"([{"id": "i", "nameLocKey": "S", "ticketCost": 3000000000}])"),
+                       "Story/Broken.events[1].tasks[0].ticketCost: wrong kind or range: "},
+        BadChapterCase{"RewardAsFraction",
+                       R"({"name": "c", "id": "x", "fileName": "f", "boosterRewards": [1, 2.5], "events": []})",
+                       "Story/Broken.boosterRewards[1]: wrong kind or range: "},
+        BadChapterCase{"PositionBeyondFloat",
+                       ChapterText(R"([{"id": "i", "nameLocKey": "S", "samOutroEndPosition": {"x": 1e300, "y": 0, "z": 0}}])"),
+                       "Story/Broken.events[1].tasks[0].samOutroEndPosition.x: wrong kind or range: "}),
     [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 TEST(StoryContentChecks, AMissingListOrChapterIsOneErrorLine) {
