@@ -113,9 +113,8 @@ class PrefabSwapSkinnable : public BaseOverworldSkinnable<GameObject*, PrefabSwa
   JR_COMPONENT(PrefabSwapSkinnable)
  public:
   PrefabSwapSkinnable() = default;
-  // The instances belong to the original; a copy makes its own.
-  PrefabSwapSkinnable(const PrefabSwapSkinnable& aOther)
-      : BaseOverworldSkinnable(aOther), defaultPrefab(aOther.defaultPrefab), swaps(aOther.swaps) {}
+  // A copy of the part's object copies its instances too; the copied map's handles reach the copies.
+  PrefabSwapSkinnable(const PrefabSwapSkinnable&) = default;
 
   mutable PrefabSwap defaultPrefab;  // scene data; loaded on first use and kept through clean-ups
   std::vector<PrefabSwap> swaps;      // scene data

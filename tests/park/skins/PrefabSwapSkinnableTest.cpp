@@ -115,6 +115,18 @@ TEST_F(PrefabSwapSkinnableTest, CleanupDestroysHiddenInstancesAndTheNextSwitchMa
   EXPECT_EQ(Children(lPart), 3);
 }
 
+TEST_F(PrefabSwapSkinnableTest, ACopiedPartKeepsItsCopiedInstances) {
+  PrefabSwapSkinnable& lPart = Part();
+  lPart.ApplySkin(1);
+  auto& lCopy = GameObject::Instantiate(lPart);
+  EXPECT_EQ(Children(lCopy), 2);  // the bench and the fountain, copied; no third made
+  EXPECT_EQ(lCopy.ShownInstance()->GetTransform().GetParent(), &lCopy.GetTransform());
+  lCopy.ApplySkin(2);
+  EXPECT_EQ(Shown(lCopy), "Statue(Clone)");
+  EXPECT_EQ(Shown(lPart), "Fountain(Clone)");
+  EXPECT_EQ(Children(lCopy), 3);
+}
+
 TEST_F(PrefabSwapSkinnableTest, AWrittenDefaultIsRefusedAndAnEmptyTemplateChangesNothing) {
   GameObject& lObject = GameObject::Create("Empty");
   auto& lPart = lObject.AddComponent<PrefabSwapSkinnable>();
