@@ -5,7 +5,10 @@
 
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "framework/AudioDatabase.h"
+#include "framework/AudioManager.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "online/PlayFabManager.h"
@@ -177,6 +180,12 @@ void OverworldTaskObject::ShowSpeedUpBuildMenu() {
   }
   lController->SetTask(taskObject);
   lMenus->ShowMenu(lPanel, false);
+  using Brassfern::Utilities::AudioManager;
+  AudioManager* lAudio = AudioManager::Instance();
+  if (!lAudio || !lAudio->cachedDatabase) return;
+  float lVolume = 1.0f;  // the table's volume is read and not used: the menu sound plays at full volume
+  if (AudioClipPtr lClip = lAudio->cachedDatabase->GetClipInSequence(kPopupSound, false, lVolume))
+    lAudio->PlaySound(lClip, AudioManager::kSFXChannel, "", 1.0f);
 }
 
 void OverworldTaskObject::CollectCoins() {

@@ -36,6 +36,7 @@ class OverworldTaskObject : public Component {
   static constexpr const char* kBuildNotification = "Building complete! Return to your park and check it out!";
   static constexpr const char* kSpeedUpMenu = "SpeedUpBuild";
   static constexpr const char* kBuildMenu = "BuildMenu";
+  static constexpr const char* kPopupSound = "Popup_Generic";  // played when the speed-up menu opens
   static constexpr int kResearchTarget = 86400;  // research points of a finished research
   static constexpr int kResearchedSkin = 3;      // the first skin that needs research
 

@@ -50,3 +50,8 @@ class OverworldTaskObjectManager : public Brassfern::Utilities::Singleton<Overwo
   bool cleanupRunning = false;
   int cleanupCount = 0;  // releases finished
 };
+
+// A marker on building objects made for authoring; no fields, no behaviour.
+class OverworldTaskObjectWizard : public Component {
+  JR_COMPONENT(OverworldTaskObjectWizard)
+};

@@ -13,6 +13,7 @@
 //   - Clear: RecordDefault; IsSkinApplied false; Apply(default, -1);
 //   - Cleanup: every swap drops what it loaded.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -58,8 +59,14 @@ struct ResourceSwap : BasicSwap<T> {
   }
 
  protected:
-  // Names are the values here: the value at a path is the path's name.
-  virtual T LoadValue() { return T(resourcePath); }
+  // Names are the values here (sprites, materials): the value at a path is the path's name. Kinds
+  // whose values are objects (templates, clips) load them themselves.
+  virtual T LoadValue() {
+    if constexpr (std::is_constructible_v<T, const std::string&>)
+      return T(resourcePath);
+    else
+      return T{};
+  }
 };
 
 template <typename T, typename S>

@@ -63,3 +63,70 @@ void MaterialSwapHelper::DoSwap(int aMaterialIndex) {
   }
   lRenderer->GetMaterial() = Material(materials[static_cast<size_t>(aMaterialIndex)]);
 }
+
+GameObject* PrefabSwap::LoadValue() { return Resources::LoadTemplate(resourcePath); }
+
+AudioClipPtr AudioSwap::LoadValue() { return AudioClip::Find(resourcePath); }
+
+void PrefabSwapSkinnable::SetDefaultValue(GameObject* const&) {
+  Log::Error("PrefabSwapSkinnable: the default template is scene data (defaultPrefab) and cannot be set");
+}
+
+void PrefabSwapSkinnable::Awake() {
+  BaseOverworldSkinnable::Awake();
+  Clear();
+}
+
+void PrefabSwapSkinnable::Apply(GameObject* const& aTemplate, int aSkinIndex) {
+  if (!aTemplate) return;
+  // An instance destroyed from outside is made again rather than left as a hole in the map.
+  if (Handle<GameObject>& lInstance = prefabToInstance[aTemplate]; !lInstance.Get())
+    lInstance = Handle<GameObject>(&GameObject::Instantiate(*aTemplate, &GetTransform()));
+  for (auto& [lTemplate, lInstance] : prefabToInstance)
+    if (GameObject* lObject = lInstance.Get()) lObject->SetActive(lTemplate == aTemplate);
+  GameObject* lShown = prefabToInstance[aTemplate].Get();
+  for (IOverworldSkinnable* lPart : lShown->GetComponentsInChildren<IOverworldSkinnable>(false)) {
+    if (aSkinIndex < 0)
+      lPart->Clear();
+    else
+      lPart->ApplySkin(aSkinIndex);
+  }
+}
+
+void PrefabSwapSkinnable::Cleanup() {
+  for (auto lEntry = prefabToInstance.begin(); lEntry != prefabToInstance.end();) {
+    GameObject* lInstance = lEntry->second.Get();
+    if (lInstance && !lInstance->ActiveSelf()) {
+      lInstance->GetTransform().SetParent(nullptr, true);
+      GameObject::Destroy(lInstance);
+      lEntry = prefabToInstance.erase(lEntry);
+    } else {
+      ++lEntry;
+    }
+  }
+  BaseOverworldSkinnable::Cleanup();
+}
+
+GameObject* PrefabSwapSkinnable::ShownInstance() const {
+  for (const auto& [lTemplate, lInstance] : prefabToInstance)
+    if (GameObject* lObject = lInstance.Get(); lObject && lObject->ActiveSelf()) return lObject;
+  return nullptr;
+}
+
+AudioSource* AudioSwapSkinnable::Source() {
+  if (!audioSource.Get()) audioSource = Handle<AudioSource>(GetComponent<AudioSource>());
+  return audioSource.Get();
+}
+
+void AudioSwapSkinnable::RecordDefault() {
+  if (defaultValue) return;
+  if (AudioSource* lSource = Source()) defaultValue = lSource->GetClip();
+}
+
+void AudioSwapSkinnable::Apply(const AudioClipPtr& aClip, int) {
+  AudioSource* lSource = Source();
+  if (!lSource) return;
+  lSource->Stop();
+  lSource->SetClip(aClip);
+  lSource->Play();
+}

@@ -4,6 +4,7 @@
 
 #include "../ParkFixture.h"
 #include "online/PlayFabManager.h"
+#include "tests/framework/AudioTestSupport.h"
 
 namespace park_test {
 namespace {
@@ -162,6 +163,22 @@ TEST_F(OverworldTaskObjectTest, TappingABuildingOpensTheSpeedUpOnlyWhileItBuilds
   lBuilding.BeginTask(nullptr);
   lBuilding.HandleInteraction();
   EXPECT_TRUE(Menus().IsMenuCurrent("SpeedUpBuild"));
+}
+
+TEST_F(OverworldTaskObjectTest, TheSpeedUpOpensWithThePopupSoundAtFullVolume) {
+  auto& lAudio = audiotest::MakeManager();
+  OverworldTaskObject& lBuilding = Building(Asset("carousel", 3600));
+  lBuilding.BeginTask(nullptr);
+  lBuilding.HandleInteraction();
+  const auto* lChannel = lAudio.FindChannel("SFX");
+  ASSERT_NE(lChannel, nullptr);
+  int lPlaying = 0;
+  for (const auto& lSource : lChannel->sources)
+    if (lSource.source->IsPlaying() && lSource.source->GetClip() == AudioClip::Find("Popup_Generic_01")) {
+      ++lPlaying;
+      EXPECT_FLOAT_EQ(lSource.targetVolume, 1.0f);  // the table's 0.8 is not used here
+    }
+  EXPECT_EQ(lPlaying, 1);
 }
 
 TEST_F(OverworldTaskObjectTest, AFinishedResearchIsConcludedOnceWhenTheSkinSelectionOpens) {
