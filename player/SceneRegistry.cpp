@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -43,11 +44,21 @@ BoardCells::Shown BoardTestBoard() {
           }};
 }
 
-// The level scene's board, once its level is loaded. Its pops are not reported yet.
+// The level scene's board, once its level is loaded, with the pops the level's statistics count.
 BoardCells::Shown LevelBoard() {
   Match3Base* lBase = GameObject::FindObjectOfType<Match3Base>();
   if (!lBase || !lBase->LevelLoaded()) return {};
-  return {lBase->gameBoard.Get(), {}};
+  return {lBase->gameBoard.Get(), [] {
+            static const std::shared_ptr<TileDataList> sCatalogue = TileDataList::Load(kBaseTileDataListPath);
+            std::map<std::string, int32_t> lPopped;
+            const PersistentGameData* lData = PersistentGameData::Instance();
+            if (!lData) return lPopped;
+            for (const auto& [lId, lCount] : lData->gameStats.TileStats()) {
+              const std::string lIcon = sCatalogue ? IconOf(*sCatalogue, lId) : std::string();
+              lPopped[lIcon.empty() ? "tile " + std::to_string(lId) : lIcon] += lCount;
+            }
+            return lPopped;
+          }};
 }
 }  // namespace
 

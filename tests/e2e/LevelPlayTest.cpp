@@ -59,6 +59,9 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   ASSERT_NE(lIntro, std::string::npos) << lOut;
   const size_t lStart = Find(lOut, "  Level\n  1\n  Swaps left\n  15\n  Goals\n  Red\n  10\n", lIntro);
   ASSERT_NE(lStart, std::string::npos) << lOut;
+  // The drag says what popped, the six reds among them.
+  const size_t lPopped = Find(lOut, "Popped ", lStart);
+  EXPECT_NE(lOut.find("6 red (R)", lPopped), std::string::npos) << lOut.substr(lPopped, 200);
   const size_t lFirst = Find(lOut, "  Swaps left\n  14\n  Goals\n  Red\n  4\n", lStart);
   ASSERT_NE(lFirst, std::string::npos) << lOut;
   const size_t lWon = Find(lOut, "  Swaps left\n  13\n  Goals\n  Red\n", lFirst);
