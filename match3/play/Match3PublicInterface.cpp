@@ -215,3 +215,20 @@ void Match3PublicInterface::AddRainbowLerper(const Vector3& aStartPos, const Vec
                                              Match3RainbowTile* aRainbowTile) {
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddRainbowLerper(aStartPos, aEndPos, aRainbowTile);
 }
+
+void Match3PublicInterface::SetSkippingRewards(bool aValue) {
+  if (Match3Base* lBase = match3Base.Get()) lBase->SetSkippingRewards(aValue);
+}
+
+bool Match3PublicInterface::GetSkippingRewards() const {
+  const Match3Base* lBase = match3Base.Get();
+  return lBase && lBase->GetSkippingRewards();
+}
+
+void Match3PublicInterface::TriggerCoinCounter(bool aIsEndCoin) {
+  if (Match3Base* lBase = match3Base.Get()) lBase->TriggerCoinCounter(aIsEndCoin);
+}
+
+void Match3PublicInterface::GiveUp() {
+  if (Match3Base* lBase = match3Base.Get()) lBase->GiveUp(true);
+}
