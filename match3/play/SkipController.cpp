@@ -25,6 +25,10 @@ void SkipController::Upkeep() {
   lGroup->blocksRaycasts = lLive;
   const float lStep = Time::DeltaTime() * kFadeRate;
   lGroup->alpha = lLive ? std::min(lGroup->alpha + lStep, 1.0f) : std::max(lGroup->alpha - lStep, 0.0f);
+  // Faded out, the button is not there at all (the terminal lists what is there).
+  const bool lThere = lGroup->alpha > 0 || lLive;
+  if (Canvas* lCanvas = GetGameObject().GetComponent<Canvas>(); lCanvas && lCanvas->IsEnabled() != lThere)
+    lCanvas->SetEnabled(lThere);
 }
 
 void SkipController::ReportTapButtonPressed() {
