@@ -33,6 +33,7 @@
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/ParkLevelMenus.h"
 #include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
@@ -254,6 +255,7 @@ void RegisterLevelScenes() {
   RegisterBoardScenes();
   RegisterTemplates();
   TutorialScenes::RegisterTutorialTemplates();
+  ParkLevelMenus::Register();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }
 

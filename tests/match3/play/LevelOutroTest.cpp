@@ -12,7 +12,11 @@
 #include "engine/StoredSettings.h"
 #include "engine/Text.h"
 #include "framework/AudioManager.h"
+#include "engine/Resources.h"
+#include "engine/Xml.h"
+#include "match3/board/LevelData.h"
 #include "match3/play/FXTicketHolderScript.h"
+#include "match3/play/RandomLevelController.h"
 #include "match3/play/SkipController.h"
 #include "support/CaseName.h"
 
@@ -199,5 +203,44 @@ TEST_F(LevelOutroTest, TheMusicIsBackAtThePlayersLevelWhenTheLevelSceneGoes) {
   GameObject::Destroy(lRoot);
   Step();
   EXPECT_FLOAT_EQ(lAudio->GetChannelVolumne(AudioManager::kMusicChannel), lPlayers);
+}
+}  // namespace
+
+namespace {
+TEST_F(LevelOutroTest, ARandomLevelsWinPaysCoinsOnlyAndShowsNoTicket) {
+  PersistentGameData& lData = *PersistentGameData::Instance();
+  lData.SetPromptedNewLevels(true);
+  std::shared_ptr<LevelInfo> lDrawn;
+  RandomLevelController::SetOpenSetup([&lDrawn](const std::shared_ptr<LevelInfo>& aLevel) { lDrawn = aLevel; });
+  GameObject::Create("RandomLevel").AddComponent<RandomLevelController>().OpenRandomPuzzleSetup();
+  RandomLevelController::SetOpenSetup(nullptr);
+  ASSERT_TRUE(lDrawn);
+  EXPECT_EQ(lDrawn->Type(), LevelInfo::LevelType::LEVEL_RANDOM);
+  EXPECT_EQ(lDrawn->LevelSequence(), "RandomLevelSequence");
+  EXPECT_GE(lDrawn->Level(), 0);
+  EXPECT_LT(lDrawn->Level(), 19);
+  lData.SetCurrentLevelInfo(lDrawn);
+  const int lLevel = lData.currentLevelNumber;
+  const int lTickets = lData.tickets.Value();
+  const int lCoins = lData.coins.Value();
+  WinWithNoSwaps();
+  ASSERT_TRUE(Finished());
+  EXPECT_EQ(lData.currentLevelNumber, lLevel);
+  EXPECT_EQ(lData.tickets.Value(), lTickets);
+  EXPECT_EQ(lData.coins.Value(), lCoins + base->coinsOnWin);
+  EXPECT_TRUE(base->IsSkippingTicket());
+  EXPECT_FALSE(base->bigTicketSprRend.Get()->IsEnabled());
+}
+
+TEST_F(LevelOutroTest, EveryLevelOfTheRandomSequenceLoads) {
+  auto lDocument = Resources::LoadXml("RandomLevelSequence");
+  ASSERT_TRUE(lDocument);
+  int lCount = 0;
+  for (const auto& lNode : lDocument->document_element().children()) {
+    EXPECT_EQ(std::string(lNode.name()), "Level_" + std::to_string(lCount));
+    EXPECT_TRUE(LevelData::Load(std::string("LevelData/") + lNode.text().get())) << lNode.text().get();
+    ++lCount;
+  }
+  EXPECT_EQ(lCount, RandomLevelController().sequenceSize);
 }
 }  // namespace
