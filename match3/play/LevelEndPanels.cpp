@@ -21,6 +21,8 @@
 #include "framework/SortingLayerWrangler.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/FXCoinScript.h"
+#include "match3/play/FXCounterShockwaveScript.h"
+#include "match3/play/FXHardUI.h"
 #include "match3/play/FXTicketHolderScript.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
@@ -34,6 +36,7 @@ constexpr const char* kTextFile = "Match3Level.xml";
 constexpr const char* kRewardCoinTemplate = "Match3/RewardCoin";
 constexpr const char* kPayoutCoinTemplate = "Match3/PayoutCoin";
 constexpr const char* kSwapLerperTemplate = "Effects/SwapLerper";
+constexpr const char* kShockwaveTemplate = "Effects/CounterShockwave";
 constexpr size_t kObjectiveSlots = 5;
 constexpr int kSkipOrder = 5;    // over the play screen, under the panels
 constexpr int kPanelOrder = 7;   // the end panels over the level's other panels
@@ -111,6 +114,29 @@ void BuildDebugPanel(GameObject& aRoot) {
   lLoader.loadLevelButtonTemplate = &lTemplate;
   lLoader.openPanel = &lOpen;
   lLoader.closedPanel = &lTab;
+}
+
+// The intro panel's skin for hard and super-hard levels: a topper and a ribbon that names the difficulty.
+void BuildHardSkin(Transform& aUi, Match3Base& aBase) {
+  Transform* lIntro = aUi.Find("LevelIntro");
+  if (!lIntro) return;
+  auto& lSkin = lIntro->GetGameObject().AddComponent<FXHardUI>();
+  GameObject& lTopper = MenuBuilder::Element("HardTopper", *lIntro, {0, 450}, {400, 100});
+  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
+  GameObject& lRibbon = MenuBuilder::Element("HardRibbon", *lIntro, {0, 380}, {500, 80});
+  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
+  Text& lText = MenuBuilder::Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
+  auto& lTranslator = lText.GetGameObject().AddComponent<MenuTranslator>();
+  lTranslator.fileName = kTextFile;
+  MenuBuilder::ExtraTexts(lTranslator, {"HARD", "SUPER_HARD"});
+  lSkin.ribbonDifficultyText = &lText;
+  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
+  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
+  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
+  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
+  lTopper.SetActive(false);
+  lRibbon.SetActive(false);
+  aBase.hardUISwap = &lSkin;
 }
 
 void BuildWinPanel(Transform& aUi, Match3Base& aBase) {
@@ -209,6 +235,11 @@ void RegisterTemplates() {
     lWrangler.allSprites.emplace_back(&lSprite);
   });
   Resources::RegisterTemplate(DebugLevelLoader::kPanelTemplate, &BuildDebugPanel);
+  // The burst where an objective marker lands: particles only, nothing the terminal draws.
+  Resources::RegisterTemplate(kShockwaveTemplate, [](GameObject& aRoot) {
+    aRoot.AddComponent<ParticleSystem>();
+    aRoot.AddComponent<FXCounterShockwaveScript>();
+  });
 }
 
 void Build(Transform& aUi, Transform& aPlayScreen, Match3Base& aBase, Match3PublicInterface& aFacade,
@@ -239,6 +270,8 @@ void Build(Transform& aUi, Transform& aPlayScreen, Match3Base& aBase, Match3Publ
   (void)aPlayScreen;  // nothing of the play screen hides on a skip: the terminal reads its counters
   aBase.skipController = &lSkip;
 
+  aBase.shockwavePrefab = Resources::LoadTemplate(kShockwaveTemplate);
+  BuildHardSkin(aUi, aBase);
   BuildWinPanel(aUi, aBase);
   BuildOutOfMoves(aUi, aBase, aFacade);
   BuildRetry(aUi, aBase);

@@ -27,6 +27,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/FXHardUI.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
@@ -69,10 +70,14 @@ bool Match3Base::LoadLevel(int32_t aIndex) {
   // The hard and super-hard skins and the side-level event skin are applied here once the level's
   // skin component exists; the difficulty is already announced.
   const int lDifficulty = lNeighbours.GetDifficulty(lName);
-  if (lDifficulty == 2)
+  FXHardUI* lSkin = hardUISwap.Get();
+  if (lDifficulty == 2) {
     Log::Info("LEVEL IS SUPER HARD " + lName);
-  else if (lDifficulty == 1)
+    if (lSkin) lSkin->SetUISuperHard();
+  } else if (lDifficulty == 1) {
     Log::Info("LEVEL IS HARD " + lName);
+    if (lSkin) lSkin->SetUIHard();
+  }
   if (!LoadLevel(lName)) return false;
   if (Text* lLabel = levelNumberDisplay.Get())
     lLabel->SetText(lInfo && lInfo->Type() == LevelInfo::LevelType::LEVEL_RANDOM ? std::string("SL")

@@ -40,6 +40,7 @@ class BoosterController;
 class Canvas;
 class CanvasGroup;
 class DebugLevelLoader;
+class FXHardUI;
 class FXTicketHolderScript;
 class Image;
 class OutOfMovesMenuController;
@@ -140,6 +141,7 @@ class Match3Base : public Component {
   Handle<Canvas> winCanvasTest;               // "WinPopup_Canvas"
   Handle<CanvasGroup> winCanvasGroup;         // its fade
   Handle<Text> winScreenCoinsText;            // shows coinsOnWin
+  Handle<FXHardUI> hardUISwap;                // hard-level styling of the intro panel; may be empty
 
   // --- Out of moves, play-on, give-up and the quit lock (Match3Base.OutOfMoves.cpp, Match3Base.QuitLock.cpp). ---
   // One play-on offer: coins to pay, swaps added and a booster placed (negative: none).
