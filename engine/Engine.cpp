@@ -137,11 +137,7 @@ void Engine::Step(float aUnscaledDelta) {
   mPendingStart.swap(lNotYet);
 
   // 3. Per-frame steps. Components created during the walk are appended and not visited.
-  const size_t lCount = mUpdateList.size();
-  for (size_t i = 0; i < lCount; ++i) {
-    Component* lC = mUpdateList[i].Get();
-    if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, "Update", [&] { lC->Update(); });
-  }
+  WalkFrameStep(false);
 
   // 4. Routines.
   mRoutines.ResumeDue();
@@ -150,11 +146,7 @@ void Engine::Step(float aUnscaledDelta) {
   RunHooks(FrameHook::Animation);
 
   // 6. Late per-frame steps.
-  const size_t lLateCount = mUpdateList.size();
-  for (size_t i = 0; i < lLateCount; ++i) {
-    Component* lC = mUpdateList[i].Get();
-    if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, "LateUpdate", [&] { lC->LateUpdate(); });
-  }
+  WalkFrameStep(true);
   RunHooks(FrameHook::Late);
 
   // 7. End of frame.
@@ -257,8 +249,33 @@ GameObject& Engine::NewObject(std::string aName, Transform* aParent, int aScene)
 void Engine::Register(Component& aComponent) {
   if (dynamic_cast<Transform*>(&aComponent)) return;
   if (aComponent.mGameObject->mScene == kTemplateScene) return;
-  mUpdateList.push_back(&aComponent);
   mPendingStart.push_back(&aComponent);
+  const int lOrder = aComponent.ExecutionOrder();
+  if (lOrder == 0) {
+    mUpdateList.push_back(&aComponent);
+    return;
+  }
+  // After every entry of the same or a lower order: creation order within an order.
+  const auto lAt = std::upper_bound(mOrderedList.begin(), mOrderedList.end(), lOrder,
+                                    [](int aOrder, const auto& aEntry) { return aOrder < aEntry.first; });
+  mOrderedList.insert(lAt, {lOrder, Handle<Component>(&aComponent)});
+}
+
+void Engine::WalkFrameStep(bool aLate) {
+  auto lRun = [&](Component* lC) {
+    if (!lC || !lC->mStarted || !lC->mEnableCalled) return;
+    if (aLate)
+      Guarded(*lC, "LateUpdate", [&] { lC->LateUpdate(); });
+    else
+      Guarded(*lC, "Update", [&] { lC->Update(); });
+  };
+  // The ordered list is walked over a copy: a component made during the walk may be inserted anywhere.
+  const auto lOrdered = mOrderedList.empty() ? decltype(mOrderedList)() : mOrderedList;
+  size_t o = 0;
+  for (; o < lOrdered.size() && lOrdered[o].first < 0; ++o) lRun(lOrdered[o].second.Get());
+  const size_t lCount = mUpdateList.size();
+  for (size_t i = 0; i < lCount; ++i) lRun(mUpdateList[i].Get());
+  for (; o < lOrdered.size(); ++o) lRun(lOrdered[o].second.Get());
 }
 
 void Engine::EnableComponent(Component& aComponent) {
@@ -417,6 +434,7 @@ void Engine::DestroyComponentNow(Component& aComponent) {
 void Engine::CompactUpdateList() {
   if (mDeadInUpdateList < 64 || mDeadInUpdateList * 4 < mUpdateList.size()) return;
   std::erase_if(mUpdateList, [](const Handle<Component>& h) { return !h; });
+  std::erase_if(mOrderedList, [](const auto& aEntry) { return !aEntry.second; });
   mDeadInUpdateList = 0;
 }
 

@@ -7,10 +7,13 @@
 //   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); then the UI event step
 //      (pointer events reach UI elements: a tap clicks a button, see EventSystem.h); then early hooks.
 //   2. Start of every component that is enabled on an active object and has not had its Start.
-//   3. Update, in creation order.
+//   3. Update, in execution order: components whose class gives a negative Component::ExecutionOrder
+//      first, then those of order 0 (nearly all), then the positive ones; within one order, creation
+//      order. The order is the class's, so it holds whichever object was made first (a component that
+//      must step after another that may be made later, or made again, says so with its order).
 //   4. Routine resumptions, in the order the routines started waiting.
 //   5. Animation hooks (animator clocks, animation events).
-//   6. LateUpdate, in creation order.
+//   6. LateUpdate, in the same execution order.
 //   7. End of frame: end-of-frame waits resume, then deferred destructions run (children first: disable
 //      step, then destruction step, then their routines end), then a requested scene switch happens.
 // Components created during a frame get no step of that frame; they start in the next one. Step 1 comes
@@ -103,7 +106,7 @@ class Engine {
   SettingsStore& Settings() { return mSettings; }
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
-  size_t ComponentCount() const { return mUpdateList.size() - mDeadInUpdateList; }
+  size_t ComponentCount() const { return mUpdateList.size() + mOrderedList.size() - mDeadInUpdateList; }
 
   // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
   // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
@@ -194,8 +197,11 @@ class Engine {
   ContentIndex mContent;
 
   std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
-  std::vector<Handle<Component>> mUpdateList;                // creation order
+  std::vector<Handle<Component>> mUpdateList;                // order 0, creation order
   size_t mDeadInUpdateList = 0;
+  // Components of a non-zero execution order (few), by order then creation; walked around mUpdateList.
+  std::vector<std::pair<int, Handle<Component>>> mOrderedList;
+  void WalkFrameStep(bool aLate);
   std::vector<Handle<Component>> mPendingStart;
   std::vector<Handle<Object>> mDestroyQueue;
   std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path

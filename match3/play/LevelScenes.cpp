@@ -25,6 +25,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/EliteBoosterScenes.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -231,6 +232,7 @@ Match3Base& BuildLevel() {
   BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform());
   BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
+  BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
   lRoot.SetActive(true);
   return lBase;
@@ -242,6 +244,7 @@ void RegisterLevelScenes() {
   sRegistered = true;
   RegisterBoardScenes();
   RegisterTemplates();
+  RegisterEliteBoosterTemplates();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }
 

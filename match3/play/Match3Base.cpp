@@ -27,6 +27,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -88,8 +89,8 @@ void Match3Base::Awake() {
     lBoard->Initialize(lFacade, grid.get(), tileDataList, tilePools.get(), curveManager.get());
   if (VomitController* lVomit = vomitController.Get())
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
-  // The elite booster controller and the tutorial controller are initialized here with the facade
-  // and the grid once they exist.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->Initialize(lFacade, grid.get());
+  // The tutorial controller is initialized here with the facade and the grid once it exists.
 
   if (lData) displayCoinValue = lData->coins.Value();
   RefreshCoinCanvas();
@@ -161,8 +162,7 @@ void Match3Base::Update() {
   if (!levelLoaded) return;
   // The tutorial's input hold comes first here once the tutorial controller exists.
   if (DevelopmentMode::Enabled() && Input::GetKeyDown(KeyCode::Space)) {
-    // Spawns the first elite booster once the elite booster controller exists.
-    Log::Info("Match3Base: developer key Space (elite booster 0) has no elite booster to spawn yet");
+    if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(0);
   }
   if (curveManager) curveManager->UpdateCurves();
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->Upkeep();
@@ -228,7 +228,10 @@ bool Match3Base::StandardStep() {
   DeveloperKeys(lAllowPress);
   lBoard->HandleInput(lAllowPress);
   lBoard->UpdateTiles();
-  // The elite booster controller's placing mode (state PlacingEliteBooster) is entered here.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) {
+    if (lElite->IsPlacing()) currentState = GameState::PlacingEliteBooster;
+    if (lElite->IsPurchasingWindowOpen()) EnableCoinCanvas();
+  }
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) {
     if (swaps >= 1 && swaps <= kLowSwaps)
       lWarning->triggerEffect();
@@ -287,7 +290,7 @@ void Match3Base::EnterWaitingForGameToFinish(bool aObjectivesMet) {
   sanityTimer = 0;
   currentState = GameState::WaitingForGameToFinish;
   if (aObjectivesMet && lBoard) lBoard->StopNoMatchDetection();
-  // With the objectives met the elite booster buttons are locked here with stateLock.
+  if (aObjectivesMet) LockEliteBoosterButtons(true);
 }
 
 void Match3Base::StartShuffle(bool aShowBanner) {
@@ -295,7 +298,7 @@ void Match3Base::StartShuffle(bool aShowBanner) {
   if (aShowBanner) {
     if (Canvas* lBanner = noPossibleMatchesCanvas.Get()) lBanner->SetEnabled(true);
   }
-  // The elite booster buttons are locked here with stateLock.
+  LockEliteBoosterButtons(true);
   currentState = GameState::WaitingToShuffle;
   if (Match3GameBoard* lBoard = gameBoard.Get())
     if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->ClearResult();
@@ -308,8 +311,9 @@ bool Match3Base::PlacingEliteBoosterStep() {
       if (AudioManager* lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase)
         lAudio->cachedDatabase->ResetSequence(kMatchSequence);
   }
-  // Until the elite booster controller exists nothing places a booster: back to normal play.
-  currentState = GameState::Standard;
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  if (lElite) lElite->HandlePlacingEliteBooster();
+  if (!lElite || !lElite->IsPlacing()) currentState = GameState::Standard;
   if (PersistentGameData* lData = PersistentGameData::Instance()) lData->gameStats.matchTime += Time::DeltaTime();
   return true;
 }
@@ -327,6 +331,9 @@ void Match3Base::DecideLevel() {
       std::all_of(allObjectives.begin(), allObjectives.end(), [](const auto& aPair) { return aPair.second.IsMet(); });
   if (HintController* lHints = hintController.Get()) lHints->ReportLevelFinished();
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) lWarning->disableEffect();
+  // A picked or riding elite booster lets go first: a broom's hold on the swap count would otherwise
+  // outlive play (the win conversion would keep making boosters, play-on would add no swaps).
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->ReleaseForLevelEnd();
   // The win conversion and outro, and the out-of-moves panel with its play-on, take these branches
   // over; until then the level is decided at once.
   currentState = lWon ? GameState::Won : GameState::Lost;
@@ -378,7 +385,7 @@ bool Match3Base::FinishShufflingStep() {
   allowInput.RemoveLock(stateLock);
   for (Canvas* lBanner : {noPossibleMatchesCanvas.Get(), shufflePendingCanvas.Get()})
     if (lBanner) lBanner->SetEnabled(false);
-  // The elite booster buttons are unlocked here.
+  LockEliteBoosterButtons(false);
   if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->AllowNoMatchDetection(true);
   currentState = GameState::Standard;
   forceShuffle = false;
@@ -427,4 +434,16 @@ void Match3Base::RefreshCoinCanvas() {
   if (!lData) return;
   displayCoinValue = lData->coins.Value();
   if (Text* lText = currentCoinsText.Get()) lText->SetText(std::to_string(displayCoinValue));
+}
+
+void Match3Base::LockEliteBoosterButtons(bool aLocked) {
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lElite || !lData) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(lData->eliteBoosters.size()); ++i) {
+    if (aLocked)
+      lElite->LockButton(i, stateLock);
+    else
+      lElite->UnlockButton(i, stateLock);
+  }
 }

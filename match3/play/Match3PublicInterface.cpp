@@ -5,6 +5,7 @@
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3Base.h"
 
 MenuTranslator* Match3PublicInterface::MiscTranslations() const { return miscTranslations.Get(); }
@@ -205,4 +206,20 @@ bool Match3PublicInterface::ReplaceTileWithBooster(int32_t aBoosterId, const Vec
 
 void Match3PublicInterface::AddVomitPoints() {
   if (VomitController* lVomit = vomitController.Get()) lVomit->AddVomitPoints();
+}
+
+void Match3PublicInterface::SpawnEliteBooster(int32_t aIndex) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(aIndex);
+}
+
+void Match3PublicInterface::SpawnEliteBoosterNoPlacement(int32_t aIndex) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBoosterNoPlacement(aIndex);
+}
+
+void Match3PublicInterface::AddEliteBoosterCount(int32_t aIndex, int32_t aAmount) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->AddCount(aIndex, aAmount);
+}
+
+void Match3PublicInterface::EnableEliteBoosterButtonHighlight(int32_t aIndex, bool aValue) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->EnabeHighlight(aIndex, aValue);
 }

@@ -22,6 +22,7 @@
 
 class AdjacentPopData;
 class BoosterController;
+class EliteBoosterController;
 class Match3Base;
 class Match3GameBoard;
 class Match3Grid;
@@ -44,6 +45,7 @@ class Match3PublicInterface : public Component {
   Handle<BoosterController> boosterController;  // boosters placed on the board
   Handle<VomitController> vomitController;      // the vomit meter
   Handle<MenuTranslator> miscTranslations;      // the level scene's miscellaneous texts
+  Handle<EliteBoosterController> eliteBoosterController;  // the elite booster bar
 
   // --- Level controller. ---
   int32_t TotalSwaps() const;      // the level's swaps as authored
@@ -108,6 +110,12 @@ class Match3PublicInterface : public Component {
 
   // --- Vomit meter. ---
   virtual void AddVomitPoints();
+
+  // --- Elite booster controller. ---
+  void SpawnEliteBooster(int32_t aIndex);             // pick, then place with a tap on a tile
+  void SpawnEliteBoosterNoPlacement(int32_t aIndex);  // pick; it acts on its own (the broom)
+  void AddEliteBoosterCount(int32_t aIndex, int32_t aAmount);
+  void EnableEliteBoosterButtonHighlight(int32_t aIndex, bool aValue);
 
   static constexpr float kBoardFadeSeconds = 1.0f / 3.0f;
 
