@@ -1,10 +1,13 @@
 // Elite boosters from the park: in a late campaign level the player presses each elite booster's
 // button, places it with a tap (the broom rides a drag), sees what it did and its stock fall by one;
 // and a level won with a broom still picked pays out and returns to the park.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "ScriptRun.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"
@@ -162,4 +165,47 @@ TEST_F(EliteBoosterRoad, ALevelWonWithABroomPickedPaysOutAndReturnsToThePark) {
   ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
   Step(5);
   EXPECT_EQ(PersistentGameData::Instance()->currentLevelNumber, 26);
+}
+
+// The same from the terminal, as a player types it: a first level won (so the save exists), the save
+// moved on to level 26, then each elite booster pressed and placed.
+class EliteBoosterScript : public ScriptRun {};
+
+TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWork) {
+  Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
+      "frames 120\ndrag cell:0,4 cell:0,3\nframes 150\ndrag cell:4,3 cell:4,4\nframes 200\npress ResultContinue\n"
+      "wait 3\nframes 10\n");
+  const auto lSave = mDir / "data" / "savefile.gls";
+  std::string lText;
+  {
+    std::ifstream lIn(lSave);
+    std::stringstream lAll;
+    lAll << lIn.rdbuf();
+    lText = lAll.str();
+  }
+  const size_t lAt = lText.find("\"level\":1,");
+  ASSERT_NE(lAt, std::string::npos) << lText;
+  lText.replace(lAt, 10, "\"level\":25,");
+  std::ofstream(lSave) << lText;
+
+  const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
+                               "frames 120\nshow\npress EliteEagle\nshow\ntap cell:2,3\nframes 200\nshow\n"
+                               "wait 2\npress EliteFreefall\ntap cell:3,3\nframes 30\nshow\nframes 200\n"
+                               "press EliteBroom\nshow\npress EliteBroom\nshow\n");
+  const size_t lStart = lOut.find("  Blue\n  10\n[EliteBoosterBar]\n  <Eagle 3> EliteEagle\n  <Freefall 3> EliteFreefall\n"
+                                  "  <Broom 3> EliteBroom\n");
+  ASSERT_NE(lStart, std::string::npos) << lOut;
+  const size_t lPicked = lOut.find("  <Eagle 3 - tap a tile> EliteEagle\n", lStart);
+  ASSERT_NE(lPicked, std::string::npos) << lOut;
+  // The eagle took blues from its row, and one eagle from the stock.
+  const size_t lFlown = lOut.find("  Blue\n  7\n[EliteBoosterBar]\n  <Eagle 2> EliteEagle\n", lPicked);
+  ASSERT_NE(lFlown, std::string::npos) << lOut;
+  // The freefall rides on its tile ("^" on the board) and leaves the stock one lower.
+  const size_t lLaunched = lOut.find("^", lFlown);
+  ASSERT_NE(lLaunched, std::string::npos) << lOut;
+  const size_t lFreefall = lOut.find("  <Freefall 2> EliteFreefall\n", lLaunched);
+  ASSERT_NE(lFreefall, std::string::npos) << lOut;
+  const size_t lBroom = lOut.find("  <Broom 3 - your next match is free> EliteBroom\n", lFreefall);
+  ASSERT_NE(lBroom, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("  <Broom 3> EliteBroom\n", lBroom), std::string::npos) << lOut;  // pressed again: dropped
 }
