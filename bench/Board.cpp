@@ -1,13 +1,16 @@
 // The board: one frame step of a busy 9 x 9 level while it cascades, one whole possible-move search
-// of a 9 x 9 board that has no move, and one level build (with the teardown of the previous build).
+// of a 9 x 9 board that has no move (all its frames), against a naive search of the same board, and
+// one level build (with the teardown of the previous build).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "framework/MultiLock.h"
 #include "match3/board/BoardScenes.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
@@ -91,9 +94,15 @@ void BM_BoardFrameDuringCascade(benchmark::State& aState) {
 void BM_PossibleMoveSearchNoMove(benchmark::State& aState) {
   Board b;
   b.controller->Assemble(*StuckNineByNine());
+  NoMatchDetection* lSearch = b.board->NoMatchDetector();
+  // The level controller must not start a search of its own (and shuffle) while the board settles:
+  // every timed search starts from nothing.
+  const int32_t lSettling = MultiLock::GetUniqueLock();
+  lSearch->AllowMatchDetection().AddLock(lSettling);
   b.world.Step(120);
   b.controller->SetEnabled(false);  // no shuffle: the same stuck board for every search
-  NoMatchDetection* lSearch = b.board->NoMatchDetector();
+  lSearch->StopNoMatchDetection();
+  lSearch->AllowMatchDetection().RemoveLock(lSettling);
   int64_t lFrames = 0;
   for (auto _ : aState) {
     lSearch->ClearResult();
@@ -107,6 +116,44 @@ void BM_PossibleMoveSearchNoMove(benchmark::State& aState) {
   }
   aState.counters["frames_per_search"] =
       benchmark::Counter(static_cast<double>(lFrames), benchmark::Counter::kAvgIterations);
+}
+
+// The reference for the search, done the naive way: the same stuck board as a grid of tile ids; for
+// every column and every slide of it (each offset, up and down), a fresh copy of the board with the
+// column slid round, then every cell checked for a line of three by walking its row and its column.
+void BM_NaiveMoveSearch(benchmark::State& aState) {
+  constexpr int kSide = 9;
+  using Grid = std::vector<std::vector<int>>;  // [x][y], 0 for an empty cell
+  Board b;
+  b.controller->Assemble(*StuckNineByNine());
+  b.world.Step(120);
+  Grid lBoard(kSide, std::vector<int>(kSide, 0));
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      if (Match3Tile* lTile = b.board->GetGrid()->GetTileOnGrid(x, y)) lBoard[x][y] = lTile->Id();
+  auto lInLine = [](const Grid& g, int x, int y) {
+    const int lId = g[x][y];
+    if (lId == 0) return false;
+    int lAcross = 1, lDown = 1;
+    for (int i = x - 1; i >= 0 && g[i][y] == lId; --i) ++lAcross;
+    for (int i = x + 1; i < kSide && g[i][y] == lId; ++i) ++lAcross;
+    for (int i = y - 1; i >= 0 && g[x][i] == lId; --i) ++lDown;
+    for (int i = y + 1; i < kSide && g[x][i] == lId; ++i) ++lDown;
+    return lAcross >= 3 || lDown >= 3;
+  };
+  for (auto _ : aState) {
+    bool lFound = false;
+    for (int x = 0; x < kSide && !lFound; ++x)
+      for (int lDirection : {1, -1})
+        for (int lOffset = 1; lOffset < kSide && !lFound; ++lOffset) {
+          Grid lTry = lBoard;
+          for (int y = 0; y < kSide; ++y) lTry[x][((y + lDirection * lOffset) % kSide + kSide) % kSide] = lBoard[x][y];
+          for (int cx = 0; cx < kSide && !lFound; ++cx)
+            for (int cy = 0; cy < kSide && !lFound; ++cy) lFound = lInLine(lTry, cx, cy);
+        }
+    benchmark::DoNotOptimize(lFound);
+    if (lFound) aState.SkipWithError("the board has a move");
+  }
 }
 
 void BM_AssembleLevel(benchmark::State& aState) {
@@ -124,4 +171,5 @@ void BM_AssembleLevel(benchmark::State& aState) {
 
 BENCHMARK(BM_BoardFrameDuringCascade)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PossibleMoveSearchNoMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NaiveMoveSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AssembleLevel)->Unit(benchmark::kMicrosecond);

@@ -32,8 +32,17 @@ struct FullSave {
     lObject.AddComponent<ItemManager>(lConfig.lifeCapItems, lConfig.miscCatalogue);
     auto& d = lObject.AddComponent<PersistentGameData>(lConfig);
     d.LoadLocalSave();
-    d.StoryProgress()->SetText(BigRecord("chapters", 300));
-    d.TaskObjectData()->SetText(BigRecord("buildings", 120));
+    d.StoryProgress()->SetActiveChapterId("5b8e2a41-7c3d-4f09-9e1a-2d6b8c4f0a17");
+    for (int i = 0; i < 40; ++i) d.StoryProgress()->RecordEventCompletion(fmt::format("event_{}", i));
+    for (int i = 0; i < 30; ++i) d.StoryProgress()->RecordTaskIntro(fmt::format("task_{}", i));
+    for (int i = 0; i < 20; ++i) d.StoryProgress()->RecordTaskCompletion(fmt::format("task_{}", i));
+    for (int i = 20; i < 30; ++i) d.StoryProgress()->RecordSubtaskCompletion(fmt::format("task_{}", i));
+    for (int i = 0; i < 120; ++i) {
+      const TaskObject lBuilding = TaskObject::Make(fmt::format("building_{}", i), 3600);
+      d.TaskObjectData()->MarkBuildTimeNow(lBuilding);
+      d.TaskObjectData()->MarkCollectionTimeNow(lBuilding);
+      d.TaskObjectData()->RecordResearchChange(lBuilding, i % 3, i * 10);
+    }
     d.EventData()->SetText(BigRecord("events", 40));
     d.PushData()->SetText(BigRecord("pushes", 20));
     d.RequestData()->SetText(BigRecord("requests", 50));

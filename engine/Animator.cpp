@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -11,25 +12,41 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 
-namespace {
-// Every enabled animator, stepped in the order they were enabled.
+// Every enabled animator, stepped in the order they were enabled. Disabling one blanks its entry (its
+// slot is kept in the animator), and blanks are dropped after the pass, so the list is never copied.
 struct AnimatorClock {
   explicit AnimatorClock(Engine& aEngine) {
     aEngine.AddFrameHook(FrameHook::Animation, [this] { Step(); });
   }
   void Step() {
-    const auto lSnapshot = animators;
-    for (const auto& lH : lSnapshot) {
-      Animator* lAnimator = lH.Get();
-      if (!lAnimator || !lAnimator->IsActiveAndEnabled()) continue;
-      lAnimator->Advance(lAnimator->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-    }
-    std::erase_if(animators, [](const Handle<Animator>& h) { return !h || !h->IsActiveAndEnabled(); });
+    stepping = true;
+    const float lScaled = Time::DeltaTime();
+    const float lUnscaled = Time::UnscaledDeltaTime();
+    const size_t lCount = animators.size();  // those enabled during the pass start in the next one
+    for (size_t i = 0; i < lCount; ++i)
+      if (Animator* lAnimator = animators[i].Get()) lAnimator->Advance(lAnimator->unscaledTime ? lUnscaled : lScaled);
+    stepping = false;
+    if (blanks > 0) Compact();
   }
+  void Add(Animator& aAnimator, size_t& aSlot) {
+    aSlot = animators.size();
+    animators.emplace_back(&aAnimator);
+  }
+  void Remove(Animator& aAnimator, size_t& aSlot) {
+    if (aSlot < animators.size() && animators[aSlot].Get() == &aAnimator) {
+      animators[aSlot].Reset();
+      ++blanks;
+      if (!stepping) Compact();
+    }
+    aSlot = SIZE_MAX;
+  }
+  void Compact();
   std::vector<Handle<Animator>> animators;
+  size_t blanks = 0;
+  bool stepping = false;
 };
 
-
+namespace {
 std::map<std::string, StateMachineBehaviour::Factory, std::less<>>& BehaviourTypes() {
   static std::map<std::string, StateMachineBehaviour::Factory, std::less<>> sTypes;
   return sTypes;
@@ -439,15 +456,26 @@ void Animator::Reset() {
 
 void Animator::Awake() {}
 
+void AnimatorClock::Compact() {
+  size_t lOut = 0;
+  for (size_t i = 0; i < animators.size(); ++i) {
+    Animator* lAnimator = animators[i].Get();
+    if (!lAnimator) continue;
+    lAnimator->mClockSlot = lOut;
+    animators[lOut++] = animators[i];
+  }
+  animators.resize(lOut);
+  blanks = 0;
+}
+
 void Animator::OnEnable() {
   if (mDisabledOnce && !keepStateOnDisable) Reset();
-  Engine::Current().Extension<AnimatorClock>().animators.push_back(this);
+  Engine::Current().Extension<AnimatorClock>().Add(*this, mClockSlot);
 }
 
 void Animator::OnDisable() {
   mDisabledOnce = true;
-  auto& lList = Engine::Current().Extension<AnimatorClock>().animators;
-  std::erase_if(lList, [this](const Handle<Animator>& h) { return h.Get() == this; });
+  Engine::Current().Extension<AnimatorClock>().Remove(*this, mClockSlot);
 }
 
 int Animator::Param(std::string_view aName, AnimatorParameterType aType, const char* aCall) const {
@@ -461,31 +489,46 @@ int Animator::Param(std::string_view aName, AnimatorParameterType aType, const c
 }
 
 void Animator::SetBool(std::string_view aName, bool aValue) {
-  if (int i = Param(aName, AnimatorParameterType::Bool, "SetBool"); i >= 0) mValues[static_cast<size_t>(i)] = aValue ? 1.0f : 0.0f;
+  if (int i = Param(aName, AnimatorParameterType::Bool, "SetBool"); i >= 0) {
+    mValues[static_cast<size_t>(i)] = aValue ? 1.0f : 0.0f;
+    ParametersChanged();
+  }
 }
 bool Animator::GetBool(std::string_view aName) const {
   const int i = Param(aName, AnimatorParameterType::Bool, "GetBool");
   return i >= 0 && mValues[static_cast<size_t>(i)] != 0.0f;
 }
 void Animator::SetInteger(std::string_view aName, int aValue) {
-  if (int i = Param(aName, AnimatorParameterType::Int, "SetInteger"); i >= 0) mValues[static_cast<size_t>(i)] = static_cast<float>(aValue);
+  if (int i = Param(aName, AnimatorParameterType::Int, "SetInteger"); i >= 0) {
+    mValues[static_cast<size_t>(i)] = static_cast<float>(aValue);
+    ParametersChanged();
+  }
 }
 int Animator::GetInteger(std::string_view aName) const {
   const int i = Param(aName, AnimatorParameterType::Int, "GetInteger");
   return i >= 0 ? static_cast<int>(mValues[static_cast<size_t>(i)]) : 0;
 }
 void Animator::SetFloat(std::string_view aName, float aValue) {
-  if (int i = Param(aName, AnimatorParameterType::Float, "SetFloat"); i >= 0) mValues[static_cast<size_t>(i)] = aValue;
+  if (int i = Param(aName, AnimatorParameterType::Float, "SetFloat"); i >= 0) {
+    mValues[static_cast<size_t>(i)] = aValue;
+    ParametersChanged();
+  }
 }
 float Animator::GetFloat(std::string_view aName) const {
   const int i = Param(aName, AnimatorParameterType::Float, "GetFloat");
   return i >= 0 ? mValues[static_cast<size_t>(i)] : 0.0f;
 }
 void Animator::SetTrigger(std::string_view aName) {
-  if (int i = Param(aName, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) mValues[static_cast<size_t>(i)] = 1.0f;
+  if (int i = Param(aName, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) {
+    mValues[static_cast<size_t>(i)] = 1.0f;
+    ParametersChanged();
+  }
 }
 void Animator::ResetTrigger(std::string_view aName) {
-  if (int i = Param(aName, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) mValues[static_cast<size_t>(i)] = 0.0f;
+  if (int i = Param(aName, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) {
+    mValues[static_cast<size_t>(i)] = 0.0f;
+    ParametersChanged();
+  }
 }
 bool Animator::IsTriggerSet(std::string_view aName) const {
   const int i = Param(aName, AnimatorParameterType::Trigger, "IsTriggerSet");
@@ -507,6 +550,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int aLayer) const {
 }
 
 Animator::BehaviourList* Animator::BehavioursOf(int aLayer, int aState) {
+  if (mBehaviours.empty()) return nullptr;
   auto lIt = mBehaviours.find({aLayer, aState});
   return lIt == mBehaviours.end() ? nullptr : &lIt->second;
 }
@@ -515,17 +559,42 @@ void Animator::ExitState(int aLayer) {
   LayerState& l = mLayers[static_cast<size_t>(aLayer)];
   if (!l.started) return;
   l.started = false;
+  l.idle = false;
   if (BehaviourList* lList = BehavioursOf(aLayer, l.state)) {
     const AnimatorStateInfo lInfo = InfoOf(aLayer);
     for (auto& b : *lList) b->OnStateExit(*this, lInfo, aLayer);
   }
 }
 
+void Animator::Settle(int aLayer) {
+  LayerState& l = mLayers[static_cast<size_t>(aLayer)];
+  const auto& lState = mController->layers[static_cast<size_t>(aLayer)].states[static_cast<size_t>(l.state)];
+  l.idle = l.started && lState.events.empty() && !BehavioursOf(aLayer, l.state);
+  l.stateSpeed = lState.speed;
+  l.length = lState.length;
+}
+
+void Animator::ParametersChanged() {
+  for (LayerState& l : mLayers) l.quietUntil = -1;
+}
+
+float Animator::NextExitTime(int aLayer) const {
+  const LayerState& l = mLayers[static_cast<size_t>(aLayer)];
+  float lNext = std::numeric_limits<float>::infinity();
+  for (const auto& t : mController->layers[static_cast<size_t>(aLayer)].transitions) {
+    if (t.from == -1 ? t.to == l.state : t.from != l.state) continue;
+    if (t.hasExitTime && t.exitTime > l.time) lNext = std::min(lNext, t.exitTime);
+  }
+  return lNext;
+}
+
 void Animator::StartState(int aLayer, int aState, float aTime, bool aFromPlay) {
   LayerState& l = mLayers[static_cast<size_t>(aLayer)];
+  l.quietUntil = -1;
   l.state = aState;
   l.time = aTime;
   l.started = true;
+  Settle(aLayer);
   l.fireStart = aFromPlay;
   Handle<Animator> lSelf = this;
   if (BehaviourList* lList = BehavioursOf(aLayer, aState)) {
@@ -577,14 +646,55 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& aTransition,
   return true;
 }
 
-void Animator::StepLayer(int aLayer, float aDeltaTime) {
+const AnimatorController::Transition* Animator::FirstTransition(int aLayer) const {
+  const LayerState& l = mLayers[static_cast<size_t>(aLayer)];
+  for (const auto& t : mController->layers[static_cast<size_t>(aLayer)].transitions) {
+    if (t.from == -1 ? t.to == l.state : t.from != l.state) continue;
+    if (ConditionsHold(t, l)) return &t;
+  }
+  return nullptr;
+}
+
+void Animator::TakeTransition(int aLayer, const AnimatorController::Transition& aTransition) {
+  Handle<Animator> lSelf = this;
+  const auto lKeep = mController;
+  const int lTo = aTransition.to;
+  const float lOffset = aTransition.offset;
+  for (const auto& c : aTransition.conditions)
+    if (lKeep->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+      mValues[static_cast<size_t>(c.parameter)] = 0.0f;
+  ExitState(aLayer);
+  if (!lSelf || mController != lKeep) return;
+  StartState(aLayer, lTo, lOffset, false);
+}
+
+bool Animator::StepLayer(int aLayer, float aDeltaTime) {
+  // An idle layer (a started state with no events and no behaviours) only moves its clock and tests
+  // its transitions: no code outside the animator runs, so nothing can change under it.
+  {
+    LayerState& l = mLayers[static_cast<size_t>(aLayer)];
+    if (l.idle) {
+      l.fireStart = false;
+      l.time += aDeltaTime * mSpeed * l.stateSpeed / l.length;
+      // With the parameters as they were, a transition that did not hold can only come to hold when
+      // the time passes one's exit time.
+      if (l.time < l.quietUntil) return false;
+      const AnimatorController::Transition* lTransition = FirstTransition(aLayer);
+      if (!lTransition) {
+        l.quietUntil = NextExitTime(aLayer);
+        return false;
+      }
+      TakeTransition(aLayer, *lTransition);
+      return true;
+    }
+  }
   Handle<Animator> lSelf = this;
   const auto lKeep = mController;
   const auto& lLayerDef = lKeep->layers[static_cast<size_t>(aLayer)];
   if (!mLayers[static_cast<size_t>(aLayer)].started) {
     LayerState& l = mLayers[static_cast<size_t>(aLayer)];
     StartState(aLayer, l.state, l.time, false);
-    if (!lSelf || mController != lKeep) return;
+    if (!lSelf || mController != lKeep) return true;
   } else {
     LayerState& l = mLayers[static_cast<size_t>(aLayer)];
     const auto& lState = lLayerDef.states[static_cast<size_t>(l.state)];
@@ -593,35 +703,25 @@ void Animator::StepLayer(int aLayer, float aDeltaTime) {
     l.fireStart = false;
     l.time += aDeltaTime * mSpeed * lState.speed / lState.length;
     FireEvents(aLayer, lFrom, l.time, lInclusive);
-    if (!lSelf || mController != lKeep) return;
+    if (!lSelf || mController != lKeep) return true;
   }
   if (BehaviourList* lList = BehavioursOf(aLayer, mLayers[static_cast<size_t>(aLayer)].state)) {
     const AnimatorStateInfo lInfo = InfoOf(aLayer);
     for (auto& b : *lList) {
       b->OnStateUpdate(*this, lInfo, aLayer);
-      if (!lSelf || mController != lKeep) return;
+      if (!lSelf || mController != lKeep) return true;
     }
   }
-  const LayerState& l = mLayers[static_cast<size_t>(aLayer)];
-  for (const auto& t : lLayerDef.transitions) {
-    if (t.from == -1 ? t.to == l.state : t.from != l.state) continue;
-    if (!ConditionsHold(t, l)) continue;
-    for (const auto& c : t.conditions)
-      if (lKeep->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
-        mValues[static_cast<size_t>(c.parameter)] = 0.0f;
-    ExitState(aLayer);
-    if (!lSelf || mController != lKeep) return;
-    StartState(aLayer, t.to, t.offset, false);
-    return;
-  }
+  if (const AnimatorController::Transition* lTransition = FirstTransition(aLayer)) TakeTransition(aLayer, *lTransition);
+  return true;
 }
 
 void Animator::Advance(float aDeltaTime) {
   if (!mController) return;
   Handle<Animator> lSelf = this;
   for (int i = 0; i < LayerCount(); ++i) {
-    StepLayer(i, aDeltaTime);
-    if (!lSelf || !IsActiveAndEnabled()) return;
+    // Only a layer that ran outside code (events, behaviours, a transition) can have changed things.
+    if (StepLayer(i, aDeltaTime) && (!lSelf || !IsActiveAndEnabled() || !mController)) return;
   }
 }
 
@@ -658,4 +758,5 @@ void Animator::AddBehaviour(int aLayer, std::string_view aState, std::unique_ptr
     return;
   }
   mBehaviours[{aLayer, lState}].push_back(std::move(aBehaviour));
+  if (aLayer >= 0 && aLayer < LayerCount() && mLayers[static_cast<size_t>(aLayer)].started) Settle(aLayer);
 }

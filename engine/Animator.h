@@ -154,6 +154,8 @@ class AnimatorController {
   int StateIndexByHash(int aLayer, int aHash) const;
 };
 
+struct AnimatorClock;
+
 class Animator : public Component {
   JR_COMPONENT(Animator)
  public:
@@ -214,13 +216,27 @@ class Animator : public Component {
     float time = 0;  // normalized
     bool started = false;   // OnStateEnter ran for the current state
     bool fireStart = true;  // the next step fires events at the start time inclusively
+    // No transition of the state can fire before its time reaches this, unless a parameter changes
+    // (which resets it): an idle layer does not test its transitions every frame.
+    float quietUntil = -1;
+    // The started state has no events and no behaviours; with its speed and length kept here, its
+    // step reads nothing but this.
+    bool idle = false;
+    float stateSpeed = 1;
+    float length = 1;
   };
+  void Settle(int aLayer);
+  void ParametersChanged();
+  float NextExitTime(int aLayer) const;
   void Reset();
   void StartState(int aLayer, int aState, float aTime, bool aFromPlay);
   void ExitState(int aLayer);
   void FireEvents(int aLayer, float aFrom, float aTo, bool aInclusiveFrom);
   bool ConditionsHold(const AnimatorController::Transition& aTransition, const LayerState& aLayer) const;
-  void StepLayer(int aLayer, float aDeltaTime);
+  // One layer's step; true when it ran code outside the animator (events, behaviours, transitions).
+  bool StepLayer(int aLayer, float aDeltaTime);
+  const AnimatorController::Transition* FirstTransition(int aLayer) const;
+  void TakeTransition(int aLayer, const AnimatorController::Transition& aTransition);
   AnimatorStateInfo InfoOf(int aLayer) const;
   int Param(std::string_view aName, AnimatorParameterType aType, const char* aCall) const;
   void PlayIndex(int aLayer, int aState, float aTime);
@@ -234,4 +250,6 @@ class Animator : public Component {
   std::map<std::pair<int, int>, BehaviourList> mBehaviours;  // (layer, state) -> behaviours
   float mSpeed = 1;
   bool mDisabledOnce = false;
+  size_t mClockSlot = SIZE_MAX;  // the entry in the engine's animator list while enabled
+  friend struct AnimatorClock;
 };

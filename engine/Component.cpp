@@ -1,9 +1,80 @@
 #include "engine/Component.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+namespace {
+// Size classes of 16 bytes up to 1 KiB, each carved from 64 KiB blocks, with a free list. Blocks are
+// never given back (the pools only grow to the most components alive at once). One thread, as the
+// engine.
+class ComponentPools {
+ public:
+  static constexpr size_t kStep = 16;
+  static constexpr size_t kLargest = 1024;
+  static constexpr size_t kBlock = 64 * 1024;
+
+  void* Allocate(size_t aSize) {
+    if (aSize == 0 || aSize > kLargest) return ::operator new(aSize);
+    Pool& lPool = mPools[(aSize + kStep - 1) / kStep];
+    if (!lPool.free.empty()) {
+      void* lOut = lPool.free.back();
+      lPool.free.pop_back();
+      return lOut;
+    }
+    const size_t lSize = (aSize + kStep - 1) / kStep * kStep;
+    if (lPool.next + lSize > lPool.end) {
+      mBlocks.push_back(std::make_unique<char[]>(kBlock));
+      lPool.next = mBlocks.back().get();
+      lPool.end = lPool.next + kBlock;
+    }
+    void* lOut = lPool.next;
+    lPool.next += lSize;
+    return lOut;
+  }
+  void Free(void* aPointer, size_t aSize) {
+    if (!aPointer) return;
+    if (aSize == 0 || aSize > kLargest) return ::operator delete(aPointer);
+    mPools[(aSize + kStep - 1) / kStep].free.push_back(aPointer);
+  }
+
+ private:
+  struct Pool {
+    char* next = nullptr;
+    char* end = nullptr;
+    std::vector<void*> free;
+  };
+  Pool mPools[kLargest / kStep + 1];
+  std::vector<std::unique_ptr<char[]>> mBlocks;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // let the sanitizer see every component's own allocation
+#else
+constexpr bool kPooled = true;
+#endif
+
+ComponentPools& Pools() {
+  static ComponentPools* sPools = new ComponentPools();  // outlives every component, on purpose
+  return *sPools;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t aSize) {
+  if constexpr (kPooled) return Pools().Allocate(aSize);
+  return ::operator new(aSize);
+}
+
+void Component::operator delete(void* aPointer, std::size_t aSize) noexcept {
+  if constexpr (kPooled) return Pools().Free(aPointer, aSize);
+  ::operator delete(aPointer, aSize);
+}
+
 Component::~Component() {
+  if (mRegistered)
+    if (Engine* lE = Engine::CurrentOrNull()) lE->Unregister(*this);
   if (!mRoutineIds.empty())
     if (Engine* lE = Engine::CurrentOrNull()) {
       const auto lIds = mRoutineIds;

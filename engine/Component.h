@@ -22,9 +22,13 @@
 //
 // Every component class is copyable (hierarchy copies copy each component with its current field
 // values) and declares itself with JR_COMPONENT(ClassName), which gives it its class name as text.
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -40,6 +44,15 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 class Component : public Object {
  public:
   ~Component() override;
+
+  // Components come from per-size pools, so those of one class made one after another lie side by
+  // side and the frame's walk over them reads memory in order (under the address sanitizer, the heap).
+  static void* operator new(std::size_t aSize);
+  static void operator delete(void* aPointer, std::size_t aSize) noexcept;
+  static void* operator new(std::size_t aSize, std::align_val_t aAlign) { return ::operator new(aSize, aAlign); }
+  static void operator delete(void* aPointer, std::size_t aSize, std::align_val_t aAlign) noexcept {
+    ::operator delete(aPointer, aSize, aAlign);
+  }
 
   virtual std::string_view ClassName() const = 0;
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
@@ -63,10 +76,15 @@ class Component : public Object {
   void StopAllRoutines();
   size_t RunningRoutineCount() const { return mRoutineIds.size(); }
 
+  // Which per-frame steps the class has (JR_COMPONENT works it out from the class): the engine walks
+  // only the components that have a step in its lists of Update and LateUpdate.
+  enum FrameStep : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
+  virtual unsigned FrameSteps() const { return kUpdateStep | kLateUpdateStep; }
+
   // Where the class's Update and LateUpdate run among all components: lower orders first, creation
-  // order within one order. Read once, when the component is attached; 0 for almost every class, so
-  // the frame walks creation order unless a class asks to run before (negative) or after (positive)
-  // the rest.
+  // order within one order (Engine.h). Read once, when the component is attached; 0 for almost every
+  // class, so the frame walks creation order unless a class asks to run before (negative) or after
+  // (positive) the rest.
   virtual int ExecutionOrder() const { return 0; }
 
   // A named message (SendMessage, animation events). Return true when handled.
@@ -105,13 +123,23 @@ class Component : public Object {
   bool mStarted = false;
   bool mDestroyed = false;     // OnDestroy ran (or is running)
   bool mWakeHeld = false;      // made while a scene builder runs: Awake waits for the builder's end
+  bool mRegistered = false;    // counted by the engine (not a transform, not under a template)
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  uint32_t mUpdateSlot = kNoSlot;  // index in the engine's Update list
+  uint32_t mLateSlot = kNoSlot;    // index in the engine's LateUpdate list
   std::vector<uint64_t> mRoutineIds;
 };
 
+// A class has a per-frame step when it (or a base between it and Component) declares Update or
+// LateUpdate: then &Type::Update is a member of that class rather than of Component.
 #define JR_COMPONENT(Type)                                                                             \
  public:                                                                                               \
   static constexpr std::string_view kClassName = #Type;                                                \
   std::string_view ClassName() const override { return kClassName; }                                   \
   std::unique_ptr<Component> CloneComponent() const override { return std::make_unique<Type>(*this); } \
+  unsigned FrameSteps() const override {                                                               \
+    return (std::is_same_v<decltype(&Type::Update), void (Component::*)()> ? 0u : kUpdateStep) |       \
+           (std::is_same_v<decltype(&Type::LateUpdate), void (Component::*)()> ? 0u : kLateUpdateStep); \
+  }                                                                                                    \
                                                                                                        \
  private:

@@ -73,6 +73,7 @@ Engine::Engine(EngineOptions aOptions)
     : mOptions(std::move(aOptions)), mSettings(mOptions.dataDir / "settings.json"), mContent(mOptions.contentDir) {
   mPrevious = gCurrent;
   gCurrent = this;
+  mRoutines.SetClock(&mTime);
   if (mOptions.seed) {
     Random::InitState(*mOptions.seed);
     Guid::Seed(*mOptions.seed);
@@ -120,24 +121,12 @@ void Engine::Step(float aUnscaledDelta) {
   RunHooks(FrameHook::Early);
 
   // 2. Before-first-frame steps.
-  std::vector<Handle<Component>> lPending;
-  lPending.swap(mPendingStart);
-  std::vector<Handle<Component>> lNotYet;
-  for (const auto& lH : lPending) {
-    Component* lC = lH.Get();
-    if (!lC || lC->mStarted) continue;
-    if (!lC->mEnableCalled) {
-      lNotYet.push_back(lH);
-      continue;
-    }
-    lC->mStarted = true;
-    Guarded(*lC, "Start", [&] { lC->Start(); });
-  }
-  lNotYet.insert(lNotYet.end(), mPendingStart.begin(), mPendingStart.end());
-  mPendingStart.swap(lNotYet);
+  RunStarts();
 
   // 3. Per-frame steps. Components created during the walk are appended and not visited.
-  WalkFrameStep(false);
+  WalkOrdered(false, false);
+  WalkFrameList(mUpdateList, "Update", [](Component& aC) { aC.Update(); });
+  WalkOrdered(true, false);
 
   // 4. Routines.
   mRoutines.ResumeDue();
@@ -146,27 +135,52 @@ void Engine::Step(float aUnscaledDelta) {
   RunHooks(FrameHook::Animation);
 
   // 6. Late per-frame steps.
-  WalkFrameStep(true);
+  WalkOrdered(false, true);
+  WalkFrameList(mLateList, "LateUpdate", [](Component& aC) { aC.LateUpdate(); });
+  WalkOrdered(true, true);
   RunHooks(FrameHook::Late);
 
   // 7. End of frame.
   mRoutines.ResumeEndOfFrame();
   FlushDestroyed();
   ProcessSceneRequests();
-  CompactUpdateList();
+  CompactFrameLists();
+}
+
+void Engine::RunStarts() {
+  if (mPendingStart.empty()) return;
+  mStartScratch.clear();
+  mStartScratch.swap(mPendingStart);
+  // In creation order, as the components were made (serials count up).
+  if (mStartScratch.size() > 1)
+    std::stable_sort(mStartScratch.begin(), mStartScratch.end(),
+                     [](const Handle<Component>& a, const Handle<Component>& b) { return a.Serial() < b.Serial(); });
+  // A component disabled again before this step is dropped: enabling it again lists it again.
+  for (const auto& lH : mStartScratch) {
+    Component* lC = lH.Get();
+    if (!lC || lC->mStarted || !lC->mEnableCalled) continue;
+    lC->mStarted = true;
+    Guarded(*lC, "Start", [lC] { lC->Start(); });
+  }
+  mStartScratch.clear();
 }
 
 void Engine::RunHooks(FrameHook aWhen) {
-  const auto lHooks = mHooks;
-  for (const auto& lHook : lHooks) {
-    if (lHook.when != aWhen) continue;
-    const bool lLive = std::any_of(mHooks.begin(), mHooks.end(), [&](const Hook& h) { return h.id == lHook.id; });
-    if (!lLive) continue;
+  // Hooks added while this runs wait for the next pass; removed ones are blanked, then dropped after.
+  ++mHookDepth;
+  const size_t lCount = mHooks.size();
+  for (size_t i = 0; i < lCount; ++i) {
+    Hook& lHook = mHooks[i];
+    if (lHook.when != aWhen || lHook.id == 0) continue;
     try {
       lHook.run();
     } catch (const std::exception& lEx) {
       Log::ErrorF("Frame hook failed: {}", lEx.what());
     }
+  }
+  if (--mHookDepth == 0 && mHooksDirty) {
+    std::erase_if(mHooks, [](const Hook& h) { return h.id == 0; });
+    mHooksDirty = false;
   }
 }
 
@@ -176,6 +190,14 @@ uint64_t Engine::AddFrameHook(FrameHook aWhen, std::function<void()> aHook) {
 }
 
 void Engine::RemoveFrameHook(uint64_t aId) {
+  if (mHookDepth > 0) {
+    for (Hook& h : mHooks)
+      if (h.id == aId) {
+        h.id = 0;  // the function stays: it may be the one running
+        mHooksDirty = true;
+      }
+    return;
+  }
   std::erase_if(mHooks, [aId](const Hook& h) { return h.id == aId; });
 }
 
@@ -249,39 +271,63 @@ GameObject& Engine::NewObject(std::string aName, Transform* aParent, int aScene)
 void Engine::Register(Component& aComponent) {
   if (dynamic_cast<Transform*>(&aComponent)) return;
   if (aComponent.mGameObject->mScene == kTemplateScene) return;
-  mPendingStart.push_back(&aComponent);
-  const int lOrder = aComponent.ExecutionOrder();
-  if (lOrder == 0) {
-    mUpdateList.push_back(&aComponent);
+  aComponent.mRegistered = true;
+  ++mComponentCount;
+  const unsigned lSteps = aComponent.FrameSteps();
+  if (const int lOrder = aComponent.ExecutionOrder(); lOrder != 0 && lSteps != 0) {
+    // After every entry of the same or a lower order: creation order within an order.
+    const auto lAt = std::upper_bound(mOrderedList.begin(), mOrderedList.end(), lOrder,
+                                      [](int aOrder, const OrderedEntry& aEntry) { return aOrder < aEntry.order; });
+    mOrderedList.insert(lAt, OrderedEntry{lOrder, lSteps, &aComponent, Handle<Component>(&aComponent)});
     return;
   }
-  // After every entry of the same or a lower order: creation order within an order.
-  const auto lAt = std::upper_bound(mOrderedList.begin(), mOrderedList.end(), lOrder,
-                                    [](int aOrder, const auto& aEntry) { return aOrder < aEntry.first; });
-  mOrderedList.insert(lAt, {lOrder, Handle<Component>(&aComponent)});
+  if (lSteps & Component::kUpdateStep) {
+    aComponent.mUpdateSlot = static_cast<uint32_t>(mUpdateList.size());
+    mUpdateList.push_back(&aComponent);
+  }
+  if (lSteps & Component::kLateUpdateStep) {
+    aComponent.mLateSlot = static_cast<uint32_t>(mLateList.size());
+    mLateList.push_back(&aComponent);
+  }
 }
 
-void Engine::WalkFrameStep(bool aLate) {
-  auto lRun = [&](Component* lC) {
-    if (!lC || !lC->mStarted || !lC->mEnableCalled) return;
+void Engine::Unregister(Component& aComponent) {
+  if (!aComponent.mRegistered) return;
+  aComponent.mRegistered = false;
+  --mComponentCount;
+  if (aComponent.mUpdateSlot < mUpdateList.size() && mUpdateList[aComponent.mUpdateSlot] == &aComponent) {
+    mUpdateList[aComponent.mUpdateSlot] = nullptr;
+    ++mDeadInUpdateList;
+  }
+  if (aComponent.mLateSlot < mLateList.size() && mLateList[aComponent.mLateSlot] == &aComponent) {
+    mLateList[aComponent.mLateSlot] = nullptr;
+    ++mDeadInLateList;
+  }
+  aComponent.mUpdateSlot = aComponent.mLateSlot = Component::kNoSlot;
+  if (!mOrderedList.empty())
+    std::erase_if(mOrderedList, [&](const OrderedEntry& aEntry) { return aEntry.component == &aComponent; });
+}
+
+void Engine::WalkOrdered(bool aAfter, bool aLate) {
+  if (mOrderedList.empty()) return;
+  const unsigned lStep = aLate ? Component::kLateUpdateStep : Component::kUpdateStep;
+  const std::vector<OrderedEntry> lEntries = mOrderedList;
+  for (const OrderedEntry& lEntry : lEntries) {
+    if ((lEntry.order > 0) != aAfter || !(lEntry.steps & lStep)) continue;
+    Component* lC = lEntry.handle.Get();
+    if (!lC || !lC->mStarted || !lC->mEnableCalled) continue;
     if (aLate)
-      Guarded(*lC, "LateUpdate", [&] { lC->LateUpdate(); });
+      Guarded(*lC, "LateUpdate", [lC] { lC->LateUpdate(); });
     else
-      Guarded(*lC, "Update", [&] { lC->Update(); });
-  };
-  // The ordered list is walked over a copy: a component made during the walk may be inserted anywhere.
-  const auto lOrdered = mOrderedList.empty() ? decltype(mOrderedList)() : mOrderedList;
-  size_t o = 0;
-  for (; o < lOrdered.size() && lOrdered[o].first < 0; ++o) lRun(lOrdered[o].second.Get());
-  const size_t lCount = mUpdateList.size();
-  for (size_t i = 0; i < lCount; ++i) lRun(mUpdateList[i].Get());
-  for (; o < lOrdered.size(); ++o) lRun(lOrdered[o].second.Get());
+      Guarded(*lC, "Update", [lC] { lC->Update(); });
+  }
 }
 
 void Engine::EnableComponent(Component& aComponent) {
   if (aComponent.mEnableCalled || aComponent.mDestroyed || !aComponent.mEnabled || aComponent.mWakeHeld) return;
   if (!aComponent.mGameObject->ActiveInHierarchy()) return;
   aComponent.mEnableCalled = true;
+  if (!aComponent.mStarted && aComponent.mRegistered) mPendingStart.push_back(&aComponent);
   Guarded(aComponent, "OnEnable", [&] { aComponent.OnEnable(); });
 }
 
@@ -401,8 +447,6 @@ void Engine::DestroyNow(GameObject& aObject) {
   for (const auto& lH : lHandles) {
     GameObject* lObj = lH.Get();
     if (!lObj) continue;
-    for (const auto& lC : lObj->mComponents)
-      if (!dynamic_cast<Transform*>(lC.get())) ++mDeadInUpdateList;
     mObjects.erase(lObj->mRef.serial);
   }
 }
@@ -425,17 +469,18 @@ void Engine::DestroyComponentNow(Component& aComponent) {
   aComponent.StopAllRoutines();
   auto& lList = lObj.mComponents;
   auto lIt = std::find_if(lList.begin(), lList.end(), [&](const auto& p) { return p.get() == &aComponent; });
-  if (lIt != lList.end()) {
-    lList.erase(lIt);
-    ++mDeadInUpdateList;
-  }
+  if (lIt != lList.end()) lList.erase(lIt);
 }
 
-void Engine::CompactUpdateList() {
-  if (mDeadInUpdateList < 64 || mDeadInUpdateList * 4 < mUpdateList.size()) return;
-  std::erase_if(mUpdateList, [](const Handle<Component>& h) { return !h; });
-  std::erase_if(mOrderedList, [](const auto& aEntry) { return !aEntry.second; });
-  mDeadInUpdateList = 0;
+void Engine::CompactFrameLists() {
+  auto lCompact = [](std::vector<Component*>& aList, size_t& aDead, uint32_t Component::*aSlot) {
+    if (aDead < 64 || aDead * 4 < aList.size()) return;
+    std::erase(aList, nullptr);
+    for (size_t i = 0; i < aList.size(); ++i) aList[i]->*aSlot = static_cast<uint32_t>(i);
+    aDead = 0;
+  };
+  lCompact(mUpdateList, mDeadInUpdateList, &Component::mUpdateSlot);
+  lCompact(mLateList, mDeadInLateList, &Component::mLateSlot);
 }
 
 GameObject& Engine::CloneTree(const GameObject& aOriginal, Transform* aParent, bool aWorldPositionStays,

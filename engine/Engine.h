@@ -28,6 +28,7 @@
 // Until the builder returns, a component of the scene is not awake: a routine it starts still runs its
 // first step at once (the builder should leave starting routines to Awake or Start).
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -106,7 +107,7 @@ class Engine {
   SettingsStore& Settings() { return mSettings; }
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
-  size_t ComponentCount() const { return mUpdateList.size() + mOrderedList.size() - mDeadInUpdateList; }
+  size_t ComponentCount() const { return mComponentCount; }
 
   // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
   // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
@@ -150,6 +151,7 @@ class Engine {
   // Objects.
   GameObject& NewObject(std::string aName, Transform* aParent, int aScene);
   void Register(Component& aComponent);
+  void Unregister(Component& aComponent);  // from the component's destructor
   void ActivateTree(GameObject& aRoot);    // Awake/OnEnable where now active
   void DeactivateTree(GameObject& aRoot);  // OnDisable and routines end where no longer active
   void EnableComponent(Component& aComponent);
@@ -167,7 +169,8 @@ class Engine {
                         const Component* aFind, Component** aFound);
   int CreationScene(Transform* aParent) const;
   bool IsSceneLive(int aScene) const;
-  void CompactUpdateList();
+  void CompactFrameLists();
+  void RunStarts();
 
   // Calls a life-cycle hook, logging an exception instead of letting it out of the frame.
   template <typename F>
@@ -179,6 +182,23 @@ class Engine {
     }
   }
   void LogStepFailure(Component& aComponent, const char* aStep, const char* aWhat);
+
+  // Steps 3 and 6: the list as it is when the walk begins (components made meanwhile are appended and
+  // wait for the next frame). The components are scattered in memory: fetch a few ahead.
+  template <typename F>
+  void WalkFrameList(std::vector<Component*>& aList, const char* aStep, F&& aCall) {
+    constexpr size_t kAhead = 8;
+    const size_t lCount = aList.size();
+    for (size_t i = 0; i < lCount; ++i) {
+      if (i + kAhead < lCount)
+        if (const Component* lNext = aList[i + kAhead]) {
+          __builtin_prefetch(lNext);
+          __builtin_prefetch(reinterpret_cast<const char*>(lNext) + 64);
+        }
+      Component* lC = aList[i];
+      if (lC && lC->mStarted && lC->mEnableCalled) Guarded(*lC, aStep, [&] { aCall(*lC); });
+    }
+  }
 
   // Scenes.
   SceneRecord* FindScene(int aHandle);
@@ -197,12 +217,26 @@ class Engine {
   ContentIndex mContent;
 
   std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
-  std::vector<Handle<Component>> mUpdateList;                // order 0, creation order
+  // The components that have an Update (a LateUpdate), in creation order; an entry is null once its
+  // component is gone (the component clears it), and the lists are compacted between frames.
+  std::vector<Component*> mUpdateList;
+  std::vector<Component*> mLateList;
   size_t mDeadInUpdateList = 0;
-  // Components of a non-zero execution order (few), by order then creation; walked around mUpdateList.
-  std::vector<std::pair<int, Handle<Component>>> mOrderedList;
-  void WalkFrameStep(bool aLate);
+  size_t mDeadInLateList = 0;
+  size_t mComponentCount = 0;
+  // The few components of a non-zero execution order, by order then creation; walked before (negative)
+  // and after (positive) the two lists above, over a copy, so a change during the walk waits.
+  struct OrderedEntry {
+    int order;
+    unsigned steps;
+    Component* component;
+    Handle<Component> handle;
+  };
+  std::vector<OrderedEntry> mOrderedList;
+  void WalkOrdered(bool aAfter, bool aLate);
+  // Enabled components that have not had their Start (the enable step adds them).
   std::vector<Handle<Component>> mPendingStart;
+  std::vector<Handle<Component>> mStartScratch;
   std::vector<Handle<Object>> mDestroyQueue;
   std::map<std::string, Handle<GameObject>> mTemplates;      // lower-case path
   bool mBuildingTemplate = false;
@@ -215,7 +249,9 @@ class Engine {
   int mNextSceneHandle = 1;
   std::vector<PendingLoad> mPendingLoads;
 
-  std::vector<Hook> mHooks;
+  std::deque<Hook> mHooks;  // a hook may add hooks while it runs: entries must not move
+  int mHookDepth = 0;
+  bool mHooksDirty = false;
   uint64_t mNextHookId = 1;
   bool mShutDown = false;
   bool mQuitRequested = false;

@@ -1,13 +1,26 @@
 #include "engine/Files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+std::function<int(int)>& SyncFunction() {
+  static std::function<int(int)> sSync;
+  return sSync;
+}
+int Sync(int aFd) { return SyncFunction() ? SyncFunction()(aFd) : ::fsync(aFd); }
+std::string ErrnoText(int aErrno) { return std::error_code(aErrno, std::generic_category()).message(); }
+}  // namespace
+
+void Files::SetSyncForTests(std::function<int(int)> aSync) { SyncFunction() = std::move(aSync); }
 
 bool Files::WriteAtomic(const std::filesystem::path& aPath, std::string_view aText, std::string* aError) {
   std::error_code lEc;
@@ -35,8 +48,11 @@ bool Files::WriteAtomic(const std::filesystem::path& aPath, std::string_view aTe
     }
     lDone += static_cast<size_t>(lN);
   }
-  if (::fsync(lFd) != 0 || ::close(lFd) != 0) {
-    if (aError) *aError = std::error_code(errno, std::generic_category()).message();
+  // The descriptor is closed whatever the sync answers.
+  const int lSyncErrno = Sync(lFd) != 0 ? errno : 0;
+  const int lCloseErrno = ::close(lFd) != 0 ? errno : 0;
+  if (lSyncErrno != 0 || lCloseErrno != 0) {
+    if (aError) *aError = ErrnoText(lSyncErrno != 0 ? lSyncErrno : lCloseErrno);
     ::unlink(lTemp.c_str());
     return false;
   }
@@ -44,6 +60,20 @@ bool Files::WriteAtomic(const std::filesystem::path& aPath, std::string_view aTe
   if (lEc) {
     if (aError) *aError = lEc.message();
     std::filesystem::remove(lTemp, lEc);
+    return false;
+  }
+  // The rename lives in the folder: until the folder is synced a power loss can bring the old file
+  // back. A file system that cannot sync a folder (EINVAL) has nothing more to do.
+  const std::filesystem::path lFolder = aPath.has_parent_path() ? aPath.parent_path() : std::filesystem::path(".");
+  const int lDirFd = ::open(lFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lDirFd < 0) {
+    if (aError) *aError = "the folder could not be opened to sync it: " + ErrnoText(errno);
+    return false;
+  }
+  const int lDirErrno = Sync(lDirFd) != 0 ? errno : 0;
+  ::close(lDirFd);
+  if (lDirErrno != 0 && lDirErrno != EINVAL) {
+    if (aError) *aError = "the folder could not be synced: " + ErrnoText(lDirErrno);
     return false;
   }
   return true;

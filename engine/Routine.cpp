@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Component.h"
@@ -65,7 +66,7 @@ bool RoutineHandle::Awaiter::await_ready() const noexcept {
 void RoutineHandle::Awaiter::Suspend(RoutineState* aState) const {
   if (!aState || !gScheduler) return;
   if (id == 0) {
-    gScheduler->Suspend(*aState, detail::MakeWait(WaitKind::Frame));
+    gScheduler->SuspendFrame(*aState);
     return;
   }
   RoutineState* lOther = gScheduler->Find(id);
@@ -85,11 +86,31 @@ bool detail::AlreadyOver(const WaitSpec& aSpec) {
   }
 }
 
+bool detail::TimedWait::await_ready() const noexcept { return testFirst && seconds <= kWaitEpsilon; }
+
 void detail::SuspendOn(RoutineState* aState, WaitSpec aSpec) {
   if (aState && gScheduler) gScheduler->Suspend(*aState, std::move(aSpec));
 }
 
+void detail::SuspendFrameOn(RoutineState* aState) {
+  if (aState && gScheduler) gScheduler->SuspendFrame(*aState);
+}
+
+void detail::SuspendTimedOn(RoutineState* aState, WaitKind aKind, double aSeconds) {
+  if (aState && gScheduler) gScheduler->SuspendTimed(*aState, aKind, aSeconds);
+}
+
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+// Heap order: the earliest due on top, then the earliest wait.
+struct LaterTimer {
+  template <typename T>
+  bool operator()(const T& a, const T& b) const {
+    return a.due != b.due ? a.due > b.due : a.entry.order > b.entry.order;
+  }
+};
+}  // namespace
 
 RoutineScheduler::RoutineScheduler() { gScheduler = this; }
 
@@ -103,118 +124,208 @@ RoutineScheduler& RoutineScheduler::Current() {
   return *gScheduler;
 }
 
+uint64_t RoutineScheduler::FrameCount() const { return mClock ? mClock->frameCount : Time::FrameCount(); }
+
+double RoutineScheduler::Clock(bool aRealtime) const {
+  if (mClock) return aRealtime ? mClock->unscaledTime : mClock->time;
+  return aRealtime ? Time::UnscaledTimeAsDouble() : Time::ScaledTimeAsDouble();
+}
+
 RoutineState* RoutineScheduler::Find(uint64_t aId) const {
   auto lIt = mRoutines.find(aId);
-  return lIt == mRoutines.end() ? nullptr : lIt->second.get();
+  return lIt == mRoutines.end() ? nullptr : lIt->second;
+}
+
+RoutineState& RoutineScheduler::NewState() {
+  if (mFree.empty()) {
+    mPool.push_back(std::make_unique<RoutineState>());
+    return *mPool.back();
+  }
+  RoutineState* lState = mFree.back();
+  mFree.pop_back();
+  return *lState;
 }
 
 uint64_t RoutineScheduler::Start(Component& aOwner, Routine::HandleType aCoroutine) {
   gScheduler = this;
-  auto lState = std::make_unique<RoutineState>();
-  lState->id = mNextId++;
-  lState->coroutine = aCoroutine;
-  lState->owner = &aOwner;
-  aCoroutine.promise().state = lState.get();
-  const uint64_t lId = lState->id;
-  mRoutines.emplace(lId, std::move(lState));
+  RoutineState& lState = NewState();
+  lState.id = mNextId++;
+  lState.coroutine = aCoroutine;
+  lState.owner = &aOwner;
+  lState.kind = WaitKind::None;
+  lState.running = false;
+  lState.stopPending = false;
+  aCoroutine.promise().state = &lState;
+  const uint64_t lId = lState.id;
+  mRoutines.emplace(lId, &lState);
   aOwner.mRoutineIds.push_back(lId);
-  Resume(lId);
+  Resume(lState);
   return lId;
 }
 
-void RoutineScheduler::Suspend(RoutineState& aState, WaitSpec aSpec) {
-  aState.wait = std::move(aSpec);
-  aState.waitFrame = Time::FrameCount();
-  aState.waitStart =
-      aState.wait.kind == WaitKind::SecondsRealtime ? Time::UnscaledTimeAsDouble() : Time::ScaledTimeAsDouble();
+void RoutineScheduler::BeginWait(RoutineState& aState, WaitKind aKind, bool aRealtime) {
+  aState.kind = aKind;
+  aState.waitFrame = FrameCount();
+  aState.waitStart = Clock(aRealtime);
   ++aState.waitSeq;
-  switch (aState.wait.kind) {
-    case WaitKind::EndOfFrame: mEndOfFrame.push_back({aState.id, aState.waitSeq}); break;
+}
+
+void RoutineScheduler::SuspendFrame(RoutineState& aState) {
+  aState.kind = WaitKind::Frame;
+  aState.waitFrame = FrameCount();
+  ++aState.waitSeq;
+  mFrameList.push_back({&aState, aState.waitSeq, mNextOrder++});
+}
+
+void RoutineScheduler::PushTimer(TimerHeap& aHeap, const Timer& aTimer) {
+  aHeap.heap.push_back(aTimer);
+  std::push_heap(aHeap.heap.begin(), aHeap.heap.end(), LaterTimer{});
+}
+
+void RoutineScheduler::SuspendTimed(RoutineState& aState, WaitKind aKind, double aSeconds) {
+  const bool lRealtime = aKind == WaitKind::SecondsRealtime;
+  BeginWait(aState, aKind, lRealtime);
+  aState.amount = aSeconds;
+  PushTimer(lRealtime ? mRealtimeTimers : mScaledTimers,
+            {aState.waitStart + aSeconds, {&aState, aState.waitSeq, mNextOrder++}});
+}
+
+void RoutineScheduler::Suspend(RoutineState& aState, WaitSpec aSpec) {
+  switch (aSpec.kind) {
+    case WaitKind::Frame: SuspendFrame(aState); return;
+    case WaitKind::Seconds:
+    case WaitKind::SecondsRealtime: SuspendTimed(aState, aSpec.kind, aSpec.amount); return;
+    default: break;
+  }
+  BeginWait(aState, aSpec.kind, false);
+  aState.until = std::move(aSpec.until);
+  aState.custom = std::move(aSpec.custom);
+  aState.routine = aSpec.routine;
+  switch (aState.kind) {
+    case WaitKind::EndOfFrame: mEndOfFrame.push_back({&aState, aState.waitSeq, mNextOrder++}); break;
     case WaitKind::Routine: break;  // resumed by the routine it waits on
-    default: mWaiting.push_back({aState.id, aState.waitSeq}); break;
+    default: mFrameList.push_back({&aState, aState.waitSeq, mNextOrder++}); break;
   }
 }
 
-bool RoutineScheduler::IsDue(const RoutineState& aState) const {
-  const bool lLaterFrame = Time::FrameCount() > aState.waitFrame;
-  switch (aState.wait.kind) {
-    case WaitKind::Frame: return lLaterFrame;
-    case WaitKind::Ready: return true;
-    case WaitKind::Seconds:
-      return lLaterFrame && Time::ScaledTimeAsDouble() - aState.waitStart >= aState.wait.amount - kWaitEpsilon;
-    case WaitKind::SecondsRealtime:
-      return lLaterFrame && Time::UnscaledTimeAsDouble() - aState.waitStart >= aState.wait.amount - kWaitEpsilon;
-    case WaitKind::Until: return lLaterFrame && (!aState.wait.until || aState.wait.until());
-    case WaitKind::Custom: return lLaterFrame && (!aState.wait.custom || !aState.wait.custom->KeepWaiting());
-    default: return false;
+void RoutineScheduler::TakeDueTimers(TimerHeap& aHeap, bool aRealtime) {
+  auto& lHeap = aHeap.heap;
+  if (lHeap.empty()) return;
+  const double lNow = Clock(aRealtime);
+  const uint64_t lFrame = FrameCount();
+  // Candidates a little early too: the exact rule below decides, as a poll of each would.
+  const double lLimit = lNow + 2 * kWaitEpsilon;
+  mNotYet.clear();
+  while (!lHeap.empty() && lHeap.front().due <= lLimit) {
+    std::pop_heap(lHeap.begin(), lHeap.end(), LaterTimer{});
+    const Timer lTimer = lHeap.back();
+    lHeap.pop_back();
+    const RoutineState& lState = *lTimer.entry.state;
+    if (lState.waitSeq != lTimer.entry.seq) {
+      if (aHeap.stale > 0) --aHeap.stale;
+      continue;
+    }
+    const bool lDue = lFrame > lState.waitFrame && lNow - lState.waitStart >= lState.amount - kWaitEpsilon;
+    if (lDue)
+      mDueTimers.push_back(lTimer.entry);
+    else
+      mNotYet.push_back(lTimer);
+  }
+  for (const Timer& lTimer : mNotYet) PushTimer(aHeap, lTimer);
+  // Drop the entries of routines that ended while waiting once they are most of the heap.
+  if (aHeap.stale > 64 && aHeap.stale * 2 > lHeap.size()) {
+    std::erase_if(lHeap, [](const Timer& t) { return t.entry.state->waitSeq != t.entry.seq; });
+    std::make_heap(lHeap.begin(), lHeap.end(), LaterTimer{});
+    aHeap.stale = 0;
   }
 }
 
 void RoutineScheduler::ResumeDue() {
   gScheduler = this;
-  std::vector<Entry> lList;
-  lList.swap(mWaiting);
-  std::vector<Entry> lKeep;
-  lKeep.reserve(lList.size());
-  for (const Entry& lEntry : lList) {
-    RoutineState* lState = Find(lEntry.id);
-    if (!lState || lState->waitSeq != lEntry.seq || lState->running) continue;
-    bool lDue = false;
-    try {
-      lDue = IsDue(*lState);
-    } catch (const std::exception& lEx) {
-      Log::ErrorF("Routine wait test failed: {}", lEx.what());
-      Destroy(lEntry.id, true);
+  const uint64_t lFrame = FrameCount();
+  mDueTimers.clear();
+  TakeDueTimers(mScaledTimers, false);
+  TakeDueTimers(mRealtimeTimers, true);
+  if (mDueTimers.size() > 1)
+    std::sort(mDueTimers.begin(), mDueTimers.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  mFrameSnapshot.clear();
+  mFrameSnapshot.swap(mFrameList);
+  mFrameKeep.clear();
+  // Both lists are in wait order: walk them merged, so every routine resumes (or is polled) at its turn.
+  size_t i = 0, j = 0;
+  const size_t lFrames = mFrameSnapshot.size(), lTimers = mDueTimers.size();
+  while (i < lFrames || j < lTimers) {
+    if (j < lTimers && (i >= lFrames || mDueTimers[j].order < mFrameSnapshot[i].order)) {
+      const Entry& lEntry = mDueTimers[j++];
+      if (IsLive(lEntry)) Resume(*lEntry.state);
       continue;
     }
+    const Entry lEntry = mFrameSnapshot[i++];
+    if (!IsLive(lEntry)) continue;
+    RoutineState& lState = *lEntry.state;
+    bool lDue = false;
+    try {
+      switch (lState.kind) {
+        case WaitKind::Frame: lDue = lFrame > lState.waitFrame; break;
+        case WaitKind::Ready: lDue = true; break;
+        case WaitKind::Until: lDue = lFrame > lState.waitFrame && (!lState.until || lState.until()); break;
+        case WaitKind::Custom:
+          lDue = lFrame > lState.waitFrame && (!lState.custom || !lState.custom->KeepWaiting());
+          break;
+        default: break;
+      }
+    } catch (const std::exception& lEx) {
+      Log::ErrorF("Routine wait test failed: {}", lEx.what());
+      Destroy(lState, true);
+      continue;
+    }
+    if (!IsLive(lEntry)) continue;  // the poll itself may have stopped it
     if (lDue)
-      Resume(lEntry.id);
+      Resume(lState);
     else
-      lKeep.push_back(lEntry);
+      mFrameKeep.push_back(lEntry);
   }
   // Routines still waiting began before those that started waiting during this pass.
-  lKeep.insert(lKeep.end(), mWaiting.begin(), mWaiting.end());
-  mWaiting.swap(lKeep);
+  if (!mFrameKeep.empty()) {
+    mFrameKeep.insert(mFrameKeep.end(), mFrameList.begin(), mFrameList.end());
+    mFrameList.swap(mFrameKeep);
+  }
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
   gScheduler = this;
-  std::vector<Entry> lList;
-  lList.swap(mEndOfFrame);
-  for (const Entry& lEntry : lList) {
-    RoutineState* lState = Find(lEntry.id);
-    if (lState && lState->waitSeq == lEntry.seq && !lState->running) Resume(lEntry.id);
-  }
+  if (mEndOfFrame.empty()) return;
+  mEndSnapshot.clear();
+  mEndSnapshot.swap(mEndOfFrame);
+  for (const Entry& lEntry : mEndSnapshot)
+    if (IsLive(lEntry)) Resume(*lEntry.state);
 }
 
-void RoutineScheduler::Resume(uint64_t aId) {
-  RoutineState* lState = Find(aId);
-  if (!lState) return;
-  Component* lOwner = lState->owner.Get();
-  if (!lOwner) {
-    Destroy(aId, true);
+void RoutineScheduler::Resume(RoutineState& aState) {
+  if (!aState.owner.Get()) {
+    Destroy(aState, true);
     return;
   }
-  lState->wait = WaitSpec{};
-  lState->running = true;
-  lState->coroutine.resume();
-  lState = Find(aId);
-  if (!lState) return;
-  lState->running = false;
-  if (lState->coroutine.done())
-    Finish(aId);
-  else if (lState->stopPending)
-    Destroy(aId, true);
+  if (aState.until) aState.until = nullptr;
+  if (aState.custom) aState.custom.reset();
+  aState.kind = WaitKind::None;
+  aState.running = true;
+  aState.coroutine.resume();
+  aState.running = false;
+  if (aState.coroutine.done())
+    Finish(aState);
+  else if (aState.stopPending)
+    Destroy(aState, true);
 }
 
-void RoutineScheduler::Finish(uint64_t aId) {
-  RoutineState* lState = Find(aId);
-  if (!lState) return;
-  std::vector<uint64_t> lWaiters = std::move(lState->waiters);
-  Destroy(aId, false);
+void RoutineScheduler::Finish(RoutineState& aState) {
+  std::vector<uint64_t> lWaiters = std::move(aState.waiters);
+  aState.waiters.clear();
+  const uint64_t lId = aState.id;
+  Destroy(aState, false);
   for (uint64_t lWaiter : lWaiters) {
     RoutineState* lW = Find(lWaiter);
-    if (lW && lW->wait.kind == WaitKind::Routine && lW->wait.routine == aId && !lW->running) Resume(lWaiter);
+    if (lW && lW->kind == WaitKind::Routine && lW->routine == lId && !lW->running) Resume(*lW);
   }
 }
 
@@ -225,33 +336,52 @@ void RoutineScheduler::Stop(uint64_t aId) {
     lState->stopPending = true;
     return;
   }
-  Destroy(aId, true);
+  Destroy(*lState, true);
 }
 
-void RoutineScheduler::Destroy(uint64_t aId, bool aNotifyWaiters) {
-  auto lIt = mRoutines.find(aId);
-  if (lIt == mRoutines.end()) return;
-  std::unique_ptr<RoutineState> lState = std::move(lIt->second);
-  mRoutines.erase(lIt);
-  if (Component* lOwner = lState->owner.Get()) {
-    auto& lIds = lOwner->mRoutineIds;
-    std::erase(lIds, aId);
+void RoutineScheduler::Destroy(RoutineState& aState, bool aNotifyWaiters) {
+  if (aState.id == 0) return;
+  if (aState.running) {  // never under its own feet: it ends when it suspends
+    aState.stopPending = true;
+    return;
   }
+  const uint64_t lId = aState.id;
+  mRoutines.erase(lId);
+  if (aState.kind == WaitKind::Seconds) ++mScaledTimers.stale;
+  if (aState.kind == WaitKind::SecondsRealtime) ++mRealtimeTimers.stale;
+  aState.id = 0;
+  ++aState.waitSeq;  // every list entry of it is stale now
+  if (Component* lOwner = aState.owner.Get()) std::erase(lOwner->mRoutineIds, lId);
+  std::vector<uint64_t> lWaiters = std::move(aState.waiters);
+  aState.waiters.clear();
   if (aNotifyWaiters) {
-    for (uint64_t lWaiter : lState->waiters) {
+    for (uint64_t lWaiter : lWaiters) {
       RoutineState* lW = Find(lWaiter);
-      if (lW && lW->wait.kind == WaitKind::Routine && lW->wait.routine == aId) Suspend(*lW, detail::MakeWait(WaitKind::Ready));
+      if (lW && lW->kind == WaitKind::Routine && lW->routine == lId) {
+        BeginWait(*lW, WaitKind::Ready, false);
+        mFrameList.push_back({lW, lW->waitSeq, mNextOrder++});
+      }
     }
   }
   // Destroying the frame runs the destructors of its locals, which may stop nested routines.
-  lState->coroutine.destroy();
+  auto lCoroutine = aState.coroutine;
+  aState.coroutine = {};
+  aState.until = nullptr;
+  aState.custom.reset();
+  aState.owner.Reset();
+  aState.kind = WaitKind::None;
+  lCoroutine.destroy();
+  mFree.push_back(&aState);
 }
 
 void RoutineScheduler::StopAll() {
   while (!mRoutines.empty()) {
-    const uint64_t lId = mRoutines.begin()->first;
-    Destroy(lId, false);
+    RoutineState* lState = mRoutines.begin()->second;
+    lState->running = false;
+    Destroy(*lState, false);
   }
-  mWaiting.clear();
+  mFrameList.clear();
   mEndOfFrame.clear();
+  mScaledTimers = {};
+  mRealtimeTimers = {};
 }

@@ -145,6 +145,8 @@ struct WaitSpec {
 
 namespace detail {
 void SuspendOn(RoutineState* aState, WaitSpec aSpec);
+void SuspendFrameOn(RoutineState* aState);
+void SuspendTimedOn(RoutineState* aState, WaitKind aKind, double aSeconds);
 
 // The first test of a Poll::Now wait: whether it is already over.
 bool AlreadyOver(const WaitSpec& aSpec);
@@ -155,6 +157,27 @@ struct SimpleWait {
   bool await_ready() const { return spec.testFirst && AlreadyOver(spec); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) {
     SuspendOn(aHandle.promise().state, std::move(spec));
+  }
+  void await_resume() const noexcept {}
+};
+
+// The one-frame wait: no wait record at all.
+struct FrameWait {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) const {
+    SuspendFrameOn(aHandle.promise().state);
+  }
+  void await_resume() const noexcept {}
+};
+
+// The timed waits: a kind and an amount.
+struct TimedWait {
+  WaitKind kind;
+  double seconds;
+  bool testFirst;
+  bool await_ready() const noexcept;
+  void await_suspend(std::coroutine_handle<Routine::promise_type> aHandle) const {
+    SuspendTimedOn(aHandle.promise().state, kind, seconds);
   }
   void await_resume() const noexcept {}
 };
@@ -170,12 +193,12 @@ inline WaitSpec MakeWait(WaitKind aKind, double aAmount = 0, Poll aPoll = Poll::
 }
 }  // namespace detail
 
-inline auto NextFrame() { return detail::SimpleWait<WaitKind::Frame>{detail::MakeWait(WaitKind::Frame)}; }
+inline auto NextFrame() { return detail::FrameWait{}; }
 inline auto WaitForSeconds(double aSeconds, Poll aPoll = Poll::FromNextFrame) {
-  return detail::SimpleWait<WaitKind::Seconds>{detail::MakeWait(WaitKind::Seconds, aSeconds, aPoll)};
+  return detail::TimedWait{WaitKind::Seconds, aSeconds, aPoll == Poll::Now};
 }
 inline auto WaitForSecondsRealtime(double aSeconds, Poll aPoll = Poll::FromNextFrame) {
-  return detail::SimpleWait<WaitKind::SecondsRealtime>{detail::MakeWait(WaitKind::SecondsRealtime, aSeconds, aPoll)};
+  return detail::TimedWait{WaitKind::SecondsRealtime, aSeconds, aPoll == Poll::Now};
 }
 inline auto WaitForEndOfFrame() {
   return detail::SimpleWait<WaitKind::EndOfFrame>{detail::MakeWait(WaitKind::EndOfFrame)};

@@ -185,6 +185,12 @@ class InfiniteGrid : public detail::GridFrame {
     for (const auto& lEntry : itemsOnGrid) aOtherGrid->SetOnGrid(lEntry.Value.Get(), lEntry.Key);
   }
 
+  // Calls aVisit(cellKey, item) for every stored item (destroyed ones as none), in insertion order.
+  template <typename F>
+  void ForEachItem(F&& aVisit) const {
+    for (const auto& lEntry : itemsOnGrid) aVisit(lEntry.Key, lEntry.Value.Get());
+  }
+
   int32_t Count() const { return itemsOnGrid.Count(); }
 
  private:

@@ -24,11 +24,14 @@ class Pool {
   // Where free instances wait, far outside the play area.
   static constexpr Vector3 kParkingPosition{500, 500, 500};
 
-  // Makes aInitialAmount instances of aTemplate (which carries a component T) up front.
+  // Makes aInitialAmount instances of aTemplate (which carries a component T) up front. Only the
+  // instances actually made count as free: a template without a T makes none (one error line each).
   Pool(const GameObject& aTemplate, int aInitialAmount, PoolInitialization aInitializer = {})
-      : available(aInitialAmount), mTemplate(const_cast<GameObject*>(&aTemplate)),
+      : mTemplate(const_cast<GameObject*>(&aTemplate)),
         initializer(aInitializer ? std::move(aInitializer) : PoolInitialization(&BlankInitializer)) {
-    for (int i = 0; i < aInitialAmount; ++i) CreateInstance();
+    for (int i = 0; i < aInitialAmount; ++i) {
+      if (CreateInstance()) ++available;
+    }
   }
 
   // A free instance, made anew when none is free; none (with an error line) when the template is gone

@@ -18,13 +18,6 @@ constexpr std::array<std::string_view, 43> kLanguageCodes = {
 constexpr float kDegreesToRadians = 0.017453292f;
 }  // namespace
 
-int32_t Utilities::CantorPairing(int32_t aX, int32_t aY) {
-  // Wrapping arithmetic, done unsigned so that overflow is defined; the division truncates toward
-  // zero on the wrapped signed product.
-  const uint32_t lSum = static_cast<uint32_t>(aX) + static_cast<uint32_t>(aY);
-  const int32_t lProduct = static_cast<int32_t>(lSum * (lSum + 1u));
-  return static_cast<int32_t>(static_cast<uint32_t>(aY) + static_cast<uint32_t>(lProduct / 2));
-}
 
 Vector3 Utilities::GetDirectionVector(Direction aDirection) {
   switch (aDirection) {

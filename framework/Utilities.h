@@ -26,7 +26,13 @@ class Utilities {
 
   // y + ((x + y)(x + y + 1)) / 2 in wrapping 32-bit arithmetic: a unique key for non-negative cells
   // while x + y stays within 46340.
-  static int32_t CantorPairing(int32_t aX, int32_t aY);
+  static int32_t CantorPairing(int32_t aX, int32_t aY) {
+    // Wrapping arithmetic, done unsigned so that overflow is defined; the division truncates toward
+    // zero on the wrapped signed product.
+    const uint32_t lSum = static_cast<uint32_t>(aX) + static_cast<uint32_t>(aY);
+    const int32_t lProduct = static_cast<int32_t>(lSum * (lSum + 1u));
+    return static_cast<int32_t>(static_cast<uint32_t>(aY) + static_cast<uint32_t>(lProduct / 2));
+  }
   static int32_t CantorPairing(const Vector2Int& aPosition) { return CantorPairing(aPosition.x, aPosition.y); }
 
   // The unit vector of the direction; None and any other value give zero.

@@ -5,6 +5,7 @@
 #include "match3/board/BoardScenes.h"
 #include "match3/play/LevelScenes.h"
 #include "player/BoardCells.h"
+#include "story/StoryScenes.h"
 
 void RegisterPlayerScenes() {
   static bool sRegistered = false;
@@ -15,6 +16,7 @@ void RegisterPlayerScenes() {
   RegisterAppScenes();
   RegisterBoardScenes();
   RegisterLevelScenes();
+  RegisterStoryScenes();
   BoardCells::AddSource([](Vector2Int aCell) {
     const LevelCell lCell = LevelCellOnScreen(aCell);
     return BoardCells::Answer{lCell.boardShown, lCell.screenPoint};

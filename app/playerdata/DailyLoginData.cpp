@@ -63,11 +63,14 @@ void DailyLoginData::OnBeforeSerialize() {
 }
 
 void DailyLoginData::OnAfterDeserialize() {
-  // Entries read from the save are indexed without listening to them (their changes reach the save
-  // through the record's own events and the currencies a claim changes).
+  // Entries read from the save are listened to like added ones: a claim whose rewards change no
+  // currency (an add refused at the maximum) must still be saved, or the same day is offered again.
   dailyLoginData.Clear();
-  for (const auto& lEntry : dailyLoginList)
-    if (lEntry) dailyLoginData.Set(lEntry->LoginId(), lEntry);
+  for (const auto& lEntry : dailyLoginList) {
+    if (!lEntry) continue;
+    mEntryListeners.push_back(lEntry->OnDataChanged().Connect([this] { Refresh(); }));
+    dailyLoginData.Set(lEntry->LoginId(), lEntry);
+  }
 }
 
 std::string DailyLoginData::ToJson() {

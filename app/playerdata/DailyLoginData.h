@@ -40,7 +40,8 @@ class DailyLoginData {
   // not such a record.
   static std::shared_ptr<DailyLoginData> FromJson(std::string_view aText, std::string* aError = nullptr);
 
-  // Refill the list from the map before writing; rebuild the map from the list after reading.
+  // Refill the list from the map before writing; rebuild the map from the list after reading, and
+  // listen to every entry read.
   void OnBeforeSerialize();
   void OnAfterDeserialize();
 

@@ -24,6 +24,10 @@ std::filesystem::path FreeCorruptPath(const std::filesystem::path& aSave) {
 
 PersistentGameData::OpPtr PersistentGameData::SaveData(OpCallback aCallback) {
   OpPtr lOp = VoidAsyncOp::Create(std::move(aCallback));
+  if (mSavesHeld) {
+    lOp->MarkComplete(false);
+    return lOp;
+  }
   SaveFile lFile;
   lFile.Write();
   const std::string lText = lFile.ToJson();
@@ -84,7 +88,7 @@ void PersistentGameData::LoadLocalSave() {
     }
   }
 
-  LoadData(*lSnapshot, [this](VoidAsyncOp& aOp) {
+  OpPtr lLoad = LoadData(*lSnapshot, [this](VoidAsyncOp& aOp) {
     if (!aOp.Success()) {
       Log::Error("PersistentGameData load failure.");
       return;
@@ -93,6 +97,14 @@ void PersistentGameData::LoadLocalSave() {
     QuitLockCheck();
     onLoad.Invoke();
   });
+  // A part that did not parse is written back as read, but the game may change that part later:
+  // the whole file as read is kept beside the save, as for a save that is not a save.
+  if (localFile == lSnapshot && !lLoad->Success()) {
+    const std::filesystem::path lAside = FreeCorruptPath(lPath);
+    std::filesystem::copy_file(lPath, lAside, lEc);
+    Log::Error("Save file " + lPath.string() + " has parts that do not load; " +
+               (lEc ? "it could not be copied aside: " + lEc.message() : "a copy is kept as " + lAside.filename().string()));
+  }
 }
 
 void PersistentGameData::QuitLockCheck() {
@@ -112,17 +124,21 @@ PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, Op
 
   // Owned items first: they raise the lives cap before the lives are loaded.
   std::shared_ptr<ItemInventoryData> lInventory;
-  if (TryParseJson(aFile.inventoryDataJson, lInventory)) {
+  const bool lInventoryLoaded = TryParseJson(aFile.inventoryDataJson, lInventory);
+  if (lInventoryLoaded) {
     SetInventoryData(lInventory);
   } else {
     Log::Info("Failed to load inventory data.");
     lFailed = true;
   }
   if (inventoryData) inventoryData->ActivateAllItems();
+  // A part that does not parse keeps its text as read, to be written back unchanged.
+  if (!lInventoryLoaded) mKeptTexts["inventoryDataJson"] = aFile.inventoryDataJson;
 
   aFile.Read();
 
-  auto lLoad = [&](const std::string& aText, auto& aRecord, auto aSet, const char* aFailure, bool aAsError) {
+  auto lLoad = [&](const char* aKey, const std::string& aText, auto& aRecord, auto aSet, const char* aFailure,
+                   bool aAsError) {
     if (TryParseJson(aText, aRecord)) {
       (this->*aSet)(aRecord);
       return;
@@ -131,28 +147,34 @@ PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, Op
       Log::Error(aFailure);
     else
       Log::Info(aFailure);
+    mKeptTexts[aKey] = aText;
     lFailed = true;
   };
   std::shared_ptr<::BoosterBankData> lBank;
-  lLoad(aFile.boosterBankDataJson, lBank, &PersistentGameData::SetBoosterBankData, "Failed to load booster data.", false);
+  lLoad("boosterBankDataJson", aFile.boosterBankDataJson, lBank, &PersistentGameData::SetBoosterBankData,
+        "Failed to load booster data.", false);
   std::shared_ptr<TotemObjectData> lTotem;
-  lLoad(aFile.totemDataJson, lTotem, &PersistentGameData::SetTotemData, "Failed to load totem data.", false);
+  lLoad("totemDataJson", aFile.totemDataJson, lTotem, &PersistentGameData::SetTotemData, "Failed to load totem data.",
+        false);
   std::shared_ptr<::DailyLoginData> lDaily;
-  lLoad(aFile.dailyLoginJson, lDaily, &PersistentGameData::SetDailyLoginData, "Failed to load daily login data.", false);
+  lLoad("dailyLoginJson", aFile.dailyLoginJson, lDaily, &PersistentGameData::SetDailyLoginData,
+        "Failed to load daily login data.", false);
   std::shared_ptr<::SpecialOfferData> lOffer;
-  lLoad(aFile.specialOfferDataJson, lOffer, &PersistentGameData::SetSpecialOfferData,
+  lLoad("specialOfferDataJson", aFile.specialOfferDataJson, lOffer, &PersistentGameData::SetSpecialOfferData,
         "Failed to load special offer data.", false);
   std::shared_ptr<::LocalPushData> lPush;
-  lLoad(aFile.pushDataJson, lPush, &PersistentGameData::SetPushData, "Failed to load push data.", true);
+  lLoad("pushDataJson", aFile.pushDataJson, lPush, &PersistentGameData::SetPushData, "Failed to load push data.", true);
   std::shared_ptr<::LiveEventData> lEvent;
-  lLoad(aFile.eventDataJson, lEvent, &PersistentGameData::SetEventData, "Failed to load Event data.", true);
-  std::shared_ptr<::FriendSaveData> lRequest;
-  lLoad(aFile.requestDataJson, lRequest, &PersistentGameData::SetRequestData, "Failed to load app request data.", true);
-  std::shared_ptr<::StoryProgressData> lStory;
-  lLoad(aFile.storyProgressJson, lStory, &PersistentGameData::SetStoryProgress, "Failed to load StoryProgress data.",
+  lLoad("eventDataJson", aFile.eventDataJson, lEvent, &PersistentGameData::SetEventData, "Failed to load Event data.",
         true);
+  std::shared_ptr<::FriendSaveData> lRequest;
+  lLoad("requestDataJson", aFile.requestDataJson, lRequest, &PersistentGameData::SetRequestData,
+        "Failed to load app request data.", true);
+  std::shared_ptr<::StoryProgressData> lStory;
+  lLoad("storyProgressJson", aFile.storyProgressJson, lStory, &PersistentGameData::SetStoryProgress,
+        "Failed to load StoryProgress data.", true);
   std::shared_ptr<::TaskObjectData> lTask;
-  lLoad(aFile.taskObjectDataJson, lTask, &PersistentGameData::SetTaskObjectData,
+  lLoad("taskObjectDataJson", aFile.taskObjectDataJson, lTask, &PersistentGameData::SetTaskObjectData,
         "Failed to load TaskObjectData data.", true);
 
   isDataLoaded = !lFailed;

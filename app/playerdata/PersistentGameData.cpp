@@ -4,11 +4,13 @@
 #include <cfloat>
 
 #include "app/playerdata/PlayerConfig.h"
+#include "app/screens/AppLinks.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/Online.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
+#include "services/CustomerSupport.h"
 
 PersistentGameData::PersistentGameData() = default;
 
@@ -112,16 +114,25 @@ Routine PersistentGameData::PlayTimeRoutine(float aInterval) {
   }
 }
 
+void PersistentGameData::Start() {
+  CustomerSupport::Install(AppLinks::Get(AppLinks::kSupportApiKey), AppLinks::Get(AppLinks::kSupportDomain),
+                           AppLinks::Get(AppLinks::kSupportAppId));
+}
+
 void PersistentGameData::Update() { lives.UpdateTime(Time::DeltaTime()); }
 
 void PersistentGameData::LateUpdate() {
-  if (!isDirty) return;
+  if (!isDirty || mSavesHeld) return;
+  // A data folder that cannot be written is tried again at most once a second, not every frame.
+  if (Time::UnscaledTimeAsDouble() < mNextAutosaveTime) return;
   SaveData([this](VoidAsyncOp& aOp) {
     if (aOp.Success()) {
       Log::Info("Autosave complete");
       isDirty = false;
+      mNextAutosaveTime = 0;
     } else {
       Log::Error("Autosave failed");
+      mNextAutosaveTime = Time::UnscaledTimeAsDouble() + kAutosaveRetryInterval;
     }
   });
 }
@@ -149,52 +160,63 @@ void PersistentGameData::SetUtc(DateTime& aMember, DateTime aTime, const char* a
 
 template <typename R>
 void PersistentGameData::SetSubRecord(std::shared_ptr<R>& aMember, std::shared_ptr<R> aRecord,
-                                      ScopedConnection& aConnection, bool aListen) {
+                                      ScopedConnection& aConnection, bool aListen, std::string_view aKey) {
   const bool lDifferent = aMember != aRecord;
   aConnection.Disconnect();
   aMember = std::move(aRecord);
-  if (aListen && aMember) {
+  // A new record, or a change in it, is the state to save from now on, in place of a text kept as read.
+  if (auto lKept = mKeptTexts.find(aKey); lKept != mKeptTexts.end()) mKeptTexts.erase(lKept);
+  if (aMember) {
     Event<>* lEvent = nullptr;
     if constexpr (requires { aMember->OnChanged(); })
       lEvent = &aMember->OnChanged();
     else
       lEvent = &aMember->OnDataChanged();
-    aConnection = lEvent->Connect([this] { HandleSubDataChanged(); }, Handle<Object>(this));
+    aConnection = lEvent->Connect(
+        [this, aListen, lKey = std::string(aKey)] {
+          mKeptTexts.erase(lKey);
+          if (aListen) HandleSubDataChanged();
+        },
+        Handle<Object>(this));
   }
   if (lDifferent) onDataChanged.Invoke();
 }
 
+const std::string* PersistentGameData::KeptText(std::string_view aKey) const {
+  auto lKept = mKeptTexts.find(aKey);
+  return lKept == mKeptTexts.end() ? nullptr : &lKept->second;
+}
+
 void PersistentGameData::SetStoryProgress(std::shared_ptr<::StoryProgressData> aRecord) {
-  SetSubRecord(storyProgress, std::move(aRecord), storyProgressListener, true);
+  SetSubRecord(storyProgress, std::move(aRecord), storyProgressListener, true, "storyProgressJson");
 }
 void PersistentGameData::SetTaskObjectData(std::shared_ptr<::TaskObjectData> aRecord) {
-  SetSubRecord(taskObjectData, std::move(aRecord), taskObjectListener, true);
+  SetSubRecord(taskObjectData, std::move(aRecord), taskObjectListener, true, "taskObjectDataJson");
 }
 void PersistentGameData::SetEventData(std::shared_ptr<::LiveEventData> aRecord) {
-  SetSubRecord(eventData, std::move(aRecord), eventListener, true);
+  SetSubRecord(eventData, std::move(aRecord), eventListener, true, "eventDataJson");
 }
 void PersistentGameData::SetPushData(std::shared_ptr<::LocalPushData> aRecord) {
   // Changes inside the notification records do not mark the state dirty.
-  ScopedConnection lNone;
-  SetSubRecord(pushData, std::move(aRecord), lNone, false);
+  SetSubRecord(pushData, std::move(aRecord), pushListener, false, "pushDataJson");
 }
 void PersistentGameData::SetRequestData(std::shared_ptr<::FriendSaveData> aRecord) {
-  SetSubRecord(requestData, std::move(aRecord), requestListener, true);
+  SetSubRecord(requestData, std::move(aRecord), requestListener, true, "requestDataJson");
 }
 void PersistentGameData::SetSpecialOfferData(std::shared_ptr<::SpecialOfferData> aRecord) {
-  SetSubRecord(specialOfferData, std::move(aRecord), specialOfferListener, true);
+  SetSubRecord(specialOfferData, std::move(aRecord), specialOfferListener, true, "specialOfferDataJson");
 }
 void PersistentGameData::SetDailyLoginData(std::shared_ptr<::DailyLoginData> aRecord) {
-  SetSubRecord(dailyLoginData, std::move(aRecord), dailyLoginListener, true);
+  SetSubRecord(dailyLoginData, std::move(aRecord), dailyLoginListener, true, "dailyLoginJson");
 }
 void PersistentGameData::SetInventoryData(std::shared_ptr<ItemInventoryData> aRecord) {
-  SetSubRecord(inventoryData, std::move(aRecord), inventoryListener, true);
+  SetSubRecord(inventoryData, std::move(aRecord), inventoryListener, true, "inventoryDataJson");
 }
 void PersistentGameData::SetBoosterBankData(std::shared_ptr<::BoosterBankData> aRecord) {
-  SetSubRecord(boosterBankData, std::move(aRecord), boosterBankListener, true);
+  SetSubRecord(boosterBankData, std::move(aRecord), boosterBankListener, true, "boosterBankDataJson");
 }
 void PersistentGameData::SetTotemData(std::shared_ptr<TotemObjectData> aRecord) {
-  SetSubRecord(totemData, std::move(aRecord), totemListener, true);
+  SetSubRecord(totemData, std::move(aRecord), totemListener, true, "totemDataJson");
 }
 
 DateTime PersistentGameData::DailyResetTime() {

@@ -31,6 +31,8 @@
 #include "engine/Math.h"
 #include "framework/Singleton.h"
 #include "framework/VoidAsyncOp.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 
 struct PlayerConfig;
 
@@ -50,6 +52,7 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   static constexpr std::string_view MAIN_LEVEL_SEQUENCE = "LevelSequence";
   static constexpr float kPlayTimeInterval = 15;      // seconds of real time per play-time step
   static constexpr float kCloudSaveCooldown = 15;     // seconds of game time between uploads
+  static constexpr float kAutosaveRetryInterval = 1;  // real seconds between autosaves after a failed one
 
   // Starting values from the built-in defaults, or from the player configuration.
   PersistentGameData();
@@ -63,10 +66,22 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
 
   // Saves now: writes the save file and, when allowed, uploads the same text. The op is complete
   // when the call returns: success when the file was written.
+  // While saves are held (see HoldSaves) nothing is written or uploaded and the op fails.
   OpPtr SaveData(OpCallback aCallback);
+  // Keeps the save file as it is for the rest of the run: the player data runs on content that did
+  // not load (a broken player configuration), and saving it would overwrite the player's progress
+  // with defaults. The caller logs why, once.
+  void HoldSaves() { mSavesHeld = true; }
+  bool SavesHeld() const { return mSavesHeld; }
+  // The embedded text of a part that did not parse at the last load (the save key, such as
+  // "storyProgressJson"), kept as read and written back in its place until that part's record is
+  // replaced or changes; null when the part loaded.
+  const std::string* KeptText(std::string_view aKey) const;
   void MarkDirty() { isDirty = true; }
   bool IsDirty() const { return isDirty; }
-  // Loads the local save file (when there is one) over a snapshot of the live state.
+  // Loads the local save file (when there is one) over a snapshot of the live state. A save that is
+  // not a save is moved aside; one of which a part did not parse is copied aside (savefile.gls.corrupt,
+  // or .corrupt.1, ...), so the text as read is kept whatever the game saves next.
   void LoadLocalSave();
   // Applies a saved record to the live state; complete when the call returns, success when every
   // part loaded.
@@ -248,6 +263,9 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   // Creation step: currency tables, the lives' background catch-up, then the singleton claim.
   void Awake() override;
   Routine DoInitialize() override;
+  // Before the first frame: installs the customer-support client (key, domain and application id
+  // are settings), so Help opens its FAQ.
+  void Start() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -264,7 +282,7 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   void SetUtc(DateTime& aMember, DateTime aTime, const char* aName);
   template <typename R>
   void SetSubRecord(std::shared_ptr<R>& aMember, std::shared_ptr<R> aRecord, ScopedConnection& aConnection,
-                    bool aListen);
+                    bool aListen, std::string_view aKey);
   void BuildCurrencyTables();
   void ApplyConfig(const PlayerConfig& aConfig);
   void QuitLockCheck();
@@ -285,7 +303,11 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   std::shared_ptr<TotemObjectData> totemData;
   // The dirty listener on each sub-record's change event.
   ScopedConnection storyProgressListener, taskObjectListener, eventListener, requestListener, specialOfferListener,
-      dailyLoginListener, inventoryListener, boosterBankListener, totemListener;
+      dailyLoginListener, inventoryListener, boosterBankListener, totemListener, pushListener;
+  // Embedded texts that did not parse at the last load, by save key (see KeptText).
+  std::map<std::string, std::string, std::less<>> mKeptTexts;
+  bool mSavesHeld = false;       // see HoldSaves
+  double mNextAutosaveTime = 0;  // unscaled seconds; no autosave before it after a failed one
 
   std::optional<HotfixGameData> hotfix;  // remote override data, absent until the backend sends it
   bool isDirty = false;                  // a save is due late in this frame

@@ -12,8 +12,10 @@
 #include "engine/StoredSettings.h"
 
 namespace {
+// The part's text: the one kept as read when it did not parse at the last load, else its record's.
 template <typename R>
-std::string TextOf(const std::shared_ptr<R>& aRecord) {
+std::string TextOf(const PersistentGameData& aData, std::string_view aKey, const std::shared_ptr<R>& aRecord) {
+  if (const std::string* lKept = aData.KeptText(aKey)) return *lKept;
   if (!aRecord) return "";
   if constexpr (requires { aRecord->Text(); })
     return aRecord->Text();
@@ -68,11 +70,11 @@ void PersistentGameData::SaveFile::Write() {
   videoAdResetTimestamp = d.videoAdResetTimestamp.ToString();
   dailyAdViews = d.dailyAdViews;
   secondsPlayed = static_cast<uint32_t>(d.secondsPlayed & 0xFFFFFFFFu);
-  storyProgressJson = TextOf(d.StoryProgress());
-  taskObjectDataJson = TextOf(d.TaskObjectData());
-  eventDataJson = TextOf(d.EventData());
-  pushDataJson = TextOf(d.PushData());
-  requestDataJson = TextOf(d.RequestData());
+  storyProgressJson = TextOf(d, "storyProgressJson", d.StoryProgress());
+  taskObjectDataJson = TextOf(d, "taskObjectDataJson", d.TaskObjectData());
+  eventDataJson = TextOf(d, "eventDataJson", d.EventData());
+  pushDataJson = TextOf(d, "pushDataJson", d.PushData());
+  requestDataJson = TextOf(d, "requestDataJson", d.RequestData());
   lastTutorialCompleted = d.lastTutorialCompletedID;
   tutorialParkTestOfStrength = d.tutorialFinishedParkTestOfStrength;
   tutorialParkVideosForCoins = d.tutorialFinishedVideosForCoins;
@@ -87,14 +89,14 @@ void PersistentGameData::SaveFile::Write() {
   appleLinkBonus = d.appleLinkBonus;
   playerPortraitId = d.playerPortraitId;
   hasReceivedFreeBoosters = d.hasReceivedFreeBoosters;
-  specialOfferDataJson = TextOf(d.SpecialOfferData());
+  specialOfferDataJson = TextOf(d, "specialOfferDataJson", d.SpecialOfferData());
   isHintSystemEnabled = d.isHintSystemEnabled;
   dontPromptRatingAgain = d.dontPromptRatingAgain;
   gdprConsent = d.gdprConsent;
-  dailyLoginJson = TextOf(d.DailyLoginData());
-  totemDataJson = TextOf(d.TotemData());
-  inventoryDataJson = TextOf(d.InventoryData());
-  boosterBankDataJson = TextOf(d.BoosterBankData());
+  dailyLoginJson = TextOf(d, "dailyLoginJson", d.DailyLoginData());
+  totemDataJson = TextOf(d, "totemDataJson", d.TotemData());
+  inventoryDataJson = TextOf(d, "inventoryDataJson", d.InventoryData());
+  boosterBankDataJson = TextOf(d, "boosterBankDataJson", d.BoosterBankData());
   saveFile_HasBeenGivenNewRailsPrompt = d.hasBeenGivenNewRailsPrompt;
   saveFile_HasUserConsented = d.hasUserConsented;
 }

@@ -363,9 +363,10 @@ void EnsureGameManagers() {
       lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
       lObject.AddComponent<PersistentGameData>(*lConfig);
     } else {
-      Log::Error("The player configuration does not load; the player data starts from its defaults.");
+      Log::Error("The player configuration does not load; the player data starts from its defaults and the save "
+                 "file is not written this run, so the saved progress is kept.");
       lObject.AddComponent<ItemManager>();
-      lObject.AddComponent<PersistentGameData>();
+      lObject.AddComponent<PersistentGameData>().HoldSaves();
     }
     lObject.SetActive(true);
   }

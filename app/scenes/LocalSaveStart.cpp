@@ -6,8 +6,8 @@
 
 void LocalSaveStart::Start() {
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
+    // The load itself says whether the whole save loaded ("data loaded").
     lData->LoadLocalSave();
-    lData->SetIsDataLoaded(true);
   } else {
     Log::Error("LocalSaveStart: no persistent game data to load");
   }

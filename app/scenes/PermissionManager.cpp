@@ -26,8 +26,12 @@ void PermissionManager::AskPermission(AndroidPermissions aPermission, std::funct
 }
 
 void PermissionManager::PermissionRequestCallbackInternal(const std::string& aMessage) {
-  // A reply with no request pending is ignored.
-  if (callback) callback(aMessage == PERMISSION_GRANTED);
+  // A reply with no request pending is ignored. The callback answers one request: it is dropped
+  // before it runs (so it may ask again), and a second reply finds nothing to call.
+  if (!callback) return;
+  std::function<void(bool)> lCallback = std::move(callback);
+  callback = nullptr;
+  lCallback(aMessage == PERMISSION_GRANTED);
 }
 
 bool PermissionManager::HandleMessage(std::string_view aName, const MessageArg& aArg) {

@@ -24,7 +24,8 @@ class PermissionManager : public Component {
   static PermissionManager* GetInstance() { return sInstance.Get(); }
   // Keeps the callback (replacing a pending one) and asks the plug-in.
   void AskPermission(AndroidPermissions aPermission, std::function<void(bool)> aCallback);
-  // The plug-in's reply: the callback gets whether it is "PERMISSION_GRANTED".
+  // The plug-in's reply: the pending callback gets whether it is "PERMISSION_GRANTED", once; it is
+  // dropped before it runs, so a later reply without a new request calls nothing.
   void PermissionRequestCallbackInternal(const std::string& aMessage);
   bool HandleMessage(std::string_view aName, const MessageArg& aArg) override;
 

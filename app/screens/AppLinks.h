@@ -14,8 +14,14 @@ class AppLinks {
   static constexpr Link kPackageIdentifier{"PackageIdentifier", "com.brassfern.joyridge"};
   static constexpr Link kSupportEmail{"SupportEmail", "support@example.com"};
   static constexpr Link kAppVersion{"AppVersion", "1.0.0"};
-  static constexpr Link kTermsOfUse{"TermsOfUseUrl", "https://www.example.com/joyridge/terms"};
-  static constexpr Link kPrivacyPolicy{"PrivacyPolicyUrl", "https://www.example.com/joyridge/privacy"};
+  // The publisher's pages, opened from the consent panel and from the info and privacy screens.
+  static constexpr Link kTermsOfUse{"TermsOfUseUrl", "https://www.joyridge-game.com/terms"};
+  static constexpr Link kPrivacyPolicy{"PrivacyPolicyUrl", "https://www.joyridge-game.com/privacy"};
+  // The customer-support client. Its API key (32 lower-case hex digits) comes with the build's
+  // settings; none is built in.
+  static constexpr Link kSupportApiKey{"SupportApiKey", ""};
+  static constexpr Link kSupportDomain{"SupportDomain", "support.joyridge-game.com"};
+  static constexpr Link kSupportAppId{"SupportAppId", "joyridge"};
   static constexpr Link kGameOne{"GameOneUrl", "https://www.example.com/games/one"};
   static constexpr Link kGameTwo{"GameTwoUrl", "https://www.example.com/games/two"};
   static constexpr Link kGameThree{"GameThreeUrl", "https://www.example.com/games/three"};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/screens/AppLinks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
@@ -30,9 +31,10 @@ void ConsentMenuController::Agree() {
 }
 
 void ConsentMenuController::OpenTermsOfUse() {
-  WebBrowser::Open(StoredSettings::GetString(kTermsUrlKey, kDefaultTermsUrl));
+  // The publisher's pages have one setting and one default each, shared with the info screens.
+  AppLinks::Open(AppLinks::Get(AppLinks::kTermsOfUse));
 }
 
 void ConsentMenuController::OpenPrivacyPolicy() {
-  WebBrowser::Open(StoredSettings::GetString(kPrivacyUrlKey, kDefaultPrivacyUrl));
+  AppLinks::Open(AppLinks::Get(AppLinks::kPrivacyPolicy));
 }

@@ -12,11 +12,6 @@ class ConsentMenuController : public Component {
   JR_COMPONENT(ConsentMenuController)
  public:
   static constexpr std::string_view kConsentKey = "Consent";
-  // Settings holding the publisher's pages, with these defaults.
-  static constexpr std::string_view kTermsUrlKey = "TermsOfUseUrl";
-  static constexpr std::string_view kPrivacyUrlKey = "PrivacyPolicyUrl";
-  static constexpr std::string_view kDefaultTermsUrl = "https://www.joyridge-game.com/terms";
-  static constexpr std::string_view kDefaultPrivacyUrl = "https://www.joyridge-game.com/privacy";
 
   ConsentMenuController() = default;
 

@@ -48,6 +48,12 @@ void DailyLoginMenu::Refresh() {
 void DailyLoginMenu::OnClose() {
   Refresh();
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenu(showable.Get());
+  // Closing a given panel never destroys it; the copy made for a calendar goes at the end of the frame
+  // (the sections still claim below).
+  if (BaseShowable* lPanel = showable.Get(); lPanel && lPanel->DestroyOnClose() && !mDestroyQueued) {
+    mDestroyQueued = true;
+    GameObject::Destroy(&lPanel->GetGameObject());
+  }
   // A claim closes this menu again and refreshes the sections; walk a snapshot.
   const std::vector<Handle<DailyLoginSection>> lSections = entries;
   for (const Handle<DailyLoginSection>& lEntry : lSections)

@@ -45,4 +45,5 @@ class DailyLoginMenu : public Component {
  private:
   std::shared_ptr<DailyLogin> dailyLogin;      // the calendar shown
   std::vector<Handle<DailyLoginSection>> entries;
+  bool mDestroyQueued = false;  // the copy's destruction is asked for (a claim closes the menu again)
 };

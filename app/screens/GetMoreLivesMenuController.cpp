@@ -1,13 +1,15 @@
 #include "app/screens/GetMoreLivesMenuController.h"
 
-#include "app/playerdata/PersistentGameData.h"
+#include "app/screens/ItemPurchaseButton.h"
 #include "engine/GameObject.h"
 
 bool GetMoreLivesMenuController::IsOwned() const {
-  const PersistentGameData* lData = PersistentGameData::Instance();
-  return lData && lData->InventoryData() && lData->InventoryData()->Contains(lifeIncreaseCatalogue, lifeIncreaseItem);
+  const ItemPurchaseButton* lButton = lifeIncreasebutton.Get();
+  return lButton && lButton->IsOwned();
 }
 
-void GetMoreLivesMenuController::OnEnable() {
+void GetMoreLivesMenuController::RefreshOwnedContent() {
   if (GameObject* lContent = afterPurchaseContent.Get()) lContent->SetActive(IsOwned());
 }
+
+void GetMoreLivesMenuController::OnEnable() { RefreshOwnedContent(); }

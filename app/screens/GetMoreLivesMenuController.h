@@ -1,11 +1,10 @@
 #pragma once
 // The "GetMoreLives" menu: once the player owns the lives-cap upgrade, its after-purchase content shows.
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
 class GameObject;
+class ItemPurchaseButton;
 
 class GetMoreLivesMenuController : public Component {
   JR_COMPONENT(GetMoreLivesMenuController)
@@ -13,13 +12,14 @@ class GetMoreLivesMenuController : public Component {
   GetMoreLivesMenuController() = default;
 
   // Scene data.
-  Handle<GameObject> afterPurchaseContent;  // shown once the upgrade is owned
-  // The upgrade the menu's purchase button sells (catalogue and item of the item manager).
-  std::string lifeIncreaseCatalogue;
-  std::string lifeIncreaseItem;
+  Handle<GameObject> afterPurchaseContent;           // shown once the upgrade is owned
+  Handle<ItemPurchaseButton> lifeIncreasebutton;     // the purchase button of the upgrade
 
-  // The upgrade is in the player's inventory.
+  // The upgrade is in the player's inventory (false without a purchase button).
   bool IsOwned() const;
+  // Shows the after-purchase content exactly when the upgrade is owned: when enabled, and bound in
+  // scene data to the panel's showing (a menu kept between showings is not enabled again).
+  void RefreshOwnedContent();
 
  protected:
   void OnEnable() override;

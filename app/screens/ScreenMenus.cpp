@@ -14,6 +14,7 @@
 #include "app/screens/DailyLoginSection.h"
 #include "app/screens/GameInfoScript.h"
 #include "app/screens/GetMoreLivesMenuController.h"
+#include "app/screens/ItemPurchaseButton.h"
 #include "app/menus/MenuManager.h"
 #include "app/localization/MenuTranslator.h"
 #include "app/screens/PrivacySettings.h"
@@ -278,12 +279,26 @@ void BuildPrivacySettings(GameObject& aRoot) {
 void BuildGetMoreLives(GameObject& aRoot) {
   MenuTranslator& lTranslator = Panel(aRoot, kFile, kMenuOrder);
   GetMoreLivesMenuController& lMenu = aRoot.AddComponent<GetMoreLivesMenuController>();
-  lMenu.lifeIncreaseCatalogue = "life_cap_items";
-  lMenu.lifeIncreaseItem = "life_cap_upgrade_1";
   Transform& lRoot = aRoot.GetTransform();
   Label("Title", lRoot, {0, 700}, &lTranslator, "GETMORELIVES_TITLE");
   Label("Text", lRoot, {0, 500}, &lTranslator, "GETMORELIVES_TEXT");
   lMenu.afterPurchaseContent = &Hidden(Label("Owned", lRoot, {0, 300}, &lTranslator, "GETMORELIVES_OWNED").GetGameObject());
+  // The upgrade's purchase button: its price in coins below its label.
+  Button& lBuy = LabelledButton("LifeIncreaseButton", lRoot, {0, 100}, &lTranslator, "GETMORELIVES_BUY", nullptr);
+  auto& lPurchase = lBuy.GetGameObject().AddComponent<ItemPurchaseButton>();
+  lPurchase.catalogue = "life_cap_items";
+  lPurchase.item = "life_cap_upgrade_1";
+  lPurchase.priceText = &Label("Price", lBuy.GetTransform(), {-60, -60}, nullptr, "");
+  Label("PriceUnit", lBuy.GetTransform(), {60, -60}, &lTranslator, "GETMORELIVES_PRICE");
+  lBuy.onClick.AddSceneListener(Call(lPurchase, &ItemPurchaseButton::PurchaseItem));
+  lMenu.lifeIncreasebutton = &lPurchase;
+  // The menu is kept between showings: each showing brings the owned content up to date.
+  if (auto* lShowable = aRoot.GetComponent<SimpleShowable>()) {
+    Handle<GetMoreLivesMenuController> lHandle(&lMenu);
+    lShowable->onShow.AddSceneListener([lHandle](BaseShowable*) {
+      if (GetMoreLivesMenuController* lLive = lHandle.Get()) lLive->RefreshOwnedContent();
+    });
+  }
   CloseButton(lRoot, {0, -700}, &lTranslator);
 }
 }  // namespace

@@ -89,7 +89,11 @@ void SettingsMenuController::InitiateSettingsMenu() {
     if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu("SuperSettings");
     return;
   }
-  if (PersistentGameData* lData = PersistentGameData::Instance()) lData->isHintSystemEnabled = !lData->isHintSystemEnabled;
+  if (PersistentGameData* lData = PersistentGameData::Instance()) {
+    lData->isHintSystemEnabled = !lData->isHintSystemEnabled;
+    // The player's choice is saved late in this frame, not left for a save that may never come.
+    lData->MarkDirty();
+  }
   RefreshHintColor();
 }
 

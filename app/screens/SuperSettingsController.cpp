@@ -93,6 +93,8 @@ void SuperSettingsController::TogglePushNotifications() {
   if (!lData) return;
   const bool lWasOn = lData->pushEnabled;
   lData->SetPushEnabled(!lWasOn);
+  // The setter leaves saving to its caller: the player's choice is saved late in this frame.
+  lData->MarkDirty();
   const ScreenServices& lServices = ScreenServices::Current();
   if (lWasOn) {
     if (lServices.unregisterForPush) lServices.unregisterForPush();

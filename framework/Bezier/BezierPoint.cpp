@@ -78,10 +78,17 @@ void BezierPoint::UpdatePlaneRestriction() {
   const Vector3 lNormal = lCurve->RestrictionPlaneNormal();
   // A zero normal names no plane.
   if (glm::dot(lNormal, lNormal) == 0.0f) return;
-  // Each setter comes back here and then finds nothing left to change.
-  if (const Vector3 lMain = ProjectOntoPlane(MainPoint(), lNormal); lMain != MainPoint()) SetMainPoint(lMain);
-  if (const Vector3 lUp = ProjectOntoPlane(UpTangent(), lNormal); lUp != UpTangent()) SetUpTangent(lUp);
-  if (const Vector3 lDown = ProjectOntoPlane(DownTangent(), lNormal); lDown != DownTangent()) SetDownTangent(lDown);
+  // Each point is projected once and stored without going back through the setters: in float a point
+  // projected through the curve's frame and back rarely lands exactly on the plane again (an oblique
+  // normal, a tilted curve), so projecting until nothing changes would never stop. The main point
+  // goes first, carrying its control points along, as its setter does.
+  const Transform& lFrame = lCurve->GetTransform();
+  if (const Vector3 lMain = ProjectOntoPlane(MainPoint(), lNormal); lMain != MainPoint())
+    mainPointLocal = lFrame.InverseTransformPoint(lMain);
+  if (const Vector3 lUp = ProjectOntoPlane(UpTangent(), lNormal); lUp != UpTangent())
+    upTangentOffsetLocal = lFrame.InverseTransformPoint(lUp) - mainPointLocal;
+  if (const Vector3 lDown = ProjectOntoPlane(DownTangent(), lNormal); lDown != DownTangent())
+    downTangentOffsetLocal = lFrame.InverseTransformPoint(lDown) - mainPointLocal;
 }
 
 }  // namespace Brassfern::Bezier

@@ -34,7 +34,8 @@ class BezierPoint {
   void SetDownTangent(const Vector3& aValue);
 
   // When the curve is restricted, projects the main point and both control points (in world space)
-  // onto the plane through the world origin with the curve's restriction normal.
+  // onto the plane through the world origin with the curve's restriction normal, once each: the
+  // projected values are stored directly, so in float the result lies on the plane only to rounding.
   void UpdatePlaneRestriction();
 
  private:

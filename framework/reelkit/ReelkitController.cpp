@@ -51,8 +51,15 @@ void ReelkitController::Update() {
 }
 
 void ReelkitController::DestroyHierarchyOf(SequenceContainer& aContainer) {
-  if (ReelkitSequence* lSequence = aContainer.sequence.Get())
-    GameObject::Destroy(&lSequence->GetTransform().Root().GetGameObject());
+  if (ReelkitSequence* lSequence = aContainer.sequence.Get()) {
+    GameObject& lRoot = lSequence->GetTransform().Root().GetGameObject();
+    // A sequence in the controller's own hierarchy would take the controller with it, and with it the
+    // rest of the list and the next scene: that hierarchy goes once the list has completed.
+    if (&GetTransform().Root() == &lRoot.GetTransform())
+      mDestroyAfterCompletion.emplace_back(&lRoot);
+    else
+      GameObject::Destroy(&lRoot);
+  }
   aContainer.sequence.Reset();
 }
 
@@ -95,6 +102,9 @@ void ReelkitController::CompleteList() {
   mCompleted = true;
   onAllSequencesCompleted.Invoke();
   if (!nextSceneName.empty()) SceneManager::LoadScene(nextSceneName);
+  for (const Handle<GameObject>& lRoot : mDestroyAfterCompletion)
+    if (GameObject* lObject = lRoot.Get()) GameObject::Destroy(lObject);
+  mDestroyAfterCompletion.clear();
 }
 
 void ReelkitController::Trigger(std::string_view aValue) {

@@ -3,7 +3,9 @@
 // Before its first frame it registers with the dispatch under `identifier` and initializes every
 // sequence placed in the scene (containers with `instantiate` are copied from their template object
 // when their turn comes, and the copy is initialized then). A finished `Destroy` sequence has the
-// topmost object of its hierarchy destroyed, and the list waits while unused assets are released.
+// topmost object of its hierarchy destroyed, and the list waits while unused assets are released;
+// when that hierarchy holds the controller itself, it is destroyed only once the list has completed
+// (after the callbacks and the next scene's load request), so the list still runs to its end.
 // There is always a frame boundary between two sequences of the list. When the list has run out the
 // controller invokes onAllSequencesCompleted and then loads `nextSceneName` (when not empty), once.
 #include <string>
@@ -59,12 +61,13 @@ class ReelkitController : public Component {
   Routine UnloadRoutine();
   void GoOnToNextContainer();
   void CompleteList();
-  static void DestroyHierarchyOf(SequenceContainer& aContainer);
+  void DestroyHierarchyOf(SequenceContainer& aContainer);
 
   int sequenceIndex = 0;
   bool unloadingAssets = false;
   bool mCompleted = false;
   RoutineHandle mUnloadRoutine;
+  std::vector<Handle<GameObject>> mDestroyAfterCompletion;  // finished hierarchies that hold the controller
 };
 
 }  // namespace Brassfern::Reelkit

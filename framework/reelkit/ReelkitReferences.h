@@ -11,6 +11,7 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/Text.h"
+#include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
 #include "framework/reelkit/ReelkitEvent.h"
 
@@ -23,6 +24,7 @@ class ReelkitCamera : public ReelkitEvent::ReelkitObject<Camera> {};
 class ReelkitText : public ReelkitEvent::ReelkitObject<Text> {};
 class ReelkitAudioSource : public ReelkitEvent::ReelkitObject<AudioSource> {};
 class ReelkitSpriteRenderer : public ReelkitEvent::ReelkitObject<SpriteRenderer> {};
+class ReelkitSlider : public ReelkitEvent::ReelkitObject<Slider> {};
 class ReelkitUIButton : public ReelkitEvent::ReelkitObject<Button> {};
 class ReelkitCanvas : public ReelkitEvent::ReelkitObject<Canvas> {};
 class ReelkitAnimator : public ReelkitEvent::ReelkitObject<Animator> {};

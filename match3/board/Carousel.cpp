@@ -153,9 +153,13 @@ void Carousel::SlideTiles(Match3Tile* aKey, float aSlideDistance, TileState aTar
   }
   const int lLength = GetTrackLength();
   const float lL = static_cast<float>(lLength);
+  // The ring's cells as its tiles hold them (the grid lags behind while the ring turns).
+  std::vector<Match3Tile*> lRing(static_cast<size_t>(lLength), nullptr);
+  for (Match3Tile* lTile : TilesOnTrack())
+    if (lTile && lTile->cellIndex >= 0 && lTile->cellIndex < lLength) lRing[static_cast<size_t>(lTile->cellIndex)] = lTile;
   int lBlocked = -1;
   for (int i = 0; i < lLength; ++i) {
-    Match3Tile* lTile = RingTile(i);
+    Match3Tile* lTile = lRing[static_cast<size_t>(i)];
     if (!lTile || !lTile->IsSlidable() || lTile->state == TileState::Destroying) {
       lBlocked = i;
       if (lTile && lTile->state == TileState::None) lTile->state = aTargetState;
@@ -173,6 +177,10 @@ void Carousel::SlideTiles(Match3Tile* aKey, float aSlideDistance, TileState aTar
     PlayCollisionSound();
     return;
   }
+  // The turning tiles leave the grid where they stand; the next UpdateTrack puts each back in its new cell.
+  TakeOffGrid(aKey);
+  int lTakeGuard = TileCount();
+  for (Match3Tile* t = aKey->nextTile.Get(); t && t != aKey && lTakeGuard-- > 0; t = t->nextTile.Get()) TakeOffGrid(t);
   auto lWrapPosition = [lL](float aValue) {
     float lValue = Utilities::RoundFloatToDecimal(aValue, kLerpDecimals);
     while (lValue >= lL) lValue -= lL;

@@ -79,6 +79,25 @@ std::shared_ptr<const LevelData> LevelData::FromJson(const OrderedJson& aJson, c
                 lLevel->trackModifierIds);
   CheckParallel(lReader, "wallCoords", lLevel->wallCoords, "wallTypes", lLevel->wallTypes);
 
+  // The grid keys a cell by its Cantor pair, which stays distinct only while x + y is within
+  // kMaxCellSum: a level reaching past it would put two cells under one key.
+  auto lCheckCells = [&lReader](const std::string& aWhere, const std::vector<Vector2Int>& aCells) {
+    for (size_t i = 0; i < aCells.size() && !lReader.Failed(); ++i)
+      if (static_cast<int64_t>(aCells[i].x) + aCells[i].y > kMaxCellSum)
+        lReader.Fail(ContentReader::Index(aWhere, i),
+                     fmt::format("({}, {}) lies past the grid's range (x + y at most {})", aCells[i].x, aCells[i].y,
+                                 kMaxCellSum));
+  };
+  for (size_t t = 0; t < lLevel->allTracks.size(); ++t)
+    if (lLevel->allTracks[t])
+      lCheckCells(ContentReader::Member(ContentReader::Index("allTracks", t), "trackPositions"),
+                  lLevel->allTracks[t]->trackPositions);
+  lCheckCells("existingTileCoords", lLevel->existingTileCoords);
+  lCheckCells("extraTileCoords", lLevel->extraTileCoords);
+  lCheckCells("modifierCoords", lLevel->modifierCoords);
+  lCheckCells("trackModifierCoords", lLevel->trackModifierCoords);
+  lCheckCells("wallCoords", lLevel->wallCoords);
+
   if (lReader.Failed()) {
     Log::Error(fmt::format("LevelData {}: {}", aName, lReader.Error()));
     return nullptr;

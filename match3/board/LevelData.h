@@ -1,7 +1,8 @@
 #pragma once
 // One level: its tracks, swaps, spawn weights, objectives, pre-placed tiles, modifiers, walls and the
 // boosters it allows. Parallel lists have equal lengths; a level that breaks that, names a track kind
-// outside 0..5 or has a broken track path does not load.
+// outside 0..5, has a broken track path or a cell past the grid's range (x + y above kMaxCellSum) does
+// not load.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 
 class LevelData {
  public:
+  // The largest x + y of a level's cell: the grid's keys are distinct up to there.
+  static constexpr int64_t kMaxCellSum = 46340;
+
   std::string name;  // the asset's name: the level name
 
   std::vector<std::shared_ptr<const TrackData>> allTracks;  // built in this order

@@ -61,16 +61,25 @@ bool Match3GameBoard::BoardIsStagnant() const {
 
 void Match3GameBoard::Shuffle() {
   if (!grid || !tilePools) return;
-  // Removal: plain tiles go; boosters, extra tiles and tiles under an active modifier stay.
+  // Tiles waiting in a tunnel leave the tile list, which the re-adoption below rebuilds from the grid:
+  // plain ones go back to the pools, the others come in again first.
+  std::vector<Match3Tile*> lTunnel;
+  for (auto& lTrack : *tracks)
+    if (lTrack->TrackClass() != TrackClassification::IceCream) lTrack->TakeTunnelTiles(lTunnel);
+  for (Match3Tile* lTile : lTunnel) ReturnToPools(lTile);
+  // Removal: plain tiles go; boosters, extra tiles and tiles under an active modifier stay. A tile that
+  // does not retract (rubbish, a fountain) ends the walk of a falling track before it is looked at
+  // further, so the cells behind it keep their tiles: nothing could fall into them again.
   for (auto& lTrack : *tracks) {
     const TrackClassification lKind = lTrack->TrackClass();
     if (lKind == TrackClassification::IceCream) continue;
     for (int i = 0; i < lTrack->GetTrackLength(); ++i) {
       const Vector2Int lCell = lTrack->GetPosition(i);
       Match3Tile* lTile = grid->GetTileOnGrid(lCell);
-      if (!lTile || lTile->ContainsActiveModifier() || lTile->MyTileType() != TileType::Primary) continue;
+      if (!lTile) continue;
       if (!lTile->RetractsOnStart() && (lKind == TrackClassification::Standard || lKind == TrackClassification::Queue))
         break;
+      if (lTile->ContainsActiveModifier() || lTile->MyTileType() != TileType::Primary) continue;
       grid->RemoveTileFromGrid(lCell);
       lTrack->RemoveTileFromTrack(lTile);
       lTile->track = nullptr;
@@ -96,6 +105,8 @@ void Match3GameBoard::Shuffle() {
         continue;
       } else if (lKind == TrackClassification::Water && Utilities::WeightedCoinFlip(kWaterEmptyChance)) {
         continue;
+      } else if (auto* lShip = dynamic_cast<SwingingShip*>(lTrack.get()); lShip && !lShip->IsShipOnPosition(i)) {
+        continue;  // only the ship's own cells hold tiles
       }
       if (Match3Tile* lNew = SpawnTileWithoutMatch(lCell, *lList)) lNew->track = lTrack.get();
     }

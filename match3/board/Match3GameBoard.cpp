@@ -96,6 +96,16 @@ void Match3GameBoard::AddBoardCell(const Vector2Int& aCell) {
   if (std::find(boardCells.begin(), boardCells.end(), aCell) == boardCells.end()) boardCells.push_back(aCell);
 }
 
+Vector2Int Match3GameBoard::TopLeftCoords() const {
+  if (boardCells.empty()) return {0, 0};
+  Vector2Int lMin = boardCells.front();
+  for (const Vector2Int& c : boardCells) {
+    lMin.x = std::min(lMin.x, c.x);
+    lMin.y = std::min(lMin.y, c.y);
+  }
+  return {std::max(lMin.x, 0), std::max(lMin.y, 0)};
+}
+
 void Match3GameBoard::GetBoard(std::vector<Match3Tile*>& aTempList) const {
   if (grid) grid->GetAllTilesOnGrid(aTempList);
 }
@@ -212,6 +222,9 @@ void Match3GameBoard::BuildTracks(const LevelData& aLevelData) {
 }
 
 void Match3GameBoard::ApplyAllowedTiles(const LevelData& aLevelData) {
+  // The tutorial weight aids restore this level's weights, never those of a level built before it.
+  cachedTileAllows.clear();
+  cachedTileWeights.clear();
   if (aLevelData.availableTileIds.empty() || !tileDataList) return;
   for (const auto& lData : tileDataList->primaryTileData) {
     const int32_t d = lData->id;
@@ -361,8 +374,9 @@ bool Match3GameBoard::CleanGrid() {
     adjacentPopDataPool->CheckIn(lRecord);
   }
   adjacentTiles.clear();
-  for (int y = 0; y <= bottomRightCoords.y; ++y)
-    for (int x = 0; x <= bottomRightCoords.x; ++x) {
+  const Vector2Int lTopLeft = TopLeftCoords();
+  for (int y = lTopLeft.y; y <= bottomRightCoords.y; ++y)
+    for (int x = lTopLeft.x; x <= bottomRightCoords.x; ++x) {
       Match3Tile* lTile = nullptr;
       Match3TrackModifier* lTrackModifier = nullptr;
       grid->RemoveAllItemsFromGrid(x, y, lTile, lTrackModifier);

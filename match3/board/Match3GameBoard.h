@@ -70,7 +70,7 @@ class Match3GameBoard : public Component {
   Handle<SpriteRenderer> boardDarkeningSprite;  // full-view dark overlay
   int32_t specialGuestId = -1;
   int32_t iceCreamConeId = -1;
-  int32_t blankId = 0;                        // level data's "fill this cell at random" tile id
+  int32_t blankId = 0;                        // the catalogue's blank kind: level data's "fill this cell at random" mark
   std::shared_ptr<FountainTileData> fountainData;
   Handle<GameObject> stopperHighlightTemplate;
   int32_t popcornId = 200;
@@ -123,6 +123,9 @@ class Match3GameBoard : public Component {
 
   // Reads.
   Vector2Int BottomRightCoords() const { return bottomRightCoords; }
+  // The smallest x and the smallest y of the board's cells ((0, 0) before a build): with
+  // BottomRightCoords the box that holds the board, wherever it lies.
+  Vector2Int TopLeftCoords() const;
   bool SwapTriggered() const { return swapOccurred; }
   NoMatchDetection* NoMatchDetector() const { return noMatchDetector.Get(); }
   GameObject* RewardAnchor() const { return rewardAnchor.Get(); }

@@ -1,5 +1,8 @@
 #include "match3/board/Match3Grid.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TrackModifier.h"
 
@@ -46,7 +49,6 @@ void Match3Grid::SetUpLayer(auto& aLayer, const Vector3& aOrigin) {
 
 Match3Grid::Match3Grid(const Vector3& aOrigin, const Vector2& aCellSize) : mCellSize(aCellSize) {
   SetUpLayer(tileLayer, aOrigin);
-  SetUpLayer(matchDetectionGrid, aOrigin);
   SetUpLayer(trackModifierLayer, aOrigin);
 }
 
@@ -129,19 +131,51 @@ bool Match3Grid::HasWallEntry(const Vector2Int& aCoordinates) const {
          cellMatchability.count(Utilities::CantorPairing(aCoordinates)) > 0;
 }
 
+Handle<Match3Tile>* Match3Grid::DetectionLayer::Reach(int aX, int aY) {
+  if (aX < 0 || aY < 0 || aX >= kMaxSide || aY >= kMaxSide) return nullptr;
+  if (aX >= width || aY >= height) {
+    const int lWidth = std::max(width, aX + 1), lHeight = std::max(height, aY + 1);
+    std::vector<Handle<Match3Tile>> lCells(static_cast<size_t>(lWidth * lHeight));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        lCells[static_cast<size_t>(y * lWidth + x)] = std::move(cells[static_cast<size_t>(y * width + x)]);
+    cells = std::move(lCells);
+    width = lWidth;
+    height = lHeight;
+  }
+  return Cell(aX, aY);
+}
+
+namespace {
+// The cell of a Cantor key (the inverse of Utilities::CantorPairing for x, y >= 0).
+Vector2Int CellOfKey(int32_t aKey) {
+  int64_t w = static_cast<int64_t>((std::sqrt(8.0 * static_cast<double>(aKey) + 1.0) - 1.0) / 2.0);
+  while (w * (w + 1) / 2 > aKey) --w;
+  while ((w + 1) * (w + 2) / 2 <= aKey) ++w;
+  const int64_t y = aKey - w * (w + 1) / 2;
+  return {static_cast<int>(w - y), static_cast<int>(y)};
+}
+}  // namespace
+
 void Match3Grid::InitializeMatchCheckingGrid() {
-  matchDetectionGrid.RemoveAllItemsFromGrid();
-  tileLayer.CopyTo(&matchDetectionGrid);
+  matchDetectionGrid.Clear();
+  tileLayer.ForEachItem([this](int32_t aKey, Match3Tile* aTile) {
+    if (!aTile) return;  // destroyed tiles are not copied
+    const Vector2Int lCell = CellOfKey(aKey);
+    if (Handle<Match3Tile>* lSlot = matchDetectionGrid.Reach(lCell.x, lCell.y)) *lSlot = aTile;
+  });
 }
 
 void Match3Grid::SetTileOnDetectionGrid(Match3Tile* aTile, int aX, int aY) {
-  matchDetectionGrid.RemoveItemFromGrid(aX, aY);
-  matchDetectionGrid.SetOnGrid(aTile, aX, aY);
+  if (Handle<Match3Tile>* lCell = aTile ? matchDetectionGrid.Reach(aX, aY) : matchDetectionGrid.Cell(aX, aY))
+    *lCell = aTile;
 }
 
 void Match3Grid::Cleanup() {
   tileLayer.DestroyAllItemsOnGrid();
-  matchDetectionGrid.DestroyAllItemsOnGrid();
+  for (auto& lCell : matchDetectionGrid.cells)
+    if (Match3Tile* lTile = lCell.Get()) GameObject::Destroy(&lTile->GetGameObject());
+  matchDetectionGrid.Clear();
   trackModifierLayer.DestroyAllItemsOnGrid();
   cellMatchability.clear();
 }

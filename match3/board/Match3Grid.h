@@ -75,13 +75,18 @@ class Match3Grid {
   bool HasWallEntry(const Vector2Int& aCoordinates) const;
 
   void InitializeMatchCheckingGrid();
-  void ClearMatchCheckingGrid() { matchDetectionGrid.RemoveAllItemsFromGrid(); }
+  void ClearMatchCheckingGrid() { matchDetectionGrid.Clear(); }
   Match3Tile* GetTileOnDetectionGrid(const Vector2Int& aCoords) const { return GetTileOnDetectionGrid(aCoords.x, aCoords.y); }
-  Match3Tile* GetTileOnDetectionGrid(int aX, int aY) const { return matchDetectionGrid.GetItemOnGrid(aX, aY); }
+  Match3Tile* GetTileOnDetectionGrid(int aX, int aY) const {
+    const Handle<Match3Tile>* lCell = matchDetectionGrid.Cell(aX, aY);
+    return lCell ? lCell->Get() : nullptr;
+  }
   void SetTileOnDetectionGrid(Match3Tile* aTile, const Vector2Int& aCoords) { SetTileOnDetectionGrid(aTile, aCoords.x, aCoords.y); }
   void SetTileOnDetectionGrid(Match3Tile* aTile, int aX, int aY);
   void RemoveTileFromDetectionGrid(const Vector2Int& aCoords) { RemoveTileFromDetectionGrid(aCoords.x, aCoords.y); }
-  void RemoveTileFromDetectionGrid(int aX, int aY) { matchDetectionGrid.RemoveItemFromGrid(aX, aY); }
+  void RemoveTileFromDetectionGrid(int aX, int aY) {
+    if (Handle<Match3Tile>* lCell = matchDetectionGrid.Cell(aX, aY)) lCell->Reset();
+  }
 
   // Destroys the scene objects of every item of the three layers, empties them and the walls.
   void Cleanup();
@@ -97,7 +102,27 @@ class Match3Grid {
   void SetUpLayer(auto& aLayer, const Vector3& aOrigin);
 
   InfiniteGrid<Match3Tile> tileLayer;
-  InfiniteGrid<Match3Tile> matchDetectionGrid;
+  // The possible-move search's scratch layer: copied whole from the tile layer when a search starts and
+  // rewritten at every shift it tries, so a dense array over the board's cells (x, y >= 0, at most
+  // kMaxSide a side; the tile layer itself stays sparse).
+  struct DetectionLayer {
+    static constexpr int kMaxSide = 1024;
+    std::vector<Handle<Match3Tile>> cells;  // row-major, width x height
+    int width = 0;
+    int height = 0;
+    const Handle<Match3Tile>* Cell(int aX, int aY) const {
+      return aX >= 0 && aY >= 0 && aX < width && aY < height ? &cells[static_cast<size_t>(aY * width + aX)] : nullptr;
+    }
+    Handle<Match3Tile>* Cell(int aX, int aY) {
+      return aX >= 0 && aY >= 0 && aX < width && aY < height ? &cells[static_cast<size_t>(aY * width + aX)] : nullptr;
+    }
+    // The cell, growing the layer to hold it; null off the board or beyond kMaxSide.
+    Handle<Match3Tile>* Reach(int aX, int aY);
+    void Clear() {
+      for (auto& lCell : cells) lCell.Reset();
+    }
+  };
+  DetectionLayer matchDetectionGrid;
   InfiniteGrid<Match3TrackModifier> trackModifierLayer;
   std::unordered_map<int32_t, uint8_t> cellMatchability;
   Vector2 mCellSize;

@@ -200,10 +200,11 @@ void Match3Track::PopulateTilesOnTrack() {
     lTile->coords = positions[static_cast<size_t>(i)];
     lTile->track = this;
     tilesOnTrack.emplace_back(lTile);
-    if (lPrevious) {
-      lTile->prevTile = lPrevious;
-      lPrevious->nextTile = lTile;
-    }
+    // Only neighbours that touch and can both slide form a chain: a link across an empty cell, or to a
+    // tile that cannot slide, would drag a fixed tile along or leave the tiles it pushes sliding.
+    lTile->DecouplePrevious();
+    lTile->DecoupleNext();
+    if (lPrevious && lPrevious->cellIndex == i - 1) lTile->CouplePrevious(lPrevious);
     lPrevious = lTile;
   }
 }
@@ -370,7 +371,8 @@ void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std:
             lDisplay = false;
           } else if (lTile->IsSlidable()) {
             if ((lIsLast && lP < lL - 1) || (lAhead && lAhead->TrackLerpValue() > lP + 1)) lStartFalling();
-          } else if (lIsLast && lP < 0) {
+          } else if (lP < 0 && (lIsLast || (lAhead && lAhead->TrackLerpValue() > lP + 1))) {
+            // A tile that cannot slide still comes in out of the tunnel; once on the board it stays put.
             lStartFalling();
           }
         } else if (lNext->state == TileState::Falling) {

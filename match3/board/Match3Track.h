@@ -59,6 +59,10 @@ class Match3Track {
   // Puts aNew in aOld's place in the tile list and couples it to its resting neighbours; false when
   // aOld is not on this track.
   bool ReplaceTileOnTrack(Match3Tile* aOld, Match3Tile* aNew);
+  // Before a shuffle: takes out of the tile list every tile waiting in a tunnel (off the grid). Plain
+  // tiles are appended to aPlain for the caller to return to the pools; any other tile (a booster, a
+  // guest) goes back to the front of the forced spawns, so it comes in again first.
+  void TakeTunnelTiles(std::vector<Match3Tile*>& aPlain);
 
   int32_t GetTrackLength() const { return static_cast<int32_t>(positions.size()); }
   Vector2Int GetPosition(int aIndex) const;

@@ -1,5 +1,7 @@
 #include "match3/board/QueueLine.h"
 
+#include <algorithm>
+
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 
@@ -51,8 +53,15 @@ bool QueueLine::StopDragging(Match3Tile* aTile, float aTargetLerpValue, TileStat
 
 void QueueLine::UpdateTrack(float aAcceleration, float aTerminalVelocity, std::vector<Match3Tile*>& aTilesToMatch) {
   Match3Track::UpdateTrack(aAcceleration, aTerminalVelocity, aTilesToMatch);
-  // A guest that left the board some other way no longer waits to leave.
-  while (!specialGuests.empty() && !specialGuests.front().Get()) specialGuests.erase(specialGuests.begin());
+  // A guest that left the line some other way (popped in the middle, so back in its pool, where its
+  // handle stays live) no longer waits to leave; nor does one already on its way out.
+  std::erase_if(specialGuests, [this](const Handle<Match3Tile>& aGuest) {
+    Match3Tile* lGuest = aGuest.Get();
+    if (!lGuest || lGuest->state == TileState::Destroying) return true;
+    if (IndexOf(lGuest) >= 0) return false;
+    return std::none_of(forcedSpawnTiles.begin(), forcedSpawnTiles.end(),
+                        [lGuest](const Handle<Match3Tile>& aWaiting) { return aWaiting.Get() == lGuest; });
+  });
   if (specialGuests.empty()) return;
   Match3Tile* lGuest = specialGuests.front().Get();
   if (IndexOf(lGuest) < 0 || lGuest->TrackLerpValue() < static_cast<float>(GetTrackLength() - 1)) return;

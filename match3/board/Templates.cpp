@@ -34,6 +34,8 @@ const TileTemplate kTiles[] = {
     {"Tiles/Booster_Rainbow", 104, TileType::Booster},  {"Tiles/Extra_Popcorn", 200, TileType::Extra},
     {"Tiles/Extra_CandyApple", 201, TileType::Extra},   {"Tiles/Extra_Fountain", 202, TileType::Extra},
     {"Tiles/Extra_Rubbish", 203, TileType::Extra},      {"Tiles/Extra_Vomit", 204, TileType::Extra},
+    // The blank: level data's mark for a cell filled at random (left empty on water); never shown.
+    {"Tiles/Extra_Blank", 0, TileType::Extra},
 };
 
 struct ModifierTemplate {

@@ -52,6 +52,7 @@ class EliteBoosterRoad : public EngineFixture {
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
   void EnterLevel(int aIndex) {
     PersistentGameData::Instance()->currentLevelNumber = aIndex;
+    for (VirtualCurrency* lStock : PersistentGameData::Instance()->eliteBoosters) lStock->SetValue(3);
     Press("PlayLevel");
     ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
     Step(5);
@@ -186,6 +187,11 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   const size_t lAt = lText.find("\"level\":1,");
   ASSERT_NE(lAt, std::string::npos) << lText;
   lText.replace(lAt, 10, "\"level\":25,");
+  for (const char* lKey : {"\"boostEliteEagle\":0", "\"boostEliteFreefall\":0", "\"boostEliteBroom\":0"}) {
+    const size_t lStock = lText.find(lKey);
+    ASSERT_NE(lStock, std::string::npos) << lKey << " in " << lText;
+    lText.replace(lStock + std::string(lKey).size() - 1, 1, "3");  // three of each, as a chapter reward gives
+  }
   std::ofstream(lSave) << lText;
 
   const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"

@@ -272,3 +272,23 @@ TEST(AnimationCurveTest, EasesBetweenKeysAndHoldsOutside) {
   EXPECT_FALSE(AnimationCurve::FromJson(OrderedJson::parse(R"([{"time":1}])"), lError));
   EXPECT_EQ(lError, "keys[0].value: missing or not a number");
 }
+
+// A state with no events or behaviours steps the quick way: its exit time and its parameters still
+// end it in the same step as they would any other state.
+TEST_F(AnimatorTest, AQuietStateStillLeavesAtItsExitTimeOrOnAParameter) {
+  Step();
+  mAnimator->SetTrigger("Hint");
+  Step();
+  ASSERT_TRUE(InState("Pulse"));  // 0.25 s long, leaves for Idle at its end
+  Step();
+  EXPECT_TRUE(InState("Pulse"));
+  EXPECT_FLOAT_EQ(mAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  Step();
+  EXPECT_TRUE(InState("Idle"));
+  mAnimator->SetTrigger("Hint");
+  Step();
+  ASSERT_TRUE(InState("Pulse"));
+  mAnimator->SetBool("IsVisible", false);  // before the exit time: the parameter decides
+  Step();
+  EXPECT_TRUE(InState("Hidden"));
+}

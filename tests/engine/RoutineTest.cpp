@@ -343,3 +343,45 @@ TEST_F(RoutineTest, AThrowingFirstTestEndsTheRoutineWithALoggedError) {
   EXPECT_TRUE(Log().Contains("Routine ended by an exception: no board"));
 }
 }  // namespace
+
+// Timed waits are kept apart from one-frame and polled waits; the resume order is still the order the
+// waits began, and a poll still sees what the routines resumed before it in the same frame did.
+TEST_F(RoutineTest, TimedFrameAndPolledWaitsResumeTogetherInTheOrderTheyBegan) {
+  Host& lHost = MakeHost();
+  std::vector<std::string> lOrder;
+  bool lOpened = false;
+  auto lTimed = [&](std::string aName, double aSeconds) -> Routine {
+    co_await WaitForSeconds(aSeconds);
+    lOrder.push_back(aName);
+    lOpened = true;
+  };
+  auto lPolled = [&]() -> Routine {
+    co_await WaitUntil([&] { return lOpened; });
+    lOrder.push_back("polled");
+  };
+  auto lTicker = [&]() -> Routine {
+    for (int i = 0; i < 40; ++i) co_await NextFrame();
+    lOrder.push_back("ticker");
+  };
+  lHost.StartRoutine(lPolled());             // began first: polled before the timers resume
+  lHost.StartRoutine(lTimed("late", 0.5));   // due at frame 30
+  lHost.StartRoutine(lTimed("early", 0.25)); // due at frame 15
+  lHost.StartRoutine(lTicker());             // waits again every frame: always the latest to begin
+  Step(15);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early"}));
+  Step();
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled"}));
+  Step(14);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled", "late"}));
+  Step(10);
+  EXPECT_EQ(lOrder, (std::vector<std::string>{"early", "polled", "late", "ticker"}));
+  // A routine stopped while it waits on a long timer never runs again.
+  bool lRan = false;
+  RoutineHandle lLong = lHost.StartRoutine([](bool& aRan) -> Routine {
+    co_await WaitForSeconds(0.1);
+    aRan = true;
+  }(lRan));
+  lHost.StopRoutine(lLong);
+  Step(20);
+  EXPECT_FALSE(lRan);
+}

@@ -112,6 +112,43 @@ TEST_F(BezierCurveTest, RestrictionHoldsEveryPointInThePlaneThroughTheWorldOrigi
   EXPECT_EQ(mCurve->AllPoints()[1].MainPoint(), Vector3(7, 7, 0));
 }
 
+// A plane normal that is not an axis, or a curve whose frame is turned, leaves float rounding behind
+// every projection through the frame: restricting must still end, with every point on the plane.
+struct RestrictionScenario {
+  const char* name;
+  Vector3 normalLocal;
+  Vector3 curveEuler;  // degrees
+  Vector3 curvePosition;
+};
+
+class BezierRestrictionTest : public BezierCurveTest, public ::testing::WithParamInterface<RestrictionScenario> {};
+
+TEST_P(BezierRestrictionTest, EndsWithEveryPointOnThePlane) {
+  const RestrictionScenario& lCase = GetParam();
+  mCurve->GetTransform().SetPosition(lCase.curvePosition);
+  mCurve->GetTransform().SetEulerAngles(lCase.curveEuler);
+  Add({1.3f, 2.7f, -0.4f}, {2.1f, 3.3f, 1.9f}, {0.2f, 1.1f, -2.6f});
+  Add({4.9f, -0.7f, 2.2f}, {5.5f, 0.3f, 2.8f}, {3.1f, -1.9f, 1.7f});
+  mCurve->SetRestrictionPlaneNormalLocal(lCase.normalLocal);
+  mCurve->SetIsRestricted(true);
+  mCurve->AllPoints()[1].SetMainPoint({7.3f, 7.1f, 6.9f});
+  mCurve->AllPoints()[0].SetUpTangentLocal({-3.7f, 0.9f, 4.4f});
+  const Vector3 lNormal = glm::normalize(mCurve->RestrictionPlaneNormal());
+  for (const BezierPoint& lPoint : mCurve->AllPoints()) {
+    EXPECT_NEAR(glm::dot(lPoint.MainPoint(), lNormal), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(lPoint.UpTangent(), lNormal), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(lPoint.DownTangent(), lNormal), 0.0f, 1e-4f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, BezierRestrictionTest,
+    ::testing::Values(RestrictionScenario{"ObliqueNormal", {0.3f, 0.7f, 1.1f}, {0, 0, 0}, {0, 0, 0}},
+                      RestrictionScenario{"TiltedCurve", {0, 0, 1}, {17, 33, 71}, {0.7f, -1.3f, 2.9f}},
+                      RestrictionScenario{"ObliqueNormalOnATiltedCurve", {-0.6f, 0.2f, 0.9f}, {41, -12, 5},
+                                          {3.1f, 0.4f, -2.2f}}),
+    [](const ::testing::TestParamInfo<RestrictionScenario>& aInfo) { return std::string(aInfo.param.name); });
+
 TEST_F(BezierCurveTest, TextFormUsesFiveSignificantDigits) {
   Add({1.234567f, -0.5f, 123456}, {0, 0, 0}, {0, 0, 0});
   Add({0, 2, 3}, {0, 0, 0}, {0, 0, 0});

@@ -90,6 +90,15 @@ TEST_F(PoolTest, ATemplateWithoutTheComponentGivesNone) {
   EXPECT_EQ(lPool.Available(), 0);
 }
 
+TEST_F(PoolTest, InstancesATemplateWithoutTheComponentFailedToMakeAreNotCountedFree) {
+  GameObject& lBare = GameObject::Create("Bare");
+  Pool<PooledSprite> lPool(lBare, 3);
+  EXPECT_EQ(lPool.Available(), 0);
+  EXPECT_TRUE(lPool.Items().empty());
+  EXPECT_EQ(lPool.CheckOut(), nullptr);
+  EXPECT_EQ(lPool.Available(), 0);
+}
+
 struct MatchList {
   std::vector<int> cells;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The saved records of subsystems that are not here yet (story progress, building data, totems, live
-// events, special offers, notifications, friend requests). Each keeps its embedded JSON text exactly as
-// read and writes it back unchanged, so no saved progress is dropped, and raises its change event when
+// The saved records of subsystems that are not here yet (totems, live events, special offers,
+// notifications, friend requests). Each keeps its embedded JSON text exactly as read and writes it
+// back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
 #include <string>
 #include <string_view>
@@ -47,16 +47,6 @@ class EmbeddedRecord {
   Event<> mChanged;
 };
 
-class StoryProgressData : public EmbeddedRecord<StoryProgressData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnChanged() { return ChangeEvent(); }
-};
-class TaskObjectData : public EmbeddedRecord<TaskObjectData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnDataChanged() { return ChangeEvent(); }
-};
 class TotemObjectData : public EmbeddedRecord<TotemObjectData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;

@@ -1,20 +1,25 @@
 #include "match3/board/detail/BoardTestScene.h"
 
 
+#include <bit>
+
 #include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/Brambles.h"
+#include "match3/board/CandyAppleTile.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
+#include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/VomitController.h"
+#include "match3/play/CurveManager.h"
 
 namespace board_detail {
 namespace {
@@ -85,6 +90,10 @@ bool BoardTestController::Assemble(const LevelData& aLevel) {
   if (!lBoard || !lFacade) return false;
   levelBuilt = lBoard->AssembleLevel(aLevel);
   lFacade->swaps = aLevel.swaps < 1 ? 100 : aLevel.swaps;
+  lFacade->popped.clear();
+  lFacade->goalsRaised.clear();
+  goalIds = aLevel.GoalIds();
+  goalRequirements = aLevel.GoalRequirements();
   if (VomitController* lVomit = vomit.Get()) {
     lVomit->ResetValues();
     if (levelBuilt) lVomit->CheckForVomitId(aLevel.GoalIds());
@@ -112,15 +121,56 @@ std::string BoardTestController::StatusText() const {
   const VomitController* lVomit = vomit.Get();
   if (lVomit && lVomit->vomitEnabled)
     lText += fmt::format("  Vomit: {}%", static_cast<int>(lVomit->FillAmount() * 100.0f + 0.5f));
-  const Vector2Int lMax = lBoard->BottomRightCoords();
-  for (int y = 0; y <= lMax.y; ++y) {
-    lText += fmt::format("\nRow {}:", y);
-    for (int x = 0; x <= lMax.x; ++x) {
-      Match3Tile* lTile = lBoard->GetGrid()->GetTileOnGrid(x, y);
-      lText += lTile ? fmt::format(" {}", lTile->Id()) : std::string(" .");
+  if (!goalIds.empty()) {
+    lText += "\nGoals:";
+    for (int32_t lId : goalIds) {
+      const auto [lCount, lNeeded] = GoalProgress(lId);
+      lText += fmt::format(" {} {}/{}", lId, lCount, lNeeded);
     }
   }
+  // Only the board's own cells: a board far from (0, 0) is not walked from there.
+  const Vector2Int lMin = lBoard->TopLeftCoords();
+  const Vector2Int lMax = lBoard->BottomRightCoords();
+  std::string lApples;
+  std::string lModifiers;
+  for (int y = lMin.y; y <= lMax.y; ++y) {
+    lText += fmt::format("\nRow {}:", y);
+    for (int x = lMin.x; x <= lMax.x; ++x) {
+      Match3Tile* lTile = lBoard->GetGrid()->GetTileOnGrid(x, y);
+      lText += lTile ? fmt::format(" {}", lTile->Id()) : std::string(" .");
+      if (const auto* lApple = dynamic_cast<const CandyAppleTile*>(lTile))
+        lApples += fmt::format(" ({}, {}) {}/4", x, y, std::popcount(static_cast<uint32_t>(lApple->permanentIndex & 15)));
+      if (const Match3TileModifier* lModifier = lTile ? lTile->Modifier() : nullptr; lModifier && lModifier->Active())
+        lModifiers += fmt::format(" ({}, {}) {} health {};", x, y, lModifier->Id(), lModifier->health);
+      if (const auto* lBrambles = dynamic_cast<const Brambles*>(lBoard->GetGrid()->GetTrackModifierOnGrid(x, y)))
+        lModifiers += fmt::format(" ({}, {}) {} health {};", x, y, lBrambles->Id(), std::max(lBrambles->health, 0));
+    }
+  }
+  if (!lApples.empty()) lText += "\nApples:" + lApples;
+  if (!lModifiers.empty()) lText += "\nModifiers:" + lModifiers.substr(0, lModifiers.size() - 1);
   return lText;
+}
+
+std::pair<int32_t, int32_t> BoardTestController::GoalProgress(int32_t aId) const {
+  const BoardTestMatch3* lFacade = facade.Get();
+  for (size_t i = 0; i < goalIds.size() && lFacade; ++i) {
+    if (goalIds[i] != aId) continue;
+    const auto lCount = lFacade->popped.find(aId);
+    const auto lRaised = lFacade->goalsRaised.find(aId);
+    const int32_t lNeeded = (i < goalRequirements.size() ? goalRequirements[i] : 0) +
+                            (lRaised == lFacade->goalsRaised.end() ? 0 : lRaised->second);
+    return {lCount == lFacade->popped.end() ? 0 : lCount->second, lNeeded};
+  }
+  return {0, 0};
+}
+
+bool BoardTestController::GoalsReached() const {
+  if (goalIds.empty()) return false;
+  for (int32_t lId : goalIds) {
+    const auto [lCount, lNeeded] = GoalProgress(lId);
+    if (lCount < lNeeded) return false;
+  }
+  return true;
 }
 
 void BoardTestController::Update() {
@@ -139,7 +189,8 @@ void BoardTestController::Update() {
     if (lVomit) lVomit->ResetVomitBonus();
     if (!lVomit || lVomit->IsStagnant()) lDetector->StartNoMatchDetection();
   }
-  if (lDetector->NoMatchDetected()) {
+  // The shuffle waits for the board to rest: never under a tile the player holds.
+  if (lDetector->NoMatchDetected() && lBoard->BoardIsStagnant()) {
     lDetector->ClearResult();
     ++shuffles;
     Log::Info("BoardTest: no move left, shuffling");

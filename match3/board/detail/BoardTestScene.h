@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -32,11 +34,15 @@ class BoardTestMatch3 : public Match3PublicInterface {
   int32_t swaps = 0;
   int32_t shuffleCount = 0;
   std::map<int32_t, int32_t> popped;  // every pop counted, by id
+  std::map<int32_t, int32_t> goalsRaised;  // what the board added to a goal (a new popcorn kernel), by id
 
   void AppendSwapCount(int32_t aAmount) override { swaps = std::max(swaps + aAmount, 0); }
   void ResetShuffleCount() override { shuffleCount = 0; }
   bool AppendObjectiveAmount(int32_t aId, int32_t aAmount) override;
-  bool AppendObjectiveGoal(int32_t, int32_t) override { return false; }
+  bool AppendObjectiveGoal(int32_t aId, int32_t aAmount) override {
+    goalsRaised[aId] += aAmount;
+    return false;
+  }
   bool ContainsObjective(int32_t) override { return false; }
   void TriggerObjectiveCounter(int32_t) override {}
   bool SpawnLerperToGoal(int32_t, Transform&, const Color&) override { return false; }
@@ -57,9 +63,17 @@ class BoardTestController : public Component {
   bool Assemble(const LevelData& aLevel);
   Match3TilePool* Pools() const { return pools.get(); }
   void Update() override;
-  // The read-out: swaps left, tiles popped, shuffles (and the vomit meter's fill in a vomit level) and
-  // the tile ids row by row ("." for empty).
+  // The read-out: swaps left, tiles popped, shuffles (and the vomit meter's fill in a vomit level); the
+  // level's goals, each as id, count and requirement ("Goals: 201 1/2"); the tile ids row by row ("."
+  // for empty) over the board's own cells, from its top-left cell to its bottom-right one; and how many
+  // sides of each candy apple are bitten ("Apples: (1, 4) 2/4"); and every active tile modifier and
+  // bramble with its health ("Modifiers: (2, 3) 301 health 2; (1, 5) 400 health 3").
   std::string StatusText() const;
+  // A goal's count and its requirement (the level's, plus what the board added); (0, 0) for an id the
+  // level does not ask for.
+  std::pair<int32_t, int32_t> GoalProgress(int32_t aId) const;
+  // Every goal of the level has reached its requirement (false for a level without goals).
+  bool GoalsReached() const;
 
   Handle<Text> status;  // shows StatusText, when set
 
@@ -79,6 +93,8 @@ class BoardTestController : public Component {
   std::shared_ptr<CurveManager> curveManager;
   int32_t shuffles = 0;
   bool levelBuilt = false;
+  std::vector<int32_t> goalIds;           // the level's goals
+  std::vector<int32_t> goalRequirements;  // parallel to goalIds
 };
 
 // The scene data of the BoardTest board: piece, wall, border and road templates, drag visuals and the

@@ -92,6 +92,36 @@ TEST_F(DailyLoginTest, ProgressSurvivesARestart) {
   EXPECT_EQ(Entry()->CurrentRewardDay(), 2);
 }
 
+// A calendar entry read back from the save, claimed when its coins cannot be added (the purse is
+// full): the claim alone is saved, and the day is not offered again after a restart.
+TEST_F(DailyLoginTest, AClaimThatChangesNoCurrencyIsStillSaved) {
+  auto lRestart = [this] {
+    Restart();
+    PlayerNeighbours::Current().showDailyLoginMenu = [this](const std::shared_ptr<DailyLogin>& aCalendar) {
+      mShown.push_back(aCalendar);
+    };
+    Data().LoadLocalSave();
+  };
+  ParkStart();
+  ClaimShown();
+  Step();  // saved
+  lRestart();
+  NextDay();
+  ParkStart();
+  ASSERT_EQ(Entry()->CurrentRewardDay(), 2);  // day 2 pays coins
+  Data().coins.SetValue(Data().coins.Max() - 10);
+  Step();  // saved
+  ASSERT_FALSE(Data().IsDirty());
+  ClaimShown();
+  EXPECT_EQ(Data().coins.Value(), Data().coins.Max() - 10);  // the add was refused
+  EXPECT_TRUE(Data().IsDirty());
+  Step();
+  lRestart();
+  ParkStart();
+  EXPECT_TRUE(mShown.empty());
+  EXPECT_TRUE(Entry()->RewardClaimedToday());
+}
+
 TEST_F(DailyLoginTest, ClaimingPaysTheRewardsAndInfiniteLivesLast) {
   AddAnalytics();
   DailyLoginBonus lBonus{"day_7", 7, {{Currencies::COINS, 500}, {Currencies::BOOST_RAINBOW, 1}}, 24};

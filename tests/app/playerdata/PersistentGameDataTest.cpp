@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/scenes/LocalSaveStart.h"
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
 #include "tests/app/PlayerDataFixture.h"
@@ -56,11 +57,34 @@ TEST_F(PlayerDataTest, AFailedWriteReportsFailureAndStaysDirty) {
   EXPECT_TRUE(Data().IsDirty());
   EXPECT_TRUE(Log().Contains("Autosave failed"));
   EXPECT_FALSE(Log().Contains("Autosave complete"));
-  // Once the file can be written, the next frame saves.
+  // Once the file can be written, the next try (within a second) saves.
   fs::remove_all(PersistentGameData::SavePath());
-  Step();
+  StepSeconds(1.0);
   EXPECT_FALSE(Data().IsDirty());
   EXPECT_FALSE(ReadSave().empty());
+}
+
+TEST_F(PlayerDataTest, AFolderThatCannotBeWrittenIsTriedAtMostOnceASecond) {
+  Data().LoadLocalSave();
+  Step();
+  fs::create_directories(PersistentGameData::SavePath() / "blocked");
+  Data().coins.AddValue(1, false);
+  Log().Clear();
+  StepSeconds(3.0);
+  auto Count = [this](const std::string& aLine) {
+    int lCount = 0;
+    for (const std::string& lText : Log().Texts(LogLevel::Error)) lCount += lText == aLine ? 1 : 0;
+    return lCount;
+  };
+  // A try at once, then one a second: each failure still has its line.
+  EXPECT_GE(Count("Autosave failed"), 3);
+  EXPECT_LE(Count("Autosave failed"), 4);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 2u * static_cast<size_t>(Count("Autosave failed")));
+  EXPECT_TRUE(Data().IsDirty());
+  fs::remove_all(PersistentGameData::SavePath());
+  StepSeconds(1.0);
+  EXPECT_FALSE(Data().IsDirty());
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["coins"], Data().coins.Value());
 }
 
 TEST_F(PlayerDataTest, SurvivesAKillInTheMiddleOfAWrite) {
@@ -135,6 +159,59 @@ TEST_F(PlayerDataTest, ABrokenSubRecordFailsThatPartOnlyAndSkipsOnLoad) {
   EXPECT_TRUE(Log().Contains("Failed to load booster data."));
   EXPECT_TRUE(Log().Contains("Failed to load StoryProgress data."));
   EXPECT_EQ(lLoads, 0);
+}
+
+// A save of which some parts do not parse: the rest loads, the parts are written back as read until
+// the game replaces them, and the whole file as read is kept beside the save.
+TEST_F(PlayerDataTest, APartThatDoesNotParseIsWrittenBackAsReadAndTheSaveIsCopiedAside) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.coins = 77;
+  lFile.storyProgressJson = "{broken";
+  lFile.dailyLoginJson = "not a calendar";
+  const std::string lText = lFile.ToJson();
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lText));
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_FALSE(Data().IsDataLoaded());
+  EXPECT_EQ(Data().coins.Value(), 77);
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+  EXPECT_TRUE(Log().ContainsPart("has parts that do not load; a copy is kept as savefile.gls.corrupt"));
+
+  Data().coins.AddValue(1, false);
+  Step();
+  OrderedJson lSaved = Json::Parse(ReadSave()).value();
+  EXPECT_EQ(lSaved["coins"], 78);
+  EXPECT_EQ(lSaved["storyProgressJson"], "{broken");
+  EXPECT_EQ(lSaved["dailyLoginJson"], "not a calendar");
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+
+  // A part the game replaces is saved from then on.
+  auto lProgress = std::make_shared<StoryProgressData>();
+  lProgress->SetActiveChapterId("chapter-two");
+  Data().SetStoryProgress(lProgress);
+  Data().MarkDirty();
+  Step();
+  EXPECT_EQ(Json::Parse(ReadSave()).value()["storyProgressJson"], lProgress->ToJson());
+}
+
+// "Data loaded" is set by the start road only when the whole save loaded.
+TEST_F(PlayerDataTest, TheStartRoadReportsDataLoadedOnlyForAWholeSave) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.boosterBankDataJson = "{broken";
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+  Restart();
+  GameObject::Create("Start").AddComponent<LocalSaveStart>();
+  Step();
+  EXPECT_FALSE(Data().IsDataLoaded());
+
+  lFile.boosterBankDataJson = "";
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+  Restart();
+  GameObject::Create("Start").AddComponent<LocalSaveStart>();
+  Step();
+  EXPECT_TRUE(Data().IsDataLoaded());
 }
 
 TEST_F(PlayerDataTest, QuitLockCostsALifeAtTheNextStartUnlessLivesAreInfinite) {

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "app/playerdata/PlayerConfig.h"
+#include "app/scenes/AppScenes.h"
+#include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 
 namespace {
@@ -34,6 +36,27 @@ class BadConfig : public EngineFixture {
 TEST_F(BadConfig, NamesTheFileAndTheField) {
   EXPECT_FALSE(LoadWith([](OrderedJson& j) { j["lives"]["value"] = 9; }));
   EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: lives.value is outside minValue..maxValue"));
+}
+
+// Broken content: the game runs on the built-in defaults, but the player's save is not rewritten with
+// them (the lives and a bought life cap would be lost).
+TEST_F(BadConfig, TheSaveIsNotRewrittenWhileTheConfigurationIsBroken) {
+  const auto lSave = World().DataDir() / "data" / "savefile.gls";
+  const std::string lText = R"({"coins":1234,"level":12})";
+  ASSERT_FALSE(LoadWith([](OrderedJson& j) { j["coins"] = "lots"; }));
+  ASSERT_TRUE(Files::WriteAtomic(lSave, lText));
+  EnsureGameManagers();
+  PersistentGameData* lData = PersistentGameData::Instance();
+  ASSERT_NE(lData, nullptr);
+  EXPECT_TRUE(mWorld->Log().ContainsPart("the save file is not written this run"));
+  EXPECT_TRUE(lData->SavesHeld());
+  lData->LoadLocalSave();
+  EXPECT_EQ(lData->coins.Value(), 1234);
+  lData->coins.AddValue(1, false);
+  mWorld->StepSeconds(2.0);
+  EXPECT_FALSE(lData->SaveData(nullptr)->Success());
+  EXPECT_EQ(Files::ReadText(lSave), lText);
+  mWorld.reset();  // its managers end with their own engine
 }
 
 TEST_F(BadConfig, RefusesAResearchReward) {

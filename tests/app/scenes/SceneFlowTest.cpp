@@ -274,7 +274,26 @@ TEST_F(HandlerGate, APluginReplyWithoutARequestIsIgnored) {
   std::vector<bool> lAnswers;
   lPermissions->callback = [&](bool aGranted) { lAnswers.push_back(aGranted); };
   GameObject::Find("PermissionManager")->SendMessage("PermissionRequestCallbackInternal", std::string("PERMISSION_DENIED"));
+  // The request is answered: a second reply finds no callback.
   lPermissions->PermissionRequestCallbackInternal("PERMISSION_GRANTED");
-  EXPECT_THAT(lAnswers, ElementsAre(false, true));
+  EXPECT_THAT(lAnswers, ElementsAre(false));
+}
+
+TEST_F(HandlerGate, EachRequestIsAnsweredOnceAndACallbackMayAskAgain) {
+  Make("Android OS 9 / API-28 (x)");
+  PermissionManager* lPermissions = PermissionManager::GetInstance();
+  ASSERT_NE(lPermissions, nullptr);
+  std::vector<std::string> lAnswers;
+  lPermissions->AskPermission(PermissionManager::AndroidPermissions::writeExternalStorage, [&](bool aGranted) {
+    lAnswers.push_back(aGranted ? "first granted" : "first denied");
+    // Asking again from the answer keeps the new request pending.
+    lPermissions->AskPermission(PermissionManager::AndroidPermissions::writeExternalStorage,
+                                [&](bool aAgain) { lAnswers.push_back(aAgain ? "second granted" : "second denied"); });
+  });
+  Step(2);  // the first reply
+  Step(2);  // the second reply
+  lPermissions->PermissionRequestCallbackInternal("PERMISSION_GRANTED");  // nothing is pending
+  EXPECT_THAT(lAnswers, ElementsAre("first granted", "second granted"));
+  EXPECT_FALSE(lPermissions->callback);
 }
 }  // namespace

@@ -77,6 +77,22 @@ TEST_F(DailyLoginMenuTest, ClosingTheMenuClaimsAndTheNextDayIsScrolledTo) {
   EXPECT_FALSE(Press("Days/Day1/ClaimDay1"));  // not claimable
 }
 
+// The copy made for a calendar is gone once it closed, whether by a claim or by its close button.
+TEST_F(DailyLoginMenuTest, TheCalendarsMenuCopyIsDestroyedWhenItCloses) {
+  for (const char* lButton : {"Days/Day1/ClaimDay1", "CloseButton"}) {
+    SCOPED_TRACE(lButton);
+    ParkStart();
+    DailyLoginMenu* lMenu = Current<DailyLoginMenu>();
+    ASSERT_NE(lMenu, nullptr);
+    Handle<GameObject> lCopy(&lMenu->GetGameObject());
+    ASSERT_TRUE(Press(lButton));
+    ASSERT_TRUE(Press("ContinueButton"));
+    Step();
+    EXPECT_FALSE(lCopy);
+    NextDay();
+  }
+}
+
 TEST_F(DailyLoginMenuTest, TheBackKeyClosesWithoutClaiming) {
   ParkStart();
   Menus().CloseMenu();

@@ -1,4 +1,5 @@
 // The gear menu, the settings screen, the info, credits and privacy screens.
+#include "app/screens/ConsentMenuController.h"
 #include "app/screens/CreditsScript.h"
 #include "app/screens/GameInfoScript.h"
 #include "app/screens/PrivacySettings.h"
@@ -67,6 +68,17 @@ TEST_F(GearMenuTest, InALevelTheEntrySwitchesHintsAndGreysOut) {
   lGear.InitiateSettingsMenu();
   EXPECT_TRUE(Data().isHintSystemEnabled);
   EXPECT_EQ(lGear.superSettingsImage->GetColor(), Colors::White);
+}
+
+TEST_F(GearMenuTest, TheHintSwitchIsSavedAndReadBackAfterARestart) {
+  GameObject::Create("Level").AddComponent<Match3Base>();
+  Gear().ToggleSettingsMenu();
+  Gear().InitiateSettingsMenu();
+  EXPECT_TRUE(Data().IsDirty());
+  Step();  // saved late in the frame
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_FALSE(Data().isHintSystemEnabled);
 }
 
 TEST_F(GearMenuTest, ATouchOutsideClosesATouchInsideKeepsItOpen) {
@@ -153,6 +165,15 @@ TEST_F(SuperSettingsTest, PushToggleFlipsTheChoiceAndTheRegistration) {
   EXPECT_FALSE(Data().pushEnabled);
 }
 
+TEST_F(SuperSettingsTest, TheNotificationChoiceIsSavedAndReadBackAfterARestart) {
+  Open().TogglePushNotifications();
+  EXPECT_TRUE(Data().IsDirty());
+  Step();  // saved late in the frame
+  Restart();
+  Data().LoadLocalSave();
+  EXPECT_FALSE(Data().pushEnabled);
+}
+
 TEST_F(SuperSettingsTest, FacebookConnectErrors) {
   SuperSettingsController& lScreen = Open();
   lScreen.InitiateFacebookConnect();  // offline
@@ -199,6 +220,35 @@ TEST_F(SuperSettingsTest, HelpOpensTheFaqOnlyWithTheSupportClient) {
   ASSERT_EQ(mOpened.size(), 1u);
   EXPECT_EQ(mOpened[0], "https://help.example.com/faq");
   CustomerSupport::Reset();
+}
+
+TEST_F(SuperSettingsTest, ThePlayerDataInstallsTheSupportClientSoHelpOpensTheFaq) {
+  CustomerSupport::Reset();
+  StoredSettings::SetString("SupportDomain", "help.example.com");
+  SuperSettingsController& lScreen = Open();  // the player data's first frame installs the client
+  EXPECT_TRUE(CustomerSupport::IsInstalled());
+  lScreen.InitiateHelp();
+  ASSERT_EQ(mOpened.size(), 1u);
+  EXPECT_EQ(mOpened[0], "https://help.example.com/faq");
+  CustomerSupport::Reset();
+}
+
+// The consent panel and the info and privacy screens open the same publisher pages.
+TEST_F(ScreenTest, TheTermsAndPrivacyPagesHaveOneAddressEach) {
+  auto& lConsent = GameObject::Create("Consent").AddComponent<ConsentMenuController>();
+  lConsent.OpenTermsOfUse();
+  lConsent.OpenPrivacyPolicy();
+  Menus().ShowMenu("Info");
+  Step();
+  Current<GameInfoScript>()->URLGoToTerms();
+  Menus().ShowMenu("PrivacySettings");
+  Step();
+  Current<PrivacySettings>()->OpenVelmoPrivacyPolicy();
+  ASSERT_EQ(mOpened.size(), 4u);
+  EXPECT_EQ(mOpened[0], mOpened[2]);
+  EXPECT_EQ(mOpened[1], mOpened[3]);
+  EXPECT_EQ(mOpened[0], "https://www.joyridge-game.com/terms");
+  EXPECT_EQ(mOpened[1], "https://www.joyridge-game.com/privacy");
 }
 
 TEST_F(ScreenTest, InfoShowsTheVersionAndLeadsToCreditsAndPrivacy) {

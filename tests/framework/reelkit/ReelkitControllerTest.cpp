@@ -113,6 +113,41 @@ TEST_F(ReelkitControllerTest, DuringTheUnloadATextReachesTheNextSceneSequenceWai
   EXPECT_TRUE(Log().Contains("passed"));
 }
 
+// A cutscene object that carries both its controller and its sequence, in destroy mode: the list
+// still completes and the next scene loads, and the object goes afterwards.
+TEST_F(ReelkitControllerTest, ADestroyModeSequenceOnTheControllersOwnObjectStillLoadsTheNextScene) {
+  GameObject& lCutscene = GameObject::Create("Cutscene");
+  auto& lSequence = lCutscene.AddComponent<ReelkitSequence>();
+  lSequence.resourcePath = "Reelkit/Tests/ThreeActions";
+  auto& lController = lCutscene.AddComponent<ReelkitController>();
+  lController.identifier = "Own";
+  lController.nextSceneName = kNextScene;
+  lController.allSequences.push_back({&lSequence, false, ReelkitController::SequenceBehavior::Destroy});
+  int lCallbacks = 0;
+  lController.onAllSequencesCompleted.AddSceneListener([&] { ++lCallbacks; });
+
+  StepUntil(10, [] { return GameObject::Find("Next Scene Marker") != nullptr; });
+  EXPECT_EQ(lCallbacks, 1);
+  EXPECT_NE(GameObject::Find("Next Scene Marker"), nullptr);
+  EXPECT_EQ(GameObject::Find("Cutscene"), nullptr);
+}
+
+// The same with the controller on a child of the sequence's topmost object.
+TEST_F(ReelkitControllerTest, ADestroyModeSequenceAboveTheControllerStillLoadsTheNextScene) {
+  auto& lSequence = MakeSequence("Cutscene Root", "Reelkit/Tests/ThreeActions");
+  auto& lController = MakeController("Child", {&lSequence});
+  lController.GetTransform().SetParent(&lSequence.GetTransform());
+  lController.nextSceneName = kNextScene;
+  lController.allSequences[0].behavior = ReelkitController::SequenceBehavior::Destroy;
+  int lCallbacks = 0;
+  lController.onAllSequencesCompleted.AddSceneListener([&] { ++lCallbacks; });
+
+  StepUntil(10, [] { return GameObject::Find("Next Scene Marker") != nullptr; });
+  EXPECT_EQ(lCallbacks, 1);  // the controller itself went with the scene
+  EXPECT_NE(GameObject::Find("Next Scene Marker"), nullptr);
+  EXPECT_EQ(GameObject::Find("Cutscene Root"), nullptr);
+}
+
 TEST_F(ReelkitControllerTest, ARuntimeObjectStoredBySequenceIsDroppedWhenItFinishes) {
   GameObject::Create("Door").AddComponent<Button>();
   auto& lSequence = MakeSequence("Refs(Clone)", "Reelkit/Tests/References");

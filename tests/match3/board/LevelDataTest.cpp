@@ -76,3 +76,21 @@ TEST_F(LevelDataTest, MissingAndMalformedAssetsLogAndGiveNone) {
   ASSERT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
   EXPECT_NE(Log().Texts(LogLevel::Error)[0].find("LevelData NoSuchLevel:"), std::string::npos);
 }
+
+TEST_F(LevelDataTest, CellsPastTheGridsKeyRangeAreRefusedWithOneLine) {
+  const auto lLevel = [](const char* aCells) {
+    auto lJson = OrderedJson::parse(std::string(R"({"allTracks": [{"trackPositions": )") + aCells + "}]}");
+    return LevelData::FromJson(lJson, "Level_Far");
+  };
+  EXPECT_TRUE(lLevel("[[46000,339],[46000,340]]"));  // x + y = 46340: the last distinct key
+  EXPECT_TRUE(Log().Texts(LogLevel::Error).empty());
+  EXPECT_FALSE(lLevel("[[46000,340],[46000,341]]"));
+  ASSERT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(Log().Texts(LogLevel::Error)[0],
+            "LevelData Level_Far: allTracks[0].trackPositions[1]: (46000, 341) lies past the grid's range (x + y at "
+            "most 46340)");
+  auto lJson = OrderedJson::parse(R"({"allTracks": [{"trackPositions": [[0,0],[0,1]]}],
+      "existingTileCoords": [[2147483647, 2147483647]], "existingTileIds": [1]})");
+  EXPECT_FALSE(LevelData::FromJson(lJson, "Level_Far"));
+  EXPECT_NE(Log().Texts(LogLevel::Error).back().find("existingTileCoords[0]"), std::string::npos);
+}

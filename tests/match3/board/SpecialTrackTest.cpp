@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,27 @@ TEST_F(SpecialTrackTest, QueueGuestsLeaveInOrderAndOnlyOneNewGuestIsQueued) {
   for (int i = 0; i < 120; ++i) SpecialFrame();
   EXPECT_EQ(facade->popped, std::vector<Match3Tile*>{lFirst});
   EXPECT_EQ(lQueue.SpecialGuests().size(), 2u);
+}
+
+TEST_F(SpecialTrackTest, AGuestPoppedAwayFromTheExitLetsTheNextGuestLeave) {
+  BuildKinds(R"(1:A0
+                205:A1
+                2:A2
+                205:A3
+                3:A4
+                4:A5)", {TC::Queue});
+  auto& lQueue = dynamic_cast<QueueLine&>(*tracks[0]);
+  ASSERT_EQ(lQueue.SpecialGuests().size(), 2u);
+  Match3Tile* lFront = Tile(0, 3);
+  Match3Tile* lBack = Tile(0, 1);
+  ASSERT_EQ(lQueue.SpecialGuests()[0], lFront);
+  TakeOut(lFront);  // popped in the middle of the line, back in its pool
+  TakeOut(Tile(0, 2));
+  TakeOut(Tile(0, 4));
+  TakeOut(Tile(0, 5));
+  Frames(240);
+  EXPECT_NE(std::find(facade->popped.begin(), facade->popped.end(), lBack), facade->popped.end())
+      << "the guest behind never left\n" << Picture();
 }
 
 TEST_F(SpecialTrackTest, QueueWithNoGuestLeftAndAFullLineQueuesExactlyOne) {

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/GameObject.h"
+#include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/Templates.h"
@@ -45,7 +46,17 @@ TEST_F(TileDataListTest, ShippedCatalogueLoadsWithTablesAndTemplates) {
   EXPECT_EQ(Ids(lList->primaryTileData), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Ids(lList->boosterTileData), (std::vector<int32_t>{100, 101, 102, 103, 104}));
   EXPECT_EQ(lList->boosterTileData.back()->resourceName, "Booster_Rainbow");
-  EXPECT_EQ(lList->tileDataById.Count(), 18);
+  EXPECT_EQ(lList->tileDataById.Count(), 19);
+  // The blank kind that level data marks random cells with is a kind of the catalogue, not a spawn.
+  std::shared_ptr<const TileData> lBlank;
+  ASSERT_TRUE(lList->tileDataById.TryGetValue(GameObject::Create("Board").AddComponent<Match3GameBoard>().blankId, lBlank));
+  EXPECT_FALSE(lBlank->isMatchable || lBlank->isSlidable || lBlank->isExplodable);
+  for (const auto& lData : lList->primaryTileData) EXPECT_NE(lData->id, lBlank->id);
+  // A fountain matches as the colour it shows and takes a blast (it changes colour instead of leaving).
+  std::shared_ptr<const TileData> lFountain;
+  ASSERT_TRUE(lList->tileDataById.TryGetValue(202, lFountain));
+  EXPECT_TRUE(lFountain->isMatchable);
+  EXPECT_TRUE(lFountain->isExplodable);
   EXPECT_EQ(lList->tileModifierDataById.Count(), 4);
   EXPECT_EQ(lList->trackModifierDataById.Count(), 1);
   EXPECT_EQ(lList->tileModifierData[0]->goalId, -1);

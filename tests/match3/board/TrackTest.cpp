@@ -171,3 +171,47 @@ TEST_F(TrackTest, MoveAllTilesOffTrackParksInFrontOfTheFirstNonRetractingTile) {
   EXPECT_EQ(Tile(0, 3)->Id(), 900);
   EXPECT_EQ(Tile(0, 0), nullptr);
 }
+
+// Level start on one column, as the board does it: adoption, then parking in front of the first tile
+// that stays, then frames until nothing moves. Each case gives the column before and what stands in
+// its cells afterwards ("?" any tile, "." no tile).
+struct LevelStartCase {
+  const char* name;
+  const char* picture;
+  const char* settled;
+};
+
+class LevelStartTest : public BoardFixture, public ::testing::WithParamInterface<LevelStartCase> {};
+
+TEST_P(LevelStartTest, EveryTileComesInAndNothingIsDragged) {
+  const LevelStartCase& lCase = GetParam();
+  Build(lCase.picture);
+  Match3Track& lTrack = *tracks[0];
+  lTrack.PopulateTilesOnTrack();
+  lTrack.MoveAllTilesOffTrack();
+  for (int i = 0; i < 300; ++i) Frame();
+  std::string lSettled;
+  for (int y = 0; y < lTrack.GetTrackLength(); ++y) {
+    const Match3Tile* lTile = Tile(0, y);
+    if (!lSettled.empty()) lSettled += " ";
+    lSettled += !lTile ? std::string(".") : lTile->Id() <= 6 && lTile->Id() >= 1 && !lTile->Modifier() ? "?" : std::to_string(lTile->Id());
+  }
+  EXPECT_EQ(lSettled, lCase.settled) << Picture();
+  for (Match3Tile* lTile : lTrack.TilesOnTrack())
+    EXPECT_EQ(lTile->state, TileState::None) << lTile->Id() << " at " << lTile->TrackLerpValue() << Picture();
+  EXPECT_EQ(Problems(lTrack), "") << Picture();
+}
+
+const LevelStartCase kLevelStarts[] = {
+    // Rubbish at the entrance is not dragged down by the tile behind it falling into the gap.
+    {"RubbishIsNotDraggedByTheTileBehindIt", "203:A0\n1:A1\n.:A2\n.:A3", "203 . . ?"},
+    // Behind rubbish, a tile resting at the far end does not hold the tile before the gap in place.
+    {"NoLinkAcrossAGap", "203:A0\n1:A1\n.:A2\n2:A3", "203 . ? ?"},
+    // Caged and crated tiles parked right in front of rubbish come in out of the tunnel.
+    {"CagedTileInFrontOfRubbishComesIn", "2:A0\n1+300:A1\n203:A2\n3:A3", "? 1 203 ?"},
+    {"CratedTileInFrontOfRubbishComesIn", "2:A0\n1+303:A1\n203:A2\n3:A3", "? 1 203 ?"},
+    // One further out, with a plain tile between it and the rubbish, it comes in after that tile.
+    {"CagedTileFurtherOutComesIn", "1+300:A0\n2:A1\n203:A2\n3:A3", "1 ? 203 ?"},
+};
+INSTANTIATE_TEST_SUITE_P(Columns, LevelStartTest, ::testing::ValuesIn(kLevelStarts),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });

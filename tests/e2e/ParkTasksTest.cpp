@@ -1,0 +1,74 @@
+// The park's task list through the program's scripts: a returning player with tickets sees the
+// chapter and its active tasks, buys the first, taps through its outro and the new tasks' intros behind
+// the letterbox, and comes back to a park whose list shows the unlocked tasks.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace {
+constexpr const char* kToStart = "wait 2.2\nframes 3\n";
+constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
+
+class ParkTasks : public ScriptRun {
+ protected:
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
+    return lAt;
+  }
+  // Gives the saved player some tickets, as winning levels would.
+  void GiveTickets(int aTickets) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find("\"tickets\":0,");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
+    std::ofstream(lPath) << lSave;
+  }
+};
+
+TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
+  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+                                 "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
+  size_t lAt = Find(lFirst, "  Chapter 1\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
+  // Without a ticket nothing is bought: the park says where tickets come from.
+  Find(lFirst, "  Not enough tickets: win a level to earn more.\n", lAt);
+
+  GiveTickets(3);
+  std::string lTaps;
+  for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
+  const std::string lOut = Run(std::string(kToStart) + kThroughLoading +
+                               "show\n"
+                               "press TaskListButton\n"
+                               "frames 2\n"
+                               "press Buy-ClearTheWeeds\n"
+                               "frames 3\n"
+                               "show\n"
+                               "wait 1.5\n" +
+                               lTaps +
+                               "wait 3\n"
+                               "show\n"
+                               "press TaskListButton\n"
+                               "wait 1.5\n"
+                               "show\n");
+  lAt = Find(lOut, "  Tickets\n  3\n");
+  // The weeds' outro plays behind the letterbox, and its conversation is tapped through.
+  lAt = Find(lOut, "[LetterBox(Clone)]\n  ~ cutscene ~\n", lAt);
+  // Back in the park: one ticket spent, the gate's two follow-up tasks are open.
+  lAt = Find(lOut, "[ParkUI]", lAt);
+  lAt = Find(lOut, "  Tickets\n  2\n", lAt);
+  lAt = Find(lOut,
+             "  Chapter 1\n  1/5\n"
+             "  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"
+             "  Repaint the \"Welcome to Joyridge\" sign\n  0/3\n  <2> Buy-RepaintTheSign\n",
+             lAt);
+  EXPECT_EQ(lOut.find("Clear the weeds", lAt), std::string::npos) << lOut.substr(lAt);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "story/StoryProgressData.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+class StoryProgressDataTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    mListener = mRecord.OnChanged().Connect([this] { ++mChanges; });
+  }
+  StoryProgressData mRecord;
+  int mChanges = 0;
+  EventConnection mListener;
+};
+
+TEST_F(StoryProgressDataTest, SettingTheSameChapterKeepsEverythingAndStillAnnouncesTheChange) {
+  mRecord.SetActiveChapterId("chapter-a");
+  mRecord.RecordEventCompletion("event-1");
+  mRecord.RecordTaskIntro("task-1");
+  mRecord.RecordSubtaskCompletion("task-2");
+  mChanges = 0;
+
+  mRecord.SetActiveChapterId("chapter-a");
+  EXPECT_EQ(mChanges, 1);
+  EXPECT_TRUE(mRecord.CompletedEventIds().contains("event-1"));
+  EXPECT_TRUE(mRecord.IntroducedTaskIds().contains("task-1"));
+  EXPECT_EQ(mRecord.GetSubtaskCompletionCount("task-2"), 1);
+
+  mRecord.SetActiveChapterId("chapter-b");
+  EXPECT_TRUE(mRecord.CompletedEventIds().empty());
+  EXPECT_TRUE(mRecord.IntroducedTaskIds().empty());
+  EXPECT_TRUE(mRecord.CompletedSubtaskCounts().empty());
+  EXPECT_EQ(mRecord.ActiveChapterId(), "chapter-b");
+}
+
+TEST_F(StoryProgressDataTest, CompletingAnEventForgetsTheTaskLevelData) {
+  mRecord.RecordTaskCompletion("task-1");
+  mRecord.RecordTaskIntro("task-2");
+  mRecord.RecordSubtaskCompletion("task-3");
+  mChanges = 0;
+
+  mRecord.RecordEventCompletion("event-1");
+  EXPECT_EQ(mChanges, 1);
+  EXPECT_TRUE(mRecord.CompletedTaskIds().empty());
+  EXPECT_TRUE(mRecord.IntroducedTaskIds().empty());
+  // The task's completion is now answered through its event, not through the record.
+  EXPECT_EQ(mRecord.GetSubtaskCompletionCount("task-1"), 0);
+  EXPECT_EQ(mRecord.GetSubtaskCompletionCount("task-3"), 0);
+}
+
+TEST_F(StoryProgressDataTest, ACompletedTaskLosesItsStepsAndRefusesMore) {
+  mRecord.RecordTaskIntro("task-1");
+  mRecord.RecordSubtaskCompletion("task-1");
+  mRecord.RecordSubtaskCompletion("task-1");
+  EXPECT_EQ(mRecord.GetSubtaskCompletionCount("task-1"), 2);
+
+  mRecord.RecordTaskCompletion("task-1");
+  EXPECT_EQ(mRecord.GetSubtaskEntry("task-1"), nullptr);
+  EXPECT_FALSE(mRecord.IntroducedTaskIds().contains("task-1"));
+  EXPECT_EQ(mRecord.GetSubtaskCompletionCount("task-1"), -1);
+
+  mChanges = 0;
+  mRecord.RecordSubtaskCompletion("task-1");
+  EXPECT_EQ(mChanges, 0);
+  EXPECT_TRUE(Log().Contains("Task task-1 is already completed. Subtask completion will be ignored."));
+  EXPECT_EQ(mRecord.GetSubtaskEntry("task-1"), nullptr);
+}
+
+TEST_F(StoryProgressDataTest, StepEntriesAreFoundMadeAndRemovedByTask) {
+  EXPECT_EQ(mRecord.GetSubtaskEntry("t"), nullptr);
+  mRecord.GetOrCreateSubtaskEntry("t").count = 3;
+  EXPECT_EQ(mRecord.GetSubtaskEntry("t")->count, 3);
+  EXPECT_EQ(&mRecord.GetOrCreateSubtaskEntry("t"), mRecord.GetSubtaskEntry("t"));
+  EXPECT_TRUE(mRecord.RemoveSubtaskEntry("t"));
+  EXPECT_FALSE(mRecord.RemoveSubtaskEntry("t"));
+}
+
+TEST_F(StoryProgressDataTest, TheSavedTextGivesBackTheSameSetsWhateverTheOrderOfItsIds) {
+  mRecord.SetActiveChapterId("chapter-a");
+  for (const char* lId : {"e3", "e1", "e2"}) mRecord.RecordEventCompletion(lId);
+  mRecord.RecordTaskCompletion("t2");
+  mRecord.RecordTaskCompletion("t1");
+  mRecord.RecordTaskIntro("t4");
+  mRecord.RecordSubtaskCompletion("t5");
+  const std::string lText = mRecord.ToJson();
+  EXPECT_EQ(lText.rfind(R"({"activeChapterId":"chapter-a","completedEventIdArray":[)", 0), 0u) << lText;
+
+  std::string lError;
+  auto lLoaded = StoryProgressData::FromJson(lText, &lError);
+  ASSERT_TRUE(lLoaded) << lError;
+  EXPECT_EQ(lLoaded->ActiveChapterId(), "chapter-a");
+  EXPECT_EQ(lLoaded->CompletedEventIds(), mRecord.CompletedEventIds());
+  EXPECT_EQ(lLoaded->CompletedTaskIds(), mRecord.CompletedTaskIds());
+  EXPECT_EQ(lLoaded->IntroducedTaskIds(), mRecord.IntroducedTaskIds());
+  EXPECT_EQ(lLoaded->GetSubtaskCompletionCount("t5"), 1);
+
+  auto lReordered = StoryProgressData::FromJson(
+      R"({"activeChapterId":"c","completedEventIdArray":["b","a"],"completedTaskIdArray":[],"introducedTaskIdArray":[],"completedSubtaskCounts":[]})");
+  ASSERT_TRUE(lReordered);
+  EXPECT_EQ(lReordered->CompletedEventIds(), (StoryProgressData::IdSet{"a", "b"}));
+}
+
+struct ProgressTextCase {
+  const char* name;
+  const char* text;
+  bool loads;
+};
+
+class StoryProgressText : public ::testing::TestWithParam<ProgressTextCase> {};
+
+TEST_P(StoryProgressText, LoadsOrRefusesWithAReason) {
+  const ProgressTextCase& lCase = GetParam();
+  std::string lError;
+  auto lRecord = StoryProgressData::FromJson(lCase.text, &lError);
+  EXPECT_EQ(lRecord != nullptr, lCase.loads) << lError;
+  if (lCase.loads) {
+    EXPECT_TRUE(lRecord->CompletedEventIds().empty());
+  } else {
+    EXPECT_FALSE(lError.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoryProgressText,
+    ::testing::Values(ProgressTextCase{"Empty", "", true},
+                      ProgressTextCase{"AbsentArrays", R"({"activeChapterId":"x"})", true},
+                      // The text the player data kept before the story existed.
+                      ProgressTextCase{"OlderPlaceholder", R"({"chapters":[1, 2]})", true},
+                      ProgressTextCase{"NullChapter", R"({"activeChapterId":null})", true},
+                      ProgressTextCase{"NotJson", "{broken", false},
+                      ProgressTextCase{"NotAnObject", "[1,2]", false},
+                      ProgressTextCase{"WrongKindOfIds", R"({"completedEventIdArray":[1,2]})", false},
+                      ProgressTextCase{"WrongKindOfSteps", R"({"completedSubtaskCounts":[{"taskId":"t","count":"x"}]})",
+                                       false}),
+    [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+}  // namespace
