@@ -229,7 +229,8 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "show\npress EliteEagle\nshow\ntap cell:2,3\nframes 200\nshow\n"
                                "wait 2\npress EliteFreefall\ntap cell:3,3\nframes 30\nshow\nframes 200\n"
-                               "press EliteBroom\nshow\npress EliteBroom\nshow\n");
+                               "press EliteBroom\nshow\npress EliteBroom\nshow\n"
+                               "press EliteBroom\ndrag cell:1,4 cell:1,3\nframes 200\nshow\n");
   const size_t lStart = lOut.find("  Blue\n  10\n  Rainbow meter 0%\n[EliteBoosterBar]\n  <Eagle 3> EliteEagle\n  <Freefall 3> EliteFreefall\n"
                                   "  <Broom 3> EliteBroom\n");
   ASSERT_NE(lStart, std::string::npos) << lOut;
@@ -247,5 +248,11 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   ASSERT_NE(lFreefall, std::string::npos) << lOut;
   const size_t lBroom = lOut.find("  <Broom 3 - your next match is free> EliteBroom\n", lFreefall);
   ASSERT_NE(lBroom, std::string::npos) << lOut;
-  EXPECT_NE(lOut.find("  <Broom 3> EliteBroom\n", lBroom), std::string::npos) << lOut;  // pressed again: dropped
+  const size_t lDropped = lOut.find("  <Broom 3> EliteBroom\n", lBroom);  // pressed again: dropped
+  ASSERT_NE(lDropped, std::string::npos) << lOut;
+  // Picked once more, it rides a drag that lines up three yellows in row 3: no swap spent, one broom.
+  EXPECT_NE(lOut.find("3 yellow (Y)", lDropped), std::string::npos) << lOut;
+  const size_t lSwept = lOut.find("  Swaps left\n  30\n", lDropped);
+  ASSERT_NE(lSwept, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("  <Broom 2> EliteBroom\n", lSwept), std::string::npos) << lOut;
 }
