@@ -26,6 +26,7 @@
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/BoosterTemplates.h"
+#include "match3/play/EliteBoosterScenes.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -243,6 +244,7 @@ Match3Base& BuildLevel() {
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
   LevelEndPanels::Build(lUi.GetTransform(), lPlayScreen.GetTransform(), lBase, lFacade, *lBase.boosterController.Get());
   TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
+  BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
   lRoot.SetActive(true);
   return lBase;
@@ -256,6 +258,7 @@ void RegisterLevelScenes() {
   RegisterTemplates();
   TutorialScenes::RegisterTutorialTemplates();
   ParkLevelMenus::Register();
+  RegisterEliteBoosterTemplates();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }
 

@@ -30,6 +30,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -99,7 +100,7 @@ void Match3Base::Awake() {
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
   if (BoosterController* lBoosters = boosterController.Get())
     lBoosters->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
-  // The elite booster controller is initialized here with the facade and the grid once it exists.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->Initialize(lFacade, grid.get());
   if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->Initialize(lFacade, grid.get());
 
   if (lData) displayCoinValue = lData->coins.Value();
@@ -198,8 +199,7 @@ void Match3Base::Update() {
       StartRoutine(UnlockTutorialInput());
   }
   if (DevelopmentMode::Enabled() && Input::GetKeyDown(KeyCode::Space)) {
-    // Spawns the first elite booster once the elite booster controller exists.
-    Log::Info("Match3Base: developer key Space (elite booster 0) has no elite booster to spawn yet");
+    if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(0);
   }
   if (curveManager) curveManager->UpdateCurves();
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->Upkeep();
@@ -265,7 +265,10 @@ bool Match3Base::StandardStep() {
   DeveloperKeys(lAllowPress);
   lBoard->HandleInput(lAllowPress);
   lBoard->UpdateTiles();
-  // The elite booster controller's placing mode (state PlacingEliteBooster) is entered here.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) {
+    if (lElite->IsPlacing()) currentState = GameState::PlacingEliteBooster;
+    if (lElite->IsPurchasingWindowOpen()) EnableCoinCanvas();
+  }
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) {
     if (swaps >= 1 && swaps <= kLowSwaps)
       lWarning->triggerEffect();
@@ -304,6 +307,7 @@ bool Match3Base::StandardStep() {
         needToStartTutorial = false;
         allowInput.RemoveLock(stateLock);
         if (lDetector) lDetector->AllowMatchDetection().RemoveLock(stateLock);
+        LockEliteBoosterButtons(false);
         // A tutorial that cannot start leaves the carried-in boosters to the level.
         if (!lTutorial->EnableTutorial()) SpawnInitialBoosters();
       } else {
@@ -332,7 +336,7 @@ void Match3Base::EnterWaitingForGameToFinish(bool aObjectivesMet) {
   sanityTimer = 0;
   currentState = GameState::WaitingForGameToFinish;
   if (aObjectivesMet && lBoard) lBoard->StopNoMatchDetection();
-  // With the objectives met the elite booster buttons are locked here with stateLock.
+  if (aObjectivesMet) LockEliteBoosterButtons(true);
 }
 
 void Match3Base::StartShuffle(bool aShowBanner) {
@@ -340,7 +344,7 @@ void Match3Base::StartShuffle(bool aShowBanner) {
   if (aShowBanner) {
     if (Canvas* lBanner = noPossibleMatchesCanvas.Get()) lBanner->SetEnabled(true);
   }
-  // The elite booster buttons are locked here with stateLock.
+  LockEliteBoosterButtons(true);
   currentState = GameState::WaitingToShuffle;
   if (Match3GameBoard* lBoard = gameBoard.Get())
     if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->ClearResult();
@@ -353,8 +357,9 @@ bool Match3Base::PlacingEliteBoosterStep() {
       if (AudioManager* lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase)
         lAudio->cachedDatabase->ResetSequence(kMatchSequence);
   }
-  // Until the elite booster controller exists nothing places a booster: back to normal play.
-  currentState = GameState::Standard;
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  if (lElite) lElite->HandlePlacingEliteBooster();
+  if (!lElite || !lElite->IsPlacing()) currentState = GameState::Standard;
   if (PersistentGameData* lData = PersistentGameData::Instance()) lData->gameStats.matchTime += Time::DeltaTime();
   return true;
 }
@@ -372,10 +377,17 @@ void Match3Base::DecideLevel() {
       std::all_of(allObjectives.begin(), allObjectives.end(), [](const auto& aPair) { return aPair.second.IsMet(); });
   if (HintController* lHints = hintController.Get()) lHints->ReportLevelFinished();
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) lWarning->disableEffect();
+  // A picked or riding elite booster lets go first: a broom's hold on the swap count would otherwise
+  // outlive play (the win conversion would keep making boosters, play-on would add no swaps).
+  ReleaseEliteBoostersAtLevelEnd();
   if (lWon)
     EnterWin();
   else
     EnterLose();
+}
+
+void Match3Base::ReleaseEliteBoostersAtLevelEnd() {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->ReleaseForLevelEnd();
 }
 
 void Match3Base::StopTutorialAtWin() {
@@ -441,7 +453,7 @@ bool Match3Base::FinishShufflingStep() {
   allowInput.RemoveLock(stateLock);
   for (Canvas* lBanner : {noPossibleMatchesCanvas.Get(), shufflePendingCanvas.Get()})
     if (lBanner) lBanner->SetEnabled(false);
-  // The elite booster buttons are unlocked here.
+  LockEliteBoosterButtons(false);
   if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->AllowNoMatchDetection(true);
   currentState = GameState::Standard;
   forceShuffle = false;
@@ -512,3 +524,15 @@ void Match3Base::CreateDebugLevelLoader() {
 }
 
 DebugLevelLoader* Match3Base::DebugLoader() const { return debugLevelLoader.Get(); }
+
+void Match3Base::LockEliteBoosterButtons(bool aLocked) {
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lElite || !lData) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(lData->eliteBoosters.size()); ++i) {
+    if (aLocked)
+      lElite->LockButton(i, stateLock);
+    else
+      lElite->UnlockButton(i, stateLock);
+  }
+}

@@ -7,8 +7,9 @@
 //
 // Frame step order (only while a level is loaded): the tutorial input hold, developer keys, the curve
 // manager, the booster controller, the vomit meter, the board's upkeep, hints, [skip button], the
-// current state's step, the home button, the music refill. Bracketed steps and the elite boosters
-// belong to components that come later; their places are marked in Match3Base.cpp.
+// current state's step, the home button, the music refill. Bracketed steps belong to components that
+// come later; their places are marked in Match3Base.cpp. The elite boosters step after all of it (their
+// execution order), so the broom sees the release the board handled here.
 //
 // A won level pays out its swaps as boosters that pop for coins, then the win panel shows the ticket
 // and the reward coins and a tap returns to the park (Match3Base.Outro.cpp). A lost one shows the
@@ -46,6 +47,7 @@ class Image;
 class OutOfMovesMenuController;
 class SkipController;
 class CurveManager;
+class EliteBoosterController;
 class FXLast3SwapsScript;
 class FXSmokeWall;
 class GameObject;
@@ -86,6 +88,7 @@ class Match3Base : public Component {
   Handle<Match3GameBoard> gameBoard;
   Handle<Match3PublicInterface> publicInterface;
   Handle<BoosterController> boosterController;
+  Handle<EliteBoosterController> eliteBoosterController;  // may be absent: no elite boosters
   Handle<VomitController> vomitController;
   Handle<FXSmokeWall> shuffleSmoke;
   Handle<SettingsMenuController> settingsController;  // may be absent: the home button stays enabled
@@ -199,6 +202,10 @@ class Match3Base : public Component {
   void FinishIntro();
   void OpenEndGamePanel();
   void ContinueGame();
+  // The level is decided (won or lost): a picked elite booster is dropped and a broom still picked or
+  // riding lets go of `ignoreSwapCount`, so the win conversion can count the swaps left and play-on
+  // can add its swaps. Called once, where the state becomes Won or Lost, before either begins.
+  void ReleaseEliteBoostersAtLevelEnd();
   void FinishShuffling();
   bool BoardIsShuffling() const {
     return currentState == GameState::WaitingToShuffle || currentState == GameState::FinishShuffling;
@@ -314,6 +321,7 @@ class Match3Base : public Component {
   void DecideLevel();
   void StartShuffle(bool aShowBanner);
   void DeveloperKeys(bool& aAllowPress);
+  void LockEliteBoosterButtons(bool aLocked);
   void RefillMusic();
   void HideObjectiveIcons();
   std::string GoalIcon(int32_t aId) const;
