@@ -107,6 +107,8 @@ void Match3Base::PlayOn() {
   if (!lOffer || !lData) return;
   const ContinueData lBought = *lOffer;
   LogFailLevel(true);
+  // A broom's hold on the swap count would swallow the swaps bought.
+  ReleaseEliteBoostersAtLevelEnd();
   lData->coins.SubtractValue(lBought.cost, false);
   lData->SaveData(nullptr);
   AppendSwapCount(lBought.turns);

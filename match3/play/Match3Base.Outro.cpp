@@ -74,6 +74,8 @@ int32_t BoosterTilesOnBoard(const Match3Grid* aGrid) {
 }  // namespace
 
 void Match3Base::EnterWin() {
+  // A broom still picked or riding lets go, or the pay-out could not spend the swaps left.
+  ReleaseEliteBoostersAtLevelEnd();
   EnableCoinCanvas();
   currentState = GameState::OnWinSpawningBoosters;
   Log::Info("LEVEL WON: " + levelName);

@@ -16,6 +16,7 @@
 #include "engine/Xml.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/Match3Base.h"
+#include "match3/play/Match3PublicInterface.h"
 
 namespace {
 constexpr const char* kMainSequence = "LevelSequence";
@@ -155,9 +156,8 @@ void DebugLevelLoader::TriggerRainbowTileSpawn() {
 }
 
 void DebugLevelLoader::AddEliteBooster(int32_t aIndex) {
-  PersistentGameData* lData = PersistentGameData::Instance();
-  if (!lData || aIndex < 0 || static_cast<size_t>(aIndex) >= lData->eliteBoosters.size()) return;
-  if (VirtualCurrency* lStock = lData->eliteBoosters[static_cast<size_t>(aIndex)]) lStock->AddValue(1, true);
+  Match3Base* lBase = match3Base.Get();
+  if (Match3PublicInterface* lFacade = lBase ? lBase->publicInterface.Get() : nullptr) lFacade->AddEliteBoosterCount(aIndex, 1);
 }
 
 void DebugLevelLoader::Update() {
