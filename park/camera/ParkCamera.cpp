@@ -1,5 +1,6 @@
 #include "park/camera/ParkCamera.h"
 
+#include "app/localization/MenuTranslator.h"
 #include "app/scenes/BuildExtensions.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/Camera.h"
@@ -58,9 +59,12 @@ void BuildRig(GameObject& aHud) {
   // The long-press ring, on the display.
   GameObject& lIndicatorObject = MenuBuilder::Element("LongPressIndicator", aHud.GetTransform(), kRingPosition, {200, 200});
   auto& lIndicator = lIndicatorObject.AddComponent<LongPressIndicatorController>();
-  Text& lRing = MenuBuilder::Label("LongPressRing", lIndicatorObject.GetTransform(), {0, 0}, nullptr, "",
+  GameObject& lRingObject = MenuBuilder::Element("Ring", lIndicatorObject.GetTransform(), {0, 0}, {200, 200});
+  MenuBuilder::Label("LongPressRingCaption", lRingObject.GetTransform(), {0, 40}, aHud.GetComponent<MenuTranslator>(),
+                     "PARK_HOLD");
+  Text& lRing = MenuBuilder::Label("LongPressRing", lRingObject.GetTransform(), {0, 0}, nullptr, "",
                                    LongPressIndicatorController::RingText(0));
-  lIndicator.ring = &lRing.GetGameObject();
+  lIndicator.ring = &lRingObject;
   lIndicator.ringText = &lRing;
   lIndicatorObject.AddComponent<InteractionUIController>().longPressIndicator = &lIndicator;
 
