@@ -13,15 +13,16 @@ class BezierCurve;
 
 class IOverworldMovable {
  public:
-  using Completed = std::function<void(IOverworldMovable&)>;
+  using MoveCallback = std::function<void(IOverworldMovable&)>;
+  using Relocated = std::function<void()>;
   virtual ~IOverworldMovable() = default;
   // True while a move is under way (a camera that follows a target and stands on it counts as arrived).
   virtual bool IsMoving() const = 0;
   // Puts the object at the cell; aOnRelocated (may be empty) runs when it is there.
-  virtual void WarpToCoord(const Vector3Int& aCell, bool aImmediate, std::function<void()> aOnRelocated) = 0;
-  virtual void MoveToCoord(const Vector3Int& aCell, Completed aCallback) = 0;
+  virtual void WarpToCoord(const Vector3Int& aCell, bool aImmediate, Relocated aOnRelocated) = 0;
+  virtual void MoveToCoord(const Vector3Int& aCell, MoveCallback aOnComplete) = 0;
   // The curve is read while the move runs; a curve destroyed meanwhile ends the move where it stands.
-  virtual void MoveAlongCurve(const Brassfern::Bezier::BezierCurve& aCurve, Completed aCallback) = 0;
+  virtual void MoveAlongCurve(const Brassfern::Bezier::BezierCurve& aCurve, MoveCallback aOnComplete) = 0;
 };
 
 class IOverworldAnimatable {

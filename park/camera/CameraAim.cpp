@@ -86,7 +86,7 @@ void CameraAim::WarpToCoord(const Vector3Int& aCell, bool aImmediate, std::funct
   if (aOnRelocated) aOnRelocated();
 }
 
-void CameraAim::MoveToCoord(const Vector3Int& aCell, IOverworldMovable::Completed aCallback) {
+void CameraAim::MoveToCoord(const Vector3Int& aCell, IOverworldMovable::MoveCallback aCallback) {
   StopMove();
   const Vector3 lStart = GetTransform().Position();
   const Vector3 lDestination = GetCameraPositionForFocalPoint(CellWorldPoint(aCell));
@@ -109,7 +109,7 @@ void CameraAim::AnimateToCoord(const Vector3Int& aCell, const AnimationCurve& aE
   Begin(DoCellAnimation(aCell, aEasing, aDuration, serial, std::move(lDone)), serial, false);
 }
 
-void CameraAim::MoveAlongCurve(const BezierCurve& aCurve, IOverworldMovable::Completed aCallback) {
+void CameraAim::MoveAlongCurve(const BezierCurve& aCurve, IOverworldMovable::MoveCallback aCallback) {
   StopMove();
   Handle<CameraAim> lSelf(this);
   auto lDone = [lSelf, lCallback = std::move(aCallback)] {

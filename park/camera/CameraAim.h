@@ -46,9 +46,9 @@ class CameraAim : public Component, public IOverworldMovable, public IOverworldA
   void WarpToCoord(const Vector3Int& aCell, bool aImmediate, std::function<void()> aOnRelocated) override;
   // moveMaxDuration x clamp(distance / moveMaxDist, 0, 1) seconds, linear; a move of no distance
   // ends (and calls back) within the call.
-  void MoveToCoord(const Vector3Int& aCell, IOverworldMovable::Completed aCallback) override;
+  void MoveToCoord(const Vector3Int& aCell, IOverworldMovable::MoveCallback aCallback) override;
   // smoothTime seconds whatever the curve's length.
-  void MoveAlongCurve(const Brassfern::Bezier::BezierCurve& aCurve, IOverworldMovable::Completed aCallback) override;
+  void MoveAlongCurve(const Brassfern::Bezier::BezierCurve& aCurve, IOverworldMovable::MoveCallback aCallback) override;
 
   // IOverworldAnimatable.
   void AnimateToCoord(const Vector3Int& aCell, const AnimationCurve& aEasing, float aDuration,
