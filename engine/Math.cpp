@@ -2,6 +2,7 @@
 
 float Mathf::SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothTime, float aMaxSpeed,
                         float aDeltaTime) {
+  if (!(aDeltaTime > 0.0f)) return aCurrent;
   aSmoothTime = std::max(0.0001f, aSmoothTime);
   const float lOmega = 2.0f / aSmoothTime;
   const float lX = lOmega * aDeltaTime;
@@ -43,10 +44,26 @@ Vector2 Vec::MoveTowards(const Vector2& aCurrent, const Vector2& aTarget, float 
 
 Vector3 Vec::SmoothDamp(const Vector3& aCurrent, const Vector3& aTarget, Vector3& aVelocity, float aSmoothTime,
                         float aMaxSpeed, float aDeltaTime) {
-  Vector3 lOut;
-  for (int i = 0; i < 3; ++i)
-    lOut[i] = Mathf::SmoothDamp(aCurrent[i], aTarget[i], aVelocity[i], aSmoothTime, aMaxSpeed, aDeltaTime);
-  return lOut;
+  if (!(aDeltaTime > 0.0f)) return aCurrent;
+  aSmoothTime = std::max(0.0001f, aSmoothTime);
+  const float lOmega = 2.0f / aSmoothTime;
+  const float lX = lOmega * aDeltaTime;
+  const float lExp = 1.0f / (1.0f + lX + 0.48f * lX * lX + 0.235f * lX * lX * lX);
+  Vector3 lChange = aCurrent - aTarget;
+  const Vector3 lOriginalTo = aTarget;
+  const float lMaxChange = aMaxSpeed * aSmoothTime;
+  const float lLength = glm::length(lChange);
+  if (lLength > lMaxChange && lLength > 0.0f) lChange = lChange / lLength * lMaxChange;
+  const Vector3 lTarget = aCurrent - lChange;
+  const Vector3 lTemp = (aVelocity + lOmega * lChange) * aDeltaTime;
+  aVelocity = (aVelocity - lOmega * lTemp) * lExp;
+  Vector3 lOutput = lTarget + (lChange + lTemp) * lExp;
+  // Never overshoot the target.
+  if (glm::dot(lOriginalTo - aCurrent, lOutput - lOriginalTo) > 0.0f) {
+    lOutput = lOriginalTo;
+    aVelocity = Vec::Zero;
+  }
+  return lOutput;
 }
 
 Vector3 Vec::Lerp(const Vector3& aFrom, const Vector3& aTo, float aT) {

@@ -60,7 +60,13 @@ inline float PingPong(float aT, float aLength) {
   return aLength - std::fabs(aT - aLength);
 }
 inline float Sign(float aValue) { return aValue >= 0.0f ? 1.0f : -1.0f; }
-// Critically damped spring towards aTarget; aVelocity carries over between calls. aDeltaTime in seconds.
+// One critically damped smoothing step towards aTarget; aVelocity (units per second) carries over
+// between calls. With omega = 2 / aSmoothTime (aSmoothTime at least 0.0001 s), x = omega * aDeltaTime and
+// k = 1 / (1 + x + 0.48 x^2 + 0.235 x^3): change = current - target (at most aMaxSpeed * aSmoothTime
+// either way), temp = (velocity + omega * change) * dt, velocity = (velocity - omega * temp) * k, and the
+// result is target + (change + temp) * k. A step that would carry past the target stops on it with zero
+// velocity. A time step of 0 leaves the value and the velocity as they are (never divides by it).
+// Pass a huge aMaxSpeed (Physics::kInfinity, or std::numeric_limits<float>::infinity()) for no limit.
 float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothTime, float aMaxSpeed,
                  float aDeltaTime);
 float DeltaAngle(float aCurrent, float aTarget);
@@ -78,6 +84,8 @@ inline constexpr Vector3 Back{0, 0, -1};
 
 Vector3 MoveTowards(const Vector3& aCurrent, const Vector3& aTarget, float aMaxDistance);
 Vector2 MoveTowards(const Vector2& aCurrent, const Vector2& aTarget, float aMaxDistance);
+// The same step on the vector as a whole: the speed limit bounds the length of the change, and the
+// overshoot test asks whether the result lies beyond the target along the way from the current point.
 Vector3 SmoothDamp(const Vector3& aCurrent, const Vector3& aTarget, Vector3& aVelocity, float aSmoothTime,
                    float aMaxSpeed, float aDeltaTime);
 Vector3 Lerp(const Vector3& aFrom, const Vector3& aTo, float aT);  // aT clamped to 0..1

@@ -21,6 +21,7 @@
 #include "park/buildings/OverworldTaskObjectManager.h"
 #include "park/buildings/SkinButtonController.h"
 #include "park/buildings/SpeedUpBuildController.h"
+#include "park/camera/ParkCamera.h"
 #include "park/map/GridLayout.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
@@ -134,6 +135,7 @@ void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace) {
   auto& lBuilding = lObject.AddComponent<OverworldTaskObject>();
   lBuilding.taskObject = std::make_shared<TaskObject>(std::move(*lAsset));
   lBuilding.taskObjectPath = aPlace.taskObject;
+  ParkCamera::AddBuildingButton(lObject, lBuilding, aPlace.size);
   GameObject& lLook = GameObject::Create("Look", &lObject.GetTransform());
   // The map is drawn from above by the terminal's park view; the park's camera rig does not look at it.
   auto& lRenderer = lLook.AddComponent<SpriteRenderer>("Site_" + aPlace.name);
@@ -183,6 +185,7 @@ void Register() {
   SceneMenuTable::Add("Park", OverworldTaskObject::kBuildMenu, std::string(kBuildMenuTemplate));
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud),
                        [](GameObject& aHud) { aHud.AddComponent<OverworldSceneLoader>(); });
+  ParkCamera::Register();
 }
 }  // namespace ParkScenes
 

@@ -17,8 +17,9 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 10> kCommands{"tap",  "drag", "press",    "back", "wait",
-                                                     "frames", "show", "snapshot", "help", "quit"};
+constexpr std::array<std::string_view, 13> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+                                                     "press",  "back", "wait",     "frames",  "show",
+                                                     "snapshot", "help", "quit"};
 
 std::string_view Trim(std::string_view aText) {
   const auto lFirst = aText.find_first_not_of(" \t\r\n");
@@ -65,15 +66,6 @@ bool ParseInt(std::string_view aText, int& aValue) {
   return lErr == std::errc() && lPtr == lEnd;
 }
 
-// "cell:C,R" as a cell.
-bool ParseCell(std::string_view aWord, Vector2Int& aCell) {
-  if (!aWord.starts_with(kCellPrefix)) return false;
-  const std::string_view lCell = aWord.substr(kCellPrefix.size());
-  const auto lComma = lCell.find(',');
-  return lComma != std::string_view::npos && ParseInt(lCell.substr(0, lComma), aCell.x) &&
-         ParseInt(lCell.substr(lComma + 1), aCell.y);
-}
-
 CommandRunner::Outcome Fail(std::string aError) {
   return {CommandRunner::Outcome::Kind::Failed, std::move(aError)};
 }
@@ -86,10 +78,15 @@ CommandRunner::CommandRunner(Engine& aEngine, const TerminalView& aView, std::os
 std::string CommandRunner::HelpText() {
   return "Commands (P is a screen point \"X Y\" in pixels from the bottom left, or a board cell \"cell:COLUMN,ROW\";\n"
          "the board's columns are numbered above it from 0 at the left, its rows beside it from 0 at the top;\n"
-         "with no board shown, tap cell:X,Y taps the park map):\n"
+         "with no board shown, cell:X,Y is a cell of the park map, as the camera shows it):\n"
          "  tap P                   press and release at P\n"
          "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release; on a board,\n"
-         "                          waits until the board rests and says what popped, or that it was sent back\n"
+         "                          waits until the board rests and says what popped, or that it was sent back;\n"
+         "                          on the park it pans the camera\n"
+         "  hold P [SECONDS]        press at P and keep holding (a long press), letting SECONDS pass\n"
+         "  release                 lift what hold holds\n"
+         "  pinch FACTOR [SECONDS]  two fingers spread to FACTOR times their distance (below 1: together);\n"
+         "                          on the park, 2 zooms in to half the size, 0.5 out to twice\n"
          "  press NAME [VALUE]      press what show lists: in \"<Play level> PlayLevel\" the word after <Label> is\n"
          "                          the NAME; a toggle \"[x] English  English\" switches; a slider takes a VALUE\n"
          "  back                    the back key\n"
@@ -109,6 +106,9 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   const std::string lName = Files::Lower(lWords[0]);
   if (lName == "tap") return Tap(lWords);
   if (lName == "drag") return Drag(lWords);
+  if (lName == "hold") return Hold(lWords);
+  if (lName == "release") return Release(lWords);
+  if (lName == "pinch") return Pinch(lWords);
   if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
   if (lName == "back") return Back(lWords);
   if (lName == "wait") return Wait(lWords);
@@ -127,7 +127,7 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   return Fail(fmt::format("unknown command \"{}\" (help lists the commands)", lWords[0]));
 }
 
-bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError) const {
+bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap) const {
   if (aIndex >= aWords.size()) {
     aError = "a point is missing";
     return false;
@@ -143,8 +143,13 @@ bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoi
       return false;
     }
     const auto lScreen = BoardCells::ToScreen(lIndex, aError);
-    if (!lScreen) return false;
-    aPoint = *lScreen;
+    if (lScreen) {
+      aPoint = *lScreen;
+    } else {
+      // With no board up, a cell is a cell of the park map.
+      if (BoardCells::ShownBoard().board || !ParkView::Shown()) return false;
+      if (!ParkView::CellToScreen(lIndex, aTap, aPoint, aError)) return false;
+    }
     ++aIndex;
     return true;
   }
@@ -173,23 +178,83 @@ CommandRunner::Outcome CommandRunner::Tap(const Words& aWords) {
   size_t lIndex = 1;
   Vector2 lPoint{0, 0};
   std::string lError;
-  if (!ReadPoint(aWords, lIndex, lPoint, lError)) {
-    // With no board on screen a cell is a cell of the park map.
-    Vector2Int lCell{0, 0};
-    if (aWords.size() == 2 && ParseCell(aWords[1], lCell) && ParkView::Shown()) {
-      if (!ParkView::TapCell(lCell, lError)) return Fail("tap: " + lError);
-      StepFrames(2);
-      return Finished();
-    }
-    return Fail("tap: " + lError);
-  }
+  if (!ReadPoint(aWords, lIndex, lPoint, lError, true)) return Fail("tap: " + lError);
   if (lIndex != aWords.size()) return Fail("tap: expected one point: tap X Y, or tap cell:COLUMN,ROW");
+  if (!LiftHold()) return Finished();
   InputInjector& lInput = mEngine.GetInput();
   lInput.PointerDown(lPoint);
   if (StepFrames(1)) {
     lInput.PointerUp(lPoint);
     StepFrames(1);
   }
+  return Finished();
+}
+
+bool CommandRunner::LiftHold() {
+  if (!mHolding) return true;
+  mHolding = false;
+  mEngine.GetInput().PointerUp(mHeldAt);
+  return StepFrames(1);
+}
+
+CommandRunner::Outcome CommandRunner::Hold(const Words& aWords) {
+  size_t lIndex = 1;
+  Vector2 lPoint{0, 0};
+  std::string lError;
+  if (!ReadPoint(aWords, lIndex, lPoint, lError)) return Fail("hold: " + lError);
+  float lSeconds = 0;
+  if (lIndex < aWords.size()) {
+    if (!ParseFloat(aWords[lIndex], lSeconds) || lSeconds < 0 || lSeconds > kMaxWaitSeconds)
+      return Fail(fmt::format("hold: \"{}\" is not a time in seconds (0 to {})", aWords[lIndex], kMaxWaitSeconds));
+    ++lIndex;
+  }
+  if (lIndex != aWords.size()) return Fail("hold: expected hold P [SECONDS]");
+  if (!LiftHold()) return Finished();
+  mEngine.GetInput().PointerDown(lPoint);
+  mHolding = true;
+  mHeldAt = lPoint;
+  if (!StepFrames(1)) return Finished();
+  StepFrames(static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Release(const Words& aWords) {
+  if (aWords.size() != 1) return Fail("release: takes nothing after it");
+  if (!mHolding) return Fail("release: nothing is held (hold P first)");
+  LiftHold();
+  return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Pinch(const Words& aWords) {
+  float lFactor = 0;
+  if (aWords.size() < 2 || aWords.size() > 3 || !ParseFloat(aWords[1], lFactor) || lFactor < kMinPinchFactor ||
+      lFactor > kMaxPinchFactor)
+    return Fail(fmt::format("pinch: expected pinch FACTOR [SECONDS], FACTOR from {:g} to {:g} (2 spreads the fingers "
+                            "to twice their distance, 0.5 pinches them to half)",
+                            kMinPinchFactor, kMaxPinchFactor));
+  float lSeconds = kDefaultDragSeconds;
+  if (aWords.size() == 3 && (!ParseFloat(aWords[2], lSeconds) || lSeconds < 0 || lSeconds > kMaxWaitSeconds))
+    return Fail(fmt::format("pinch: \"{}\" is not a time in seconds (0 to {})", aWords[2], kMaxWaitSeconds));
+  if (!LiftHold()) return Finished();
+  // One finger rests on the screen's centre, the other moves along the line through it, so the view
+  // zooms about its centre and does not pan.
+  constexpr int kAnchor = 1, kMover = 2;
+  const Vector2 lCentre{static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f};
+  const Vector2 lFrom = lCentre + Vector2{kPinchStartPixels, 0};
+  const Vector2 lTo = lCentre + Vector2{kPinchStartPixels * lFactor, 0};
+  const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
+  InputInjector& lInput = mEngine.GetInput();
+  lInput.TouchDown(kAnchor, lCentre);
+  lInput.TouchDown(kMover, lFrom);
+  if (!StepFrames(1)) return Finished();
+  for (int i = 1; i <= lMoves; ++i) {
+    const float lT = static_cast<float>(i) / static_cast<float>(lMoves);
+    lInput.TouchMove(kMover, lFrom + (lTo - lFrom) * lT);
+    if (!StepFrames(1)) return Finished();
+  }
+  lInput.TouchUp(kMover, lTo);
+  lInput.TouchUp(kAnchor, lCentre);
+  StepFrames(2);  // the lift, then the touches are gone
   return Finished();
 }
 
@@ -207,6 +272,7 @@ CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
     ++lIndex;
   }
   if (lIndex != aWords.size()) return Fail("drag: expected drag P1 P2 [SECONDS]");
+  if (!LiftHold()) return Finished();
 
   const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
   const BoardCells::Shown lBoard = BoardCells::ShownBoard();

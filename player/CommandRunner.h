@@ -3,6 +3,10 @@
 // many frames as it needs (at the fixed frame time) through the input stand-in:
 //   tap P                      press and release at P (one frame each)
 //   drag P1 P2 [SECONDS]       press at P1, move to P2 over SECONDS (default 0.25), release
+//   hold P [SECONDS]           press at P and keep holding (SECONDS of it pass first; 0 unless given)
+//   release                    lift what hold holds
+//   pinch FACTOR [SECONDS]     two fingers on the screen's centre spread to FACTOR times their distance
+//                              (below 1: pinched together) over SECONDS (default 0.25), then lift
 //   press NAME [VALUE]         press a shown control by object name or path: click a button, switch a
 //                              toggle, set a slider to VALUE (see UiButtons.h)
 //   back                       the back key (Escape)
@@ -16,7 +20,8 @@
 // while a board is shown waits for the board to rest and prints one line: what popped, or that the
 // drag was sent back.
 // A point P is a screen point "X Y" in pixels, (0, 0) at the bottom left, or a board cell
-// "cell:COLUMN,ROW" (mapped through BoardCells). Blank lines and lines starting with '#' do nothing;
+// "cell:COLUMN,ROW" (mapped through BoardCells), or with no board shown a park map cell "cell:X,Y"
+// (its centre, through the park's camera; see ParkView.h). A tap, drag or pinch first lifts a hold. Blank lines and lines starting with '#' do nothing;
 // a '#' that starts a word starts a comment.
 #include <cstdint>
 #include <functional>
@@ -41,6 +46,9 @@ class CommandRunner {
   static constexpr int kMaxFrames = 216000;          // an hour of frames
   static constexpr int kMinSettleFrames = 2;         // frames after a release before the board may rest
   static constexpr int kMaxSettleFrames = 600;       // ten seconds: a board that never rests is left
+  static constexpr float kPinchStartPixels = 200.0f;  // the pinch's fingers start this far apart
+  static constexpr float kMinPinchFactor = 0.05f;
+  static constexpr float kMaxPinchFactor = 20.0f;
 
   struct Outcome {
     enum class Kind { Done, Failed, Quit };
@@ -59,6 +67,9 @@ class CommandRunner {
   using Words = std::vector<std::string>;
   Outcome Tap(const Words& aWords);
   Outcome Drag(const Words& aWords);
+  Outcome Hold(const Words& aWords);
+  Outcome Release(const Words& aWords);
+  Outcome Pinch(const Words& aWords);
   Outcome Press(const Words& aWords, std::string_view aRest);
   Outcome Back(const Words& aWords);
   Outcome Wait(const Words& aWords);
@@ -68,7 +79,10 @@ class CommandRunner {
   Outcome Quit(const Words& aWords);
 
   // Reads a point from aWords at aIndex (two words for "X Y", one for "cell:C,R"), moving aIndex on.
-  bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError) const;
+  // aTap: a park cell takes taps only while the park's menu is current.
+  bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap = false) const;
+  // Lifts a hold, if one is held; false when the program was asked to quit meanwhile.
+  bool LiftHold();
   // Steps aFrames frames; false as soon as the program was asked to quit.
   bool StepFrames(int aFrames);
   Outcome Finished() const;
@@ -80,4 +94,6 @@ class CommandRunner {
   const TerminalView& mView;
   std::ostream& mOut;
   std::function<void()> mStepFrame;
+  bool mHolding = false;
+  Vector2 mHeldAt{0, 0};
 };

@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/menus/MenuManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "park/ParkStoryBuildings.h"
 #include "park/buildings/BuildTimeText.h"
 #include "park/buildings/OverworldTaskObject.h"
+#include "park/camera/CameraAim.h"
+#include "park/camera/PinchToZoom.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
 #include "story/TaskObject.h"
@@ -33,6 +36,21 @@ std::vector<Building> Buildings() {
   for (OverworldTaskObject* lBuilding : lMap->GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true))
     if (auto* lFootprint = lBuilding->GetComponent<BuildingFootprint>()) lOut.push_back({lBuilding, lFootprint});
   return lOut;
+}
+
+// The main camera when it is the park's rig.
+Camera* RigCamera() {
+  Camera* lCamera = Camera::Main();
+  return lCamera && lCamera->GetComponent<CameraAim>() ? lCamera : nullptr;
+}
+
+Vector3 CellCentre(OverworldMap& aMap, Vector2Int aCell) {
+  return aMap.CellToWorld(Vector3Int{aCell.x, aCell.y, 0}) + Vector3{0.5f, 0.0f, 0.5f};
+}
+
+bool Sees(const Camera& aCamera, const Vector3& aWorld) {
+  const Vector3 lViewport = aCamera.WorldToViewportPoint(aWorld);
+  return lViewport.z > 0 && lViewport.x >= 0 && lViewport.x <= 1 && lViewport.y >= 0 && lViewport.y <= 1;
 }
 
 enum class State { Locked, Building, Built };
@@ -81,7 +99,49 @@ std::vector<std::string> MapRows() {
         lRows[static_cast<size_t>(lRow)][static_cast<size_t>(x)] = lFirst ? lFoot.glyph : lFill;
       }
   }
-  return lRows;
+  if (!RigCamera()) return lRows;
+  CellRange lView;
+  if (!CellsInView(lView)) return {};
+  std::vector<std::string> lSeen;
+  for (int y = lView.maxY; y >= lView.minY; --y) {
+    const std::string& lRow = lRows[static_cast<size_t>(lHeight - 1 - y)];
+    lSeen.push_back(lRow.substr(static_cast<size_t>(lView.minX), static_cast<size_t>(lView.maxX - lView.minX + 1)));
+  }
+  return lSeen;
+}
+
+bool CellsInView(CellRange& aRange) {
+  OverworldGround* lGround = Ground();
+  OverworldMap* lMap = OverworldMap::Current();
+  const Camera* lCamera = RigCamera();
+  if (!lGround || !lMap || !lCamera) return false;
+  aRange = CellRange{};
+  bool lAny = false;
+  for (int y = 0; y < lGround->layout.Height(); ++y)
+    for (int x = 0; x < lGround->layout.Width(); ++x) {
+      if (!Sees(*lCamera, CellCentre(*lMap, {x, y}))) continue;
+      if (!lAny) aRange = CellRange{x, x, y, y};
+      aRange.minX = std::min(aRange.minX, x);
+      aRange.maxX = std::max(aRange.maxX, x);
+      aRange.minY = std::min(aRange.minY, y);
+      aRange.maxY = std::max(aRange.maxY, y);
+      lAny = true;
+    }
+  return lAny;
+}
+
+std::string CameraLine() {
+  const Camera* lCamera = RigCamera();
+  OverworldGround* lGround = Ground();
+  if (!lCamera || !lGround) return {};
+  std::string lRange = "no cell of the map";
+  if (CellRange lView; CellsInView(lView))
+    lRange = fmt::format("cells {}-{} x {}-{} of {} x {}", lView.minX, lView.maxX, lView.minY, lView.maxY,
+                         lGround->layout.Width(), lGround->layout.Height());
+  std::string lZoom = fmt::format("zoom {:.1f}", lCamera->orthographicSize);
+  if (const auto* lPinch = lCamera->GetComponent<PinchToZoom>())
+    lZoom += fmt::format(" ({:g} to {:g})", lPinch->min, lPinch->max);
+  return fmt::format("Camera: {} in view, {}", lRange, lZoom);
 }
 
 std::string LegendLine() {
@@ -119,6 +179,7 @@ std::string Render() {
   lOut += lEdge;
   lOut += "  " + LegendLine() + "\n";
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
+  if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
   return lOut;
 }
 
@@ -140,9 +201,10 @@ Vector3 ColourOf(char aCell) {
   return {1.0f, 1.0f, 1.0f};  // a building's letter
 }
 
-bool TapCell(Vector2Int aCell, std::string& aError) {
+bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aError) {
   OverworldGround* lGround = Ground();
-  if (!lGround) {
+  OverworldMap* lMap = OverworldMap::Current();
+  if (!lGround || !lMap) {
     aError = "no park map is shown";
     return false;
   }
@@ -152,19 +214,25 @@ bool TapCell(Vector2Int aCell, std::string& aError) {
     return false;
   }
   MenuManager* lMenus = MenuManager::Instance();
-  if (lMenus && !lMenus->IsMenuCurrent(kParkMenu)) {
+  if (aTap && lMenus && !lMenus->IsMenuCurrent(kParkMenu)) {
     aError = "the park map takes taps only while the park's menu is open";
     return false;
   }
-  for (const Building& lEntry : Buildings()) {
-    if (!lEntry.footprint->Covers(aCell)) continue;
-    OverworldTaskObject& lBuilding = *lEntry.building;
-    if (lBuilding.IsInProgress())
-      lBuilding.HandleInteraction();
-    else if (lBuilding.SkinIsActive())
-      lBuilding.HandleShowSkinSelection();
-    break;
+  const Camera* lCamera = RigCamera();
+  if (!lCamera) {
+    aError = "the park has no camera to point through";
+    return false;
   }
+  const Vector3 lCentre = CellCentre(*lMap, aCell);
+  if (!Sees(*lCamera, lCentre)) {
+    CellRange lView;
+    aError = CellsInView(lView) ? fmt::format("cell {},{} is outside the camera's view (cells {}-{} x {}-{}); drag to pan there",
+                                              aCell.x, aCell.y, lView.minX, lView.maxX, lView.minY, lView.maxY)
+                                : fmt::format("cell {},{} is outside the camera's view; drag to pan there", aCell.x, aCell.y);
+    return false;
+  }
+  const Vector3 lScreen = lCamera->WorldToScreenPoint(lCentre);
+  aPoint = {lScreen.x, lScreen.y};
   return true;
 }
 

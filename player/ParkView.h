@@ -7,9 +7,13 @@
 // Under the map a legend line, then one line per building: its letter, name and state, with the time
 // left of a build ("00:59:58", whole days in front past one: "1d 01:01:01") and the look worn.
 //
-// "tap cell:X,Y" on the map reaches the building there while the park's menu is the current one, as
-// the park's tap dispatcher would: during a build it opens the speed-up menu (the countdown's tap),
-// on a built building with looks the build menu (its skin button); elsewhere it does nothing.
+// The map follows the park's camera: only the cells whose centres the main camera sees are drawn (all
+// of them at the farthest zoom), and a line under the buildings says which cells are in view and the
+// zoom. Without the park's camera rig on the main camera the whole map is drawn.
+//
+// "tap cell:X,Y" on the map is a tap at the screen point of that cell's centre, while the park's menu
+// is the current one: the building's 3D button takes it (during a build it opens the speed-up menu,
+// on a built building with looks the build menu). "drag", "hold" take map cells the same way.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +31,15 @@ std::vector<std::string> BuildingLines();
 std::string Render();
 // The colour a map character is painted with in snapshots.
 Vector3 ColourOf(char aCell);
-// False with aError saying why (no map, not a cell of it, taps off while another menu is open).
-bool TapCell(Vector2Int aCell, std::string& aError);
+// The cells in view, inclusive (x along the map, y up the map); false when the main camera is not the
+// park's rig or sees no cell.
+struct CellRange {
+  int minX = 0, maxX = -1, minY = 0, maxY = -1;
+};
+bool CellsInView(CellRange& aRange);
+// "Camera: cells 3-20 x 0-11 of 24 x 12 in view, zoom 12.0 (5 to 24)"; empty without the rig.
+std::string CameraLine();
+// The screen point of a map cell's centre through the main camera. False with aError saying why (no
+// map, not a cell of it, no park camera, not in view; for aTap also taps off while another menu is open).
+bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aError);
 }  // namespace ParkView

@@ -263,8 +263,91 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandCase{"SnapshotNotPng", "snapshot view.jpg", "snapshot: \"view.jpg\" is not a .png file name"},
         BadCommandCase{"SnapshotIntoAMissingFolder", "snapshot /nonexistent/folder/view.png",
                        "snapshot: the folder \"/nonexistent/folder\" is not there"},
-        BadCommandCase{"QuitWithWords", "quit now", "quit: takes nothing after it"}),
+        BadCommandCase{"QuitWithWords", "quit now", "quit: takes nothing after it"},
+        BadCommandCase{"HoldNoPoint", "hold", "hold: a point is missing"},
+        BadCommandCase{"HoldNegativeTime", "hold 1 2 -1", "hold: \"-1\" is not a time in seconds (0 to 3600)"},
+        BadCommandCase{"HoldTooMuch", "hold 1 2 0.5 9", "hold: expected hold P [SECONDS]"},
+        BadCommandCase{"ReleaseNothingHeld", "release", "release: nothing is held (hold P first)"},
+        BadCommandCase{"ReleaseWithWords", "release 1 2", "release: takes nothing after it"},
+        BadCommandCase{"PinchNoFactor", "pinch",
+                       "pinch: expected pinch FACTOR [SECONDS], FACTOR from 0.05 to 20 (2 spreads the fingers to twice "
+                       "their distance, 0.5 pinches them to half)"},
+        BadCommandCase{"PinchZero", "pinch 0",
+                       "pinch: expected pinch FACTOR [SECONDS], FACTOR from 0.05 to 20 (2 spreads the fingers to twice "
+                       "their distance, 0.5 pinches them to half)"},
+        BadCommandCase{"PinchWord", "pinch in",
+                       "pinch: expected pinch FACTOR [SECONDS], FACTOR from 0.05 to 20 (2 spreads the fingers to twice "
+                       "their distance, 0.5 pinches them to half)"},
+        BadCommandCase{"PinchNegativeTime", "pinch 2 -1", "pinch: \"-1\" is not a time in seconds (0 to 3600)"},
+        BadCommandCase{"PinchTooMuch", "pinch 2 1 1",
+                       "pinch: expected pinch FACTOR [SECONDS], FACTOR from 0.05 to 20 (2 spreads the fingers to twice "
+                       "their distance, 0.5 pinches them to half)"}),
     [](const auto& aInfo) { return aInfo.param.name; });
+
+TEST_F(CommandRunnerTest, HoldKeepsThePointerDownUntilRelease) {
+  ASSERT_EQ(Run("hold 300 400 0.5").kind, Kind::Done);
+  ASSERT_GE(mProbe->samples.size(), 31u);  // the press, then half a second held
+  EXPECT_TRUE(mProbe->samples.front().down);
+  EXPECT_TRUE(mProbe->samples.back().held);
+  EXPECT_FALSE(mProbe->samples.back().up);
+  ASSERT_EQ(Run("wait 0.5").kind, Kind::Done);
+  EXPECT_TRUE(mProbe->samples.back().held);
+  ASSERT_EQ(Run("release").kind, Kind::Done);
+  EXPECT_TRUE(mProbe->samples.back().up);
+  EXPECT_EQ(mProbe->samples.back().pointer, Vector2(300, 400));
+  EXPECT_EQ(Run("release").kind, Kind::Failed);
+}
+
+TEST_F(CommandRunnerTest, ATapLiftsAHoldFirst) {
+  ASSERT_EQ(Run("hold 300 400").kind, Kind::Done);
+  mProbe->samples.clear();
+  ASSERT_EQ(Run("tap 10 20").kind, Kind::Done);
+  ASSERT_EQ(mProbe->samples.size(), 3u);
+  EXPECT_TRUE(mProbe->samples[0].up);
+  EXPECT_EQ(mProbe->samples[0].pointer, Vector2(300, 400));
+  EXPECT_TRUE(mProbe->samples[1].down);
+  EXPECT_TRUE(mProbe->samples[2].up);
+}
+
+// The fingers of a pinch, frame by frame.
+class TouchProbe : public Component {
+  JR_COMPONENT(TouchProbe)
+ public:
+  std::vector<std::vector<Touch>> frames;
+
+ protected:
+  void Update() override { frames.push_back(Input::Touches()); }
+};
+
+TEST_F(CommandRunnerTest, PinchSpreadsASecondFingerAwayFromOneOnTheCentre) {
+  auto& lProbe = GameObject::Create("Touches").AddComponent<TouchProbe>();
+  Step();
+  lProbe.frames.clear();
+  ASSERT_EQ(Run("pinch 2 0.1").kind, Kind::Done);
+  ASSERT_GE(lProbe.frames.size(), 4u);
+  // Both fingers begin together, neither is the primary pointer.
+  ASSERT_EQ(lProbe.frames.front().size(), 2u);
+  EXPECT_EQ(lProbe.frames.front()[0].phase, TouchPhase::Began);
+  EXPECT_EQ(lProbe.frames.front()[1].phase, TouchPhase::Began);
+  EXPECT_NE(lProbe.frames.front()[0].fingerId, 0);
+  EXPECT_TRUE(mProbe->samples.empty() || !mProbe->samples.front().down);
+  // Then the second moves while the first rests, ending twice as far away.
+  const std::vector<Touch>& lMoving = lProbe.frames[1];
+  ASSERT_EQ(lMoving.size(), 2u);
+  EXPECT_EQ(lMoving[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(lMoving[1].phase, TouchPhase::Moved);
+  const std::vector<Touch>& lLast = lProbe.frames[lProbe.frames.size() - 2];
+  ASSERT_EQ(lLast.size(), 2u);
+  EXPECT_EQ(lLast[1].phase, TouchPhase::Ended);
+  EXPECT_NEAR(glm::length(lLast[1].position - lLast[0].position), 2 * CommandRunner::kPinchStartPixels, 1e-3);
+  EXPECT_TRUE(lProbe.frames.back().empty());
+}
+
+TEST_F(CommandRunnerTest, HelpListsTheFingerCommands) {
+  EXPECT_TRUE(Run("help").printedView);
+  for (const char* lName : {"hold", "release", "pinch"})
+    EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
+}
 
 TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
   EXPECT_TRUE(Run("help").printedView);
