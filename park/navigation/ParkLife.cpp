@@ -49,34 +49,6 @@ constexpr GuestLook kGuestLooks[] = {
     {"Park/Guests/GuestYellow", "Guest_Yellow", true},
 };
 
-// What the story reads of the park's map: the map's root and its global grid.
-class OverworldMapStoryView : public Component, public ParkMapView {
-  JR_COMPONENT(OverworldMapStoryView)
- public:
-  OverworldMapStoryView() = default;
-  Transform& Root() override { return GetTransform(); }
-  Vector3Int WorldToCell(const Vector3& aWorld) const override {
-    OverworldMap* lMap = GetComponent<OverworldMap>();
-    const Vector2Int lCell = lMap ? lMap->WorldToCell(aWorld) : Vector2Int{0, 0};
-    return {lCell.x, lCell.y, 0};
-  }
-  Vector3 CellToWorld(const Vector3Int& aCell) const override {
-    OverworldMap* lMap = GetComponent<OverworldMap>();
-    return lMap ? lMap->CellToWorld(aCell) : Vector3{static_cast<float>(aCell.x), 0, static_cast<float>(aCell.y)};
-  }
-  static ParkMapView* Live() { return sLive.Get(); }
-
- protected:
-  void OnEnable() override {
-    sLive = Handle<OverworldMapStoryView>(this);
-    // The story's map seam: filled here unless a test or another part of the park already did.
-    if (!StoryNeighbours::Current().currentMap) StoryNeighbours::Current().currentMap = [] { return OverworldMapStoryView::Live(); };
-  }
-
- private:
-  static inline Handle<OverworldMapStoryView> sLive;
-};
-
 void BuildFigure(GameObject& aRoot, const std::string& aRefName) {
   auto& lRenderer = aRoot.AddComponent<SpriteRenderer>("Figure_" + aRefName);
   // The map is drawn from above by the terminal's park view; the camera's box leaves figures out.
@@ -240,6 +212,30 @@ void BuildRides(Transform& aMapRoot, const ParkSceneData& aData) {
   }
 }
 }  // namespace
+
+Transform& OverworldMapStoryView::Root() { return GetTransform(); }
+
+Vector3Int OverworldMapStoryView::WorldToCell(const Vector3& aWorld) const {
+  OverworldMap* lMap = GetComponent<OverworldMap>();
+  const Vector2Int lCell = lMap ? lMap->WorldToCell(aWorld) : Vector2Int{0, 0};
+  return {lCell.x, lCell.y, 0};
+}
+
+Vector3 OverworldMapStoryView::CellToWorld(const Vector3Int& aCell) const {
+  OverworldMap* lMap = GetComponent<OverworldMap>();
+  return lMap ? lMap->CellToWorld(aCell) : Vector3{static_cast<float>(aCell.x), 0, static_cast<float>(aCell.y)};
+}
+
+Handle<OverworldMapStoryView>& OverworldMapStoryView::Stored() {
+  static Handle<OverworldMapStoryView> sLive;
+  return sLive;
+}
+
+void OverworldMapStoryView::OnEnable() {
+  Stored() = Handle<OverworldMapStoryView>(this);
+  // The story's map seam: filled here unless a test or another part of the park already did.
+  if (!StoryNeighbours::Current().currentMap) StoryNeighbours::Current().currentMap = [] { return OverworldMapStoryView::Live(); };
+}
 
 namespace ParkLife {
 

@@ -9,11 +9,33 @@
 // Places are map cells; a point, spot or seat stands at its cell's centre.
 #include <string_view>
 
+#include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
+#include "story/StoryNeighbours.h"
 
 class Transform;
 struct OverworldLayout;
 struct ParkSceneData;
+
+// What the story reads of the park's map (its root and global grid), on the map's object; it fills
+// the story's map seam (StoryNeighbours::currentMap) when enabled, unless something else filled it.
+class OverworldMapStoryView : public Component, public ParkMapView {
+  JR_COMPONENT(OverworldMapStoryView)
+ public:
+  OverworldMapStoryView() = default;
+  Transform& Root() override;
+  Vector3Int WorldToCell(const Vector3& aWorld) const override;
+  Vector3 CellToWorld(const Vector3Int& aCell) const override;
+  // The live view, or null.
+  static ParkMapView* Live() { return Stored().Get(); }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  static Handle<OverworldMapStoryView>& Stored();
+};
 
 namespace ParkLife {
 inline constexpr std::string_view kGuestManagerObject = "GuestManager";

@@ -63,6 +63,7 @@ class ParkLifeTest : public story_test::StoryTest {
     for (std::string& lRow : lLayout.ground)
       for (char& c : lRow) c = c == '#' ? '~' : '.';
     lRoot.AddComponent<OverworldGround>().layout = lLayout;
+    lRoot.AddComponent<OverworldMapStoryView>();
     const int lHeight = static_cast<int>(aRows.size());
     const int lWidth = static_cast<int>(aRows.front().size());
     for (int y = 0; y * kChunk < lHeight; ++y)
