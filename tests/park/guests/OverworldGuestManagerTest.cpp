@@ -145,6 +145,17 @@ TEST_F(GuestManagerTest, APointInAClosedAreaWaitsForItsStoryPart) {
   for (OverworldGuest* lGuest : lManager.Guests()) EXPECT_EQ(lGuest->AreaMask(), 1u | (1u << 1));
 }
 
+TEST_F(GuestManagerTest, APointOnTheLastAreaBitIsChosenLikeAnyOther) {
+  Map({"SSSS....", "........"});
+  StartParkStory();
+  OverworldGuestManager& lManager = Manager({{1, 1}}, {{"", 1}});
+  lManager.GetComponent<StoryNavAreaMask>()->navAreaNameToStoryId = {{"Summit", ""}};
+  lManager.GetComponent<StoryNavAreaMask>()->RecalculateAreaMask();
+  EXPECT_EQ(lManager.AreaMask(), 1u | 0x80000000u);
+  EXPECT_EQ(lManager.ActivePointCount(), 1u);
+  ASSERT_TRUE(StepUntil(120, [&] { return lManager.GuestCount() == 1 && lManager.Guests()[0]->IsWalking(); }));
+}
+
 TEST_F(GuestManagerTest, ADepartingGuestWalksOutFadesStaysAwayFiveSecondsAndComesBack) {
   Map({"........", "........"});
   StartParkStory();
