@@ -70,7 +70,13 @@ float NavMeshSurface::Height0() const { return GetTransform().Position().y; }
 Vector2Int NavMeshSurface::WorldToCell(const Vector3& aWorld) const {
   const Vector3 lOrigin = GetTransform().Position();
   const float lSize = cellSize > 0 ? cellSize : 1;
-  return {static_cast<int>(std::floor((aWorld.x - lOrigin.x) / lSize)), static_cast<int>(std::floor((aWorld.z - lOrigin.z) / lSize))};
+  // Far points land far outside the grid, never beyond what an int holds.
+  constexpr float kFar = 1e9f;
+  auto lCell = [&](float aValue) {
+    const float lScaled = std::floor(aValue / lSize);
+    return static_cast<int>(std::isfinite(lScaled) ? std::clamp(lScaled, -kFar, kFar) : kFar);
+  };
+  return {lCell(aWorld.x - lOrigin.x), lCell(aWorld.z - lOrigin.z)};
 }
 
 Vector3 NavMeshSurface::CellCenter(Vector2Int aCell) const {

@@ -53,6 +53,8 @@ struct KeyframeCase {
   int target = 0;
   int chapter = -1;
 };
+JR_CASE_PRINTS_NAME(KeyframeCase)
+
 
 class GuestKeyframes : public GuestManagerTest, public ::testing::WithParamInterface<KeyframeCase> {};
 

@@ -75,6 +75,8 @@ struct BrokenCase {
   std::string text;
   std::string error;
 };
+JR_CASE_PRINTS_NAME(BrokenCase)
+
 
 class BrokenSceneData : public EngineFixture, public ::testing::WithParamInterface<BrokenCase> {};
 
