@@ -11,6 +11,7 @@
 // - The map is OverworldMap::Current(); without one, the story's map seam (StoryNeighbours) serves, so
 //   a figure made by the cast stands wherever the story's map puts it. Without either a move or warp
 //   logs one line and ends at once with its callback.
+// - Figures fade out under the park's task list, the menu "TaskList" of this game.
 // - Facing removes the step's component along the ground plane's normal as a direction (d - n(n.d)),
 //   so a figure never tilts on a map that is not at height 0.
 #include <functional>
@@ -22,6 +23,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "story/StoryPanels.h"
 
 class Animator;
 class BaseShowable;
@@ -51,7 +53,8 @@ class OverworldCharacter : public Component, public IOverworldMovable {
   static constexpr float kArriveDistance = 0.01f;  // world units: a raw move is done within it
   static constexpr float kCurveError = 0.01f;
   static constexpr float kChatterYaw = -135;       // degrees about the vertical, when tapped or chatting
-  static constexpr std::string_view kTaskListMenu = "TaskAndEventList";
+  // The park's task list (the story's "TaskList" menu), under which figures fade out.
+  static constexpr std::string_view kTaskListMenu = StoryPanels::kTaskListMenu;
 
   OverworldCharacter() = default;
 

@@ -6,6 +6,9 @@
 #include "engine/Time.h"
 #include "framework/Bezier/BezierCurve.h"
 #include "park/OverworldCharacter.h"
+#include "app/menus/MenuManager.h"
+#include "app/menus/SimpleShowable.h"
+#include "engine/Canvas.h"
 
 namespace park_life_test {
 namespace {
@@ -139,6 +142,23 @@ TEST_F(OverworldCharacterTest, ChatterPlaysTheLinesInTurnFromItsStartAndAFadedFi
   lFigure.DoIdleChatter();
   EXPECT_EQ(lFigure.chatterIdx, 0);
   EXPECT_NEAR(Quat::EulerAngles(lFigure.GetTransform().LocalRotation()).y, 225, 1e-3f);
+}
+
+TEST_F(OverworldCharacterTest, FiguresFadeOutUnderTheTaskListAndBackWhenItCloses) {
+  Map({"....", "...."});
+  GameObject& lList = GameObject::Create("TaskList");
+  auto& lCanvas = lList.AddComponent<Canvas>();
+  auto& lShowable = lList.AddComponent<SimpleShowable>();
+  lShowable.canvas = &lCanvas;
+  MenuManager::Instance()->AddSceneMenu(std::string(OverworldCharacter::kTaskListMenu), lShowable);
+  OverworldCharacter& lFigure = Figure({0, 0});
+  lFigure.Opacity()->SetOpacity(1, false);
+  MenuManager::Instance()->ShowMenu(OverworldCharacter::kTaskListMenu);
+  StepSeconds(0.5);
+  EXPECT_EQ(Alpha(lFigure), 0);
+  MenuManager::Instance()->CloseMenu(&lShowable);
+  StepSeconds(0.5);
+  EXPECT_EQ(Alpha(lFigure), 1);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST(ParkSceneData, TheShippedParkIsBuiltWithEveryPlaceOnTheWalkableGround) {
     if (auto* lQueue = dynamic_cast<QueuePointOfInterest*>(lPoint.Get())) {
       EXPECT_TRUE(OnSurface(lQueue->entrance)) << lQueue->GetName();
       for (const Vector3& lPlace : lQueue->queuePoints) EXPECT_TRUE(OnSurface(lPlace)) << lQueue->GetName();
-      if (lQueue->hasExit) EXPECT_TRUE(OnSurface(lQueue->exit)) << lQueue->GetName();
+      if (lQueue->hasExit) {
+        EXPECT_TRUE(OnSurface(lQueue->exit)) << lQueue->GetName();
+      }
     }
   }
   EXPECT_FALSE(lWorld.Log().ContainsPart("is not on the NavMesh!"));
