@@ -25,6 +25,8 @@
 #include "park/map/GridLayout.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
+#include "park/navigation/ParkLife.h"
+#include "park/navigation/ParkSceneData.h"
 #include "park/skins/SkinKinds.h"
 #include "story/TaskObject.h"
 
@@ -120,14 +122,20 @@ void BuildBuildMenu(GameObject& aRoot) {
 
 // One building of the layout: its footprint, the building component and its look, a sprite part that
 // wears the skins' icons (the building site's sprite when no skin is worn).
-void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace) {
+void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace, int aChunk) {
   std::optional<TaskObject> lAsset = TaskObject::Load(aPlace.taskObject);
   if (!lAsset) {
     Log::ErrorF("Park map: building {} is left out, its asset {} does not load", aPlace.name, aPlace.taskObject);
     return;
   }
-  GameObject& lObject = GameObject::Create(aPlace.name, &aMap);
-  lObject.GetTransform().SetLocalPosition({static_cast<float>(aPlace.cell.x), 0, static_cast<float>(aPlace.cell.y)});
+  // Under the chunk that holds its corner cell, as the fog looks for renderers (the map's root when no
+  // chunk holds it).
+  Transform* lParent = &aMap;
+  const std::string lChunkName = fmt::format("Chunk_{}_{}", aPlace.cell.x / aChunk, aPlace.cell.y / aChunk);
+  for (Transform* lChild : aMap.GetGameObject().GetComponentsInChildren<Transform>(true))
+    if (lChild->GetGameObject().GetName() == lChunkName) lParent = lChild;
+  GameObject& lObject = GameObject::Create(aPlace.name, lParent);
+  lObject.GetTransform().SetPosition(aMap.Position() + Vector3{static_cast<float>(aPlace.cell.x), 0, static_cast<float>(aPlace.cell.y)});
   auto& lFootprint = lObject.AddComponent<BuildingFootprint>();
   lFootprint.cell = aPlace.cell;
   lFootprint.size = aPlace.size;
@@ -169,7 +177,10 @@ void BuildOverworld(Scene&) {
       lObject.AddComponent<OverworldChunk>().chunkSize = lChunk;
       lObject.GetTransform().SetLocalPosition({static_cast<float>(x * lChunk), 0, static_cast<float>(y * lChunk)});
     }
-  for (const BuildingPlacement& lPlace : lPark.buildings) BuildBuilding(lRoot.GetTransform(), lPlace);
+  for (const BuildingPlacement& lPlace : lPark.buildings) BuildBuilding(lRoot.GetTransform(), lPlace, lChunk);
+  // The living park: guests, points of interest, fog, idle spots and ride seats.
+  if (lLayout)
+    if (std::optional<ParkSceneData> lLife = ParkSceneData::Load()) ParkLife::Build(lRoot.GetTransform(), lPark, *lLife);
 }
 }  // namespace
 
@@ -181,6 +192,7 @@ void Register() {
   SceneManager::RegisterScene(std::string(kOverworldScene), BuildOverworld);
   Resources::RegisterTemplate(std::string(kSpeedUpTemplate), BuildSpeedUpMenu);
   Resources::RegisterTemplate(std::string(kBuildMenuTemplate), BuildBuildMenu);
+  ParkLife::RegisterTemplates();
   SceneMenuTable::Add("Park", OverworldTaskObject::kSpeedUpMenu, std::string(kSpeedUpTemplate));
   SceneMenuTable::Add("Park", OverworldTaskObject::kBuildMenu, std::string(kBuildMenuTemplate));
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud),

@@ -4,16 +4,24 @@
 
 #include <fmt/format.h>
 
+#include "app/menus/MaterialOpacity.h"
 #include "app/menus/MenuManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "engine/Tilemap.h"
+#include "park/OverworldCharacter.h"
 #include "park/ParkStoryBuildings.h"
 #include "park/buildings/BuildTimeText.h"
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/camera/CameraAim.h"
 #include "park/camera/PinchToZoom.h"
 #include "park/map/OverworldLayout.h"
+#include "park/fog/FogManager.h"
+#include "park/guests/OverworldGuest.h"
 #include "park/map/OverworldMap.h"
+#include "player/GlyphTable.h"
+#include "story/Character.h"
 #include "story/TaskObject.h"
 
 namespace {
@@ -29,12 +37,22 @@ OverworldGround* Ground() {
   return lMap ? lMap->GetComponent<OverworldGround>() : nullptr;
 }
 
+// In the layout's order.
 std::vector<Building> Buildings() {
   std::vector<Building> lOut;
   OverworldMap* lMap = OverworldMap::Current();
   if (!lMap) return lOut;
   for (OverworldTaskObject* lBuilding : lMap->GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true))
     if (auto* lFootprint = lBuilding->GetComponent<BuildingFootprint>()) lOut.push_back({lBuilding, lFootprint});
+  if (OverworldGround* lGround = lMap->GetComponent<OverworldGround>()) {
+    const auto& lOrder = lGround->layout.buildings;
+    auto lIndex = [&lOrder](const Building& aEntry) {
+      for (size_t i = 0; i < lOrder.size(); ++i)
+        if (lOrder[i].name == aEntry.building->GetGameObject().GetName()) return i;
+      return lOrder.size();
+    };
+    std::stable_sort(lOut.begin(), lOut.end(), [&](const Building& a, const Building& b) { return lIndex(a) < lIndex(b); });
+  }
   return lOut;
 }
 
@@ -51,6 +69,54 @@ Vector3 CellCentre(OverworldMap& aMap, Vector2Int aCell) {
 bool Sees(const Camera& aCamera, const Vector3& aWorld) {
   const Vector3 lViewport = aCamera.WorldToViewportPoint(aWorld);
   return lViewport.z > 0 && lViewport.x >= 0 && lViewport.x <= 1 && lViewport.y >= 0 && lViewport.y <= 1;
+}
+
+char GlyphOf(const GlyphTable* aGlyphs, const std::string& aSprite, char aDefault) {
+  if (!aGlyphs) return aDefault;
+  const std::string& lGlyph = aGlyphs->For(aSprite).glyph;
+  return lGlyph.size() == 1 ? lGlyph[0] : aDefault;
+}
+
+std::string SpriteOf(const Component& aComponent) {
+  const SpriteRenderer* lRenderer = aComponent.GetComponent<SpriteRenderer>();
+  return lRenderer ? lRenderer->GetSprite() : std::string();
+}
+
+bool Seen(const Component& aComponent) {
+  const MaterialOpacity* lOpacity = aComponent.GetComponent<MaterialOpacity>();
+  return aComponent.GetGameObject().ActiveInHierarchy() && (!lOpacity || lOpacity->Value() > 0);
+}
+
+struct Figure {
+  OverworldCharacter* figure;
+  Vector2Int cell;
+};
+
+// The cast's figures standing on the map, in the cast's order of creation.
+std::vector<Figure> Figures() {
+  std::vector<Figure> lOut;
+  OverworldMap* lMap = OverworldMap::Current();
+  OverworldGround* lGround = lMap ? lMap->GetComponent<OverworldGround>() : nullptr;
+  if (!lGround) return lOut;
+  for (OverworldCharacter* lFigure : lMap->GetGameObject().GetComponentsInChildren<OverworldCharacter>(false)) {
+    const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
+    if (Seen(*lFigure) && lGround->layout.GroundAt(lCell) != ' ') lOut.push_back({lFigure, lCell});
+  }
+  return lOut;
+}
+
+std::vector<OverworldGuest*> SeenGuests() {
+  std::vector<OverworldGuest*> lOut;
+  OverworldMap* lMap = OverworldMap::Current();
+  if (!lMap) return lOut;
+  for (OverworldGuest* lGuest : lMap->GetGameObject().GetComponentsInChildren<OverworldGuest>(false))
+    if (Seen(*lGuest) && lGuest->IsEnabled()) lOut.push_back(lGuest);
+  return lOut;
+}
+
+bool Fogged(Vector2Int aCell) {
+  FogManager* lFog = FogManager::Instance();
+  return lFog && lFog->FogOpacityAt({aCell.x, aCell.y, 0}) > 0;
 }
 
 enum class State { Locked, Building, Built };
@@ -82,7 +148,7 @@ namespace ParkView {
 
 bool Shown() { return Ground() != nullptr; }
 
-std::vector<std::string> MapRows() {
+std::vector<std::string> MapRows(const GlyphTable* aGlyphs) {
   OverworldGround* lGround = Ground();
   if (!lGround) return {};
   std::vector<std::string> lRows = lGround->layout.ground;
@@ -99,6 +165,21 @@ std::vector<std::string> MapRows() {
         lRows[static_cast<size_t>(lRow)][static_cast<size_t>(x)] = lFirst ? lFoot.glyph : lFill;
       }
   }
+  const int lWidth = lGround->layout.Width();
+  auto lPut = [&](Vector2Int aCell, char aGlyph) {
+    const int lRow = lHeight - 1 - aCell.y;
+    if (lRow >= 0 && lRow < lHeight && aCell.x >= 0 && aCell.x < lWidth) lRows[static_cast<size_t>(lRow)][static_cast<size_t>(aCell.x)] = aGlyph;
+  };
+  const char lFogGlyph = GlyphOf(aGlyphs, "Fog", ':');
+  for (int y = 0; y < lHeight; ++y)
+    for (int x = 0; x < lWidth; ++x) {
+      const char lHere = lRows[static_cast<size_t>(lHeight - 1 - y)][static_cast<size_t>(x)];
+      if (Fogged({x, y}) && !std::isupper(static_cast<unsigned char>(lHere))) lPut({x, y}, lFogGlyph);
+    }
+  if (OverworldMap* lMap = OverworldMap::Current()) {
+    for (OverworldGuest* lGuest : SeenGuests()) lPut(lMap->WorldToCell(lGuest->GetTransform().Position()), GlyphOf(aGlyphs, SpriteOf(*lGuest), 'o'));
+  }
+  for (const Figure& lFigure : Figures()) lPut(lFigure.cell, GlyphOf(aGlyphs, SpriteOf(*lFigure.figure), '@'));
   if (!RigCamera()) return lRows;
   CellRange lView;
   if (!CellsInView(lView)) return {};
@@ -144,6 +225,24 @@ std::string CameraLine() {
   return fmt::format("Camera: {} in view, {}", lRange, lZoom);
 }
 
+std::vector<std::string> LifeLines(const GlyphTable* aGlyphs) {
+  std::vector<std::string> lLines;
+  const std::vector<OverworldGuest*> lGuests = SeenGuests();
+  const std::vector<Figure> lFigures = Figures();
+  bool lFog = false;
+  if (FogManager* lManager = FogManager::Instance(); lManager && lManager->fogMap.Get()) lFog = lManager->fogMap.Get()->TileCount() > 0;
+  if (!lFog && lGuests.empty() && lFigures.empty()) return lLines;
+  lLines.push_back(fmt::format("{} fog  {} guest  {} someone of the story", GlyphOf(aGlyphs, "Fog", ':'), GlyphOf(aGlyphs, "Guest_", 'o'),
+                               GlyphOf(aGlyphs, "Figure_", '@')));
+  lLines.push_back(fmt::format("Guests {}", lGuests.size()));
+  for (const Figure& lFigure : lFigures) {
+    const std::shared_ptr<Character>& lCharacter = lFigure.figure->GetCharacter();
+    lLines.push_back(fmt::format("{} {} at {},{}", GlyphOf(aGlyphs, SpriteOf(*lFigure.figure), '@'),
+                                 lCharacter ? lCharacter->refName : lFigure.figure->GetGameObject().GetName(), lFigure.cell.x, lFigure.cell.y));
+  }
+  return lLines;
+}
+
 std::string LegendLine() {
   return ". grass  # path  ~ water  * flowers  ? locked  + under construction  1-9 built, its look  = built";
 }
@@ -168,9 +267,9 @@ std::vector<std::string> BuildingLines() {
   return lLines;
 }
 
-std::string Render() {
+std::string Render(const GlyphTable* aGlyphs) {
   if (!Shown()) return {};
-  const std::vector<std::string> lRows = MapRows();
+  const std::vector<std::string> lRows = MapRows(aGlyphs);
   const size_t lWidth = lRows.empty() ? 0 : lRows.front().size();
   std::string lOut = "[Park map]\n";
   const std::string lEdge = "  +" + std::string(lWidth, '-') + "+\n";
@@ -179,6 +278,7 @@ std::string Render() {
   lOut += lEdge;
   lOut += "  " + LegendLine() + "\n";
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
+  for (const std::string& lLine : LifeLines(aGlyphs)) lOut += "  " + lLine + "\n";
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
   return lOut;
 }
@@ -192,6 +292,9 @@ Vector3 ColourOf(char aCell) {
     case '?': return {0.45f, 0.45f, 0.45f};
     case '+': return {0.95f, 0.75f, 0.20f};
     case '=': return {0.85f, 0.30f, 0.25f};
+    case ':': return {0.20f, 0.20f, 0.22f};  // fog
+    case 'o': return {0.95f, 0.95f, 0.90f};  // a guest
+    case '@': return {0.30f, 0.95f, 0.40f};  // a story character
     default: break;
   }
   if (std::isdigit(static_cast<unsigned char>(aCell))) {
@@ -231,6 +334,12 @@ bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aEr
                                 : fmt::format("cell {},{} is outside the camera's view; drag to pan there", aCell.x, aCell.y);
     return false;
   }
+  // A figure standing there takes the tap before the dispatcher sees it.
+  for (const Figure& lFigure : Figures())
+    if (lFigure.cell == aCell) {
+      if (aTap) lFigure.figure->HandleTouchInteraction();
+      break;
+    }
   const Vector3 lScreen = lCamera->WorldToScreenPoint(lCentre);
   aPoint = {lScreen.x, lScreen.y};
   return true;

@@ -14,21 +14,35 @@
 // "tap cell:X,Y" on the map is a tap at the screen point of that cell's centre, while the park's menu
 // is the current one: the building's 3D button takes it (during a build it opens the speed-up menu,
 // on a built building with looks the build menu). "drag", "hold" take map cells the same way.
+//
+// The living park over it, with glyphs from content/glyphs.json (sprites "Fog", "Guest_*" and
+// "Figure_*"; ':', 'o' and '@' without a table):
+//   :  a cell under fog (a fogged building keeps its letter; its other cells are fog)
+//   o  a guest that can be seen (one not faded out)
+//   @  a figure of the story's cast standing on the map
+// and, when any of it is there, a second legend line, "Guests N" and one line per figure on the map:
+// "@ Squirrel at 9,1".
+//
+// "tap cell:X,Y" on a figure taps the figure (it waves and may say a line).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 
+class GlyphTable;
+
 namespace ParkView {
 // A park map is loaded.
 bool Shown();
-std::vector<std::string> MapRows();
+std::vector<std::string> MapRows(const GlyphTable* aGlyphs = nullptr);
 std::string LegendLine();
 std::vector<std::string> BuildingLines();
 // The framed map, the legend and the building lines, each line ending in a newline; empty when no
 // map is shown.
-std::string Render();
+std::string Render(const GlyphTable* aGlyphs = nullptr);
+// The lines about the living park (empty when it has none of it).
+std::vector<std::string> LifeLines(const GlyphTable* aGlyphs = nullptr);
 // The colour a map character is painted with in snapshots.
 Vector3 ColourOf(char aCell);
 // The cells in view, inclusive (x along the map, y up the map); false when the main camera is not the

@@ -422,15 +422,15 @@ std::string TerminalView::Render() const {
     }
   }
   if (!Camera::Main()) lOut += "(no main camera)\n";
-  lOut += ParkView::Render();
+  lOut += ParkView::Render(&mGlyphs);
   for (const std::string& lLine : UiLines()) lOut += lLine + '\n';
   return lOut;
 }
 
 namespace {
 // The park map over the picture, as the text view draws it: square cells as large as fit, centred.
-void PaintParkMap(std::vector<Color>& aPixels, int aWidth, int aHeight) {
-  const std::vector<std::string> lRows = ParkView::MapRows();
+void PaintParkMap(std::vector<Color>& aPixels, int aWidth, int aHeight, const GlyphTable* aGlyphs) {
+  const std::vector<std::string> lRows = ParkView::MapRows(aGlyphs);
   if (lRows.empty() || lRows.front().empty()) return;
   const int lCols = static_cast<int>(lRows.front().size());
   const int lLines = static_cast<int>(lRows.size());
@@ -474,7 +474,7 @@ std::vector<uint8_t> TerminalView::Picture(int& aWidth, int& aHeight) const {
       }
     }
   }
-  PaintParkMap(lPixels, aWidth, aHeight);
+  PaintParkMap(lPixels, aWidth, aHeight, &mGlyphs);
   std::vector<uint8_t> lBytes;
   lBytes.reserve(lPixels.size() * 3);
   for (const Color& lPixel : lPixels) {

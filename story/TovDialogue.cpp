@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
+#include "park/fog/TovRefreshFog.h"
+#include "park/guests/TovOpenPark.h"
 #include "story/DialogueController.h"
 
 using Brassfern::Reelkit::ReelkitSequence;
@@ -51,7 +53,12 @@ void TovDialogue::DoEnable(ReelkitSequence& aSequence) {
   *lStarting = false;
 }
 
-void TovDialogue::Register() { REELKIT_REGISTER_EVENT(TovDialogue); }
+void TovDialogue::Register() {
+  REELKIT_REGISTER_EVENT(TovDialogue);
+  // The park's actions that story scripts name: opening the park to guests and lifting the fog.
+  TovOpenPark::Register();
+  TovRefreshFog::Register();
+}
 
 namespace {
 // Scripts that name the action load wherever the story is linked in, before any scene is built.

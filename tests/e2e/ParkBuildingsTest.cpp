@@ -1,7 +1,8 @@
 // The park's buildings through the program's scripts: a player with tickets buys the gate's task and
 // the sign's three steps, sees the gate built and the sign's timed build running with its time left on
 // the park map, finishes the sign with the speed-up, dresses it in its second look through the build
-// menu, and, started again on the same data folder, finds the same park.
+// menu, and, started again on the same data folder, finds the same park (its guests aside: they walk
+// where they like, and a map cell holding one is not compared).
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,8 +22,18 @@ std::string Cutscene() {
 
 class ParkBuildings : public ScriptRun {
  protected:
+  // A guest ('o') on the map stands for whatever ground it covers.
+  static bool SameMapText(char aShown, char aExpected) { return aShown == aExpected || aShown == 'o' || aExpected == 'o'; }
+  static size_t FindMapText(const std::string& aOut, const std::string& aText, size_t aFrom) {
+    for (size_t i = aFrom; i + aText.size() <= aOut.size(); ++i) {
+      size_t j = 0;
+      while (j < aText.size() && SameMapText(aOut[i + j], aText[j])) ++j;
+      if (j == aText.size()) return i;
+    }
+    return std::string::npos;
+  }
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aOut.find(aText, aFrom);
+    const size_t lAt = aText.front() == '|' ? FindMapText(aOut, aText, aFrom) : aOut.find(aText, aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }
@@ -87,12 +98,14 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   lAt = Find(lOut, "  W WelcomeSign: built, look 2 of 2\n", lAt);
   const size_t lLast = lOut.rfind("[Park map]");
   const std::string lPark = MapOf(lOut, lLast);
-  EXPECT_NE(lPark.find("|...........##.W2.....*..|"), std::string::npos) << lPark;
+  EXPECT_NE(FindMapText(lPark, "|...........##.W2.....*..|", 0), std::string::npos) << lPark;
   EXPECT_NE(lPark.find("  W WelcomeSign: built, look 2 of 2\n"), std::string::npos) << lPark;
 
   // Started again on the same data folder: the same park.
   const std::string lAgain = Run(std::string(kToPark) + "show\n");
-  EXPECT_EQ(MapOf(lAgain, 0), lPark);
+  const std::string lAgainPark = MapOf(lAgain, 0);
+  ASSERT_EQ(lAgainPark.size(), lPark.size()) << lAgainPark << "\n" << lPark;
+  EXPECT_EQ(FindMapText(lAgainPark, lPark, 0), 0u) << lAgainPark << "\n" << lPark;
 }
 
 }  // namespace
