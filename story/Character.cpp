@@ -113,20 +113,27 @@ std::shared_ptr<Character> Character::Load(std::string_view aPath) {
 
 namespace CharacterCast {
 std::vector<std::shared_ptr<Character>> Load(std::string_view aPath) {
-  std::vector<std::shared_ptr<Character>> lCast;
   std::string lError;
   std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lError);
+  if (!lJson) {
+    Log::ErrorF("Failed to load the cast {}: {}", aPath, lError);
+    return {};
+  }
+  return FromJson(*lJson, aPath);
+}
+
+std::vector<std::shared_ptr<Character>> FromJson(const OrderedJson& aJson, std::string_view aWhere) {
+  std::vector<std::shared_ptr<Character>> lCast;
   const OrderedJson* lList = nullptr;
-  if (lJson && lJson->is_object() && lJson->contains("characters") && (*lJson)["characters"].is_array())
-    lList = &(*lJson)["characters"];
+  if (aJson.is_object() && aJson.contains("characters") && aJson["characters"].is_array()) lList = &aJson["characters"];
   if (!lList) {
-    Log::ErrorF("Failed to load the cast {}: {}", aPath, lError.empty() ? "\"characters\" must be a list of paths" : lError);
+    Log::ErrorF("Failed to load the cast {}: \"characters\" must be a list of paths", aWhere);
     return lCast;
   }
   for (size_t i = 0; i < lList->size(); ++i) {
     const OrderedJson& lEntry = (*lList)[i];
     if (!lEntry.is_string()) {
-      Log::ErrorF("Failed to load the cast {}: \"characters\"[{}] must be a path", aPath, i);
+      Log::ErrorF("Failed to load the cast {}: \"characters\"[{}] must be a path", aWhere, i);
       continue;
     }
     if (std::shared_ptr<Character> lCharacter = Character::Load(lEntry.get<std::string>())) lCast.push_back(lCharacter);

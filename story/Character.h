@@ -53,4 +53,6 @@ namespace CharacterCast {
 inline constexpr std::string_view kCastPath = "Story/Characters/Cast";
 // Every character of the cast list; an entry that does not load is left out (its error logged).
 std::vector<std::shared_ptr<Character>> Load(std::string_view aPath = kCastPath);
+// The same from the cast list's JSON; aWhere names it in the error lines.
+std::vector<std::shared_ptr<Character>> FromJson(const OrderedJson& aJson, std::string_view aWhere);
 }  // namespace CharacterCast

@@ -44,4 +44,6 @@ struct TaskObject {
 
   // The asset at a resource path; nullopt with one error line naming the file and the field.
   static std::optional<TaskObject> Load(std::string_view aResourcePath);
+  // The asset read from its JSON; aWhere names it in the error line.
+  static std::optional<TaskObject> FromJson(const OrderedJson& aJson, std::string_view aWhere);
 };

@@ -28,8 +28,19 @@ bool ReadLanguage(const OrderedJson& aValue, SystemLanguage& aLanguage) {
 std::optional<LocalizationConfig> LocalizationConfig::Load(std::string_view aPath, std::string& aError) {
   aError.clear();
   if (!Resources::Exists(aPath)) return std::nullopt;
+  std::optional<TextAsset> lAsset = Resources::LoadText(aPath);
+  if (!lAsset) {
+    aError = fmt::format("{}: not JSON: not found", aPath);
+    return std::nullopt;
+  }
+  return Parse(lAsset->text, aPath, aError);
+}
+
+std::optional<LocalizationConfig> LocalizationConfig::Parse(std::string_view aText, std::string_view aPath,
+                                                            std::string& aError) {
+  aError.clear();
   std::string lParseError;
-  std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lParseError);
+  std::optional<OrderedJson> lJson = Json::Parse(aText, &lParseError);
   if (!lJson) {
     aError = fmt::format("{}: not JSON: {}", aPath, lParseError);
     return std::nullopt;

@@ -14,4 +14,6 @@ struct LocalizationConfig {
 
   // nullopt when the asset is missing (aError empty) or broken (aError names the file and the field).
   static std::optional<LocalizationConfig> Load(std::string_view aPath, std::string& aError);
+  // The same from the asset's text; aPath names it in aError.
+  static std::optional<LocalizationConfig> Parse(std::string_view aText, std::string_view aPath, std::string& aError);
 };
