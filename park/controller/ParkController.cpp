@@ -131,6 +131,7 @@ Routine ParkController::InitiateResearchIndicators() {
 
 void ParkController::Start() {
   // The panel's translator reads its table after this component was enabled: the texts again.
+  SetDifficultyUI();
   UpdateText();
   GetPlayerInventory();
   checkTasks();
@@ -144,12 +145,6 @@ void ParkController::Start() {
   if (lData->MergedAccounts()) {
     Log::Info("Save Sync menu activating!!!");
     if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kSaveSyncMenu);
-    if (StoryManager* lStory = StoryManager::Instance(); lStory && lStory->OnCutsceneCompleted()) {
-      Handle<ParkController> lSelf(this);
-      saveSyncListener = lStory->OnCutsceneCompleted()->Connect([lSelf] {
-        if (ParkController* lPark = lSelf.Get()) lPark->CheckSaveSync();
-      });
-    }
   } else {
     if (const auto lUser = lNeighbours.CurrentUser(); lUser && lUser->userName != lData->PlayerName()) {
       Log::Info("Updating username for Account: " + lUser->id + " from '" + lUser->userName + "' to '" + lData->PlayerName() + "'");
@@ -159,12 +154,7 @@ void ParkController::Start() {
   }
   const int lLevel = lData->currentLevelNumber;
   ApplyFeatureGates(lLevel);
-  if (StoryManager* lStory = StoryManager::Instance(); lStory && lStory->OnCutsceneCompleted()) {
-    Handle<ParkController> lSelf(this);
-    cutsceneTaskListener = lStory->OnCutsceneCompleted()->Connect([lSelf] {
-      if (ParkController* lPark = lSelf.Get()) lPark->checkTasks();
-    });
-  }
+  StartRoutine(DoListenForCutscenes(lData->MergedAccounts()));
   if (lLevel > kDailyLoginAfter)
     if (DailyLoginController* lDaily = dailyLoginController.Get()) lDaily->Initialize();
   if (lLevel > 4) Log::Info("We are getting here.");
@@ -172,6 +162,20 @@ void ParkController::Start() {
     if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kFreeBoostersMenu);
   SetShown(randomLevelButton, lLevel > kRandomLevelAfter);
   OfferFreeLife();
+}
+
+// The story's cutscene queue may come up after this start: its listeners are added once it is there.
+Routine ParkController::DoListenForCutscenes(bool aSaveSync) {
+  while (!StoryManager::Instance() || !StoryManager::Instance()->OnCutsceneCompleted()) co_await NextFrame();
+  Event<>& lCompleted = *StoryManager::Instance()->OnCutsceneCompleted();
+  Handle<ParkController> lSelf(this);
+  if (aSaveSync)
+    saveSyncListener = lCompleted.Connect([lSelf] {
+      if (ParkController* lPark = lSelf.Get()) lPark->CheckSaveSync();
+    });
+  cutsceneTaskListener = lCompleted.Connect([lSelf] {
+    if (ParkController* lPark = lSelf.Get()) lPark->checkTasks();
+  });
 }
 
 void ParkController::ApplyFeatureGates(int aLevel) {
@@ -317,8 +321,11 @@ void ParkController::HandlePersistentDataChanged(std::shared_ptr<LevelInfo> aLev
   const Xml::Node lNode = lDocument ? lDocument->document_element().child(lElement.c_str()) : Xml::Node();
   const std::string lName = lNode ? lNode.text().get() : "";
   if (lName.empty()) {
-    Log::WarningF("ParkController: the level sequence {} has no {}; the play button is hidden", aLevel->LevelSequence(), lElement);
-    if (Button* lPlay = bottomRightPlayButton.Get()) lPlay->GetGameObject().SetActive(false);
+    // The end of the campaign hides the park's play button; a missing random or side level leaves it.
+    const bool lMain = aLevel->LevelSequence() == PersistentGameData::MAIN_LEVEL_SEQUENCE;
+    Log::WarningF("ParkController: the level sequence {} has no {}{}", aLevel->LevelSequence(), lElement,
+                  lMain ? "; the play button is hidden" : "; the level stays as it was");
+    if (Button* lPlay = bottomRightPlayButton.Get(); lPlay && lMain) lPlay->GetGameObject().SetActive(false);
     for (const Handle<ImageTextPair>& lSlot : objectiveIcons)
       if (ImageTextPair* lPair = lSlot.Get()) lPair->GetGameObject().SetActive(false);
     return;

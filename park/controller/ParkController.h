@@ -138,6 +138,7 @@ class ParkController : public Component {
 
  private:
   Routine InitiateResearchIndicators();
+  Routine DoListenForCutscenes(bool aSaveSync);
   MenuManager* Menus() const;
   void ApplyFeatureGates(int aLevel);
   void OfferFreeLife();
