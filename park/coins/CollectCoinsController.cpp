@@ -20,7 +20,7 @@ float CollectCoinsController::SfxVolume(float aProgress) {
   return 1.0f - lT * lT * (3.0f - 2.0f * lT);
 }
 
-Canvas* CollectCoinsController::PromptCanvas() const { return GetComponent<Canvas>(); }
+Canvas* CollectCoinsController::PromptCanvas() const { return GetGameObject().GetComponentInChildren<Canvas>(true); }
 
 OverworldTaskObject* CollectCoinsController::OverworldTask() const { return overworldTask.Get(); }
 

@@ -73,32 +73,38 @@ std::function<void()> ShowMenu(std::string aKey) {
   };
 }
 
-// A root for a prompt over a building: a canvas of its own, so the terminal lists it, with a
-// translator for its texts.
-MenuTranslator& PromptRoot(GameObject& aRoot) {
-  aRoot.AddComponent<RectTransform>();
-  aRoot.AddComponent<Canvas>().SetSortingOrder(kPromptOrder);
-  auto& lTranslator = aRoot.AddComponent<MenuTranslator>();
+// A prompt over a building: the root stands at the prompt's place in the world; its child is a canvas
+// of its own (named aName, so the terminal lists it under that name) with a translator for its texts.
+struct Prompt {
+  MenuTranslator& translator;
+  Transform& canvas;
+};
+Prompt PromptRoot(GameObject& aRoot, const char* aName) {
+  GameObject& lCanvasObject = GameObject::Create(aName, &aRoot.GetTransform());
+  lCanvasObject.AddComponent<RectTransform>();
+  lCanvasObject.AddComponent<Canvas>().SetSortingOrder(kPromptOrder);
+  auto& lTranslator = lCanvasObject.AddComponent<MenuTranslator>();
   lTranslator.fileName = ParkControllerScene::kTextFile;
-  return lTranslator;
+  return {lTranslator, lCanvasObject.GetTransform()};
 }
 
 void BuildCoinPrompt(GameObject& aRoot) {
-  MenuTranslator& lTranslator = PromptRoot(aRoot);
+  Prompt lRoot = PromptRoot(aRoot, "CoinPrompt");
   auto& lPrompt = aRoot.AddComponent<CollectCoinsController>();
   aRoot.AddComponent<AudioSource>();
   Handle<CollectCoinsController> lHandle(&lPrompt);
-  Button& lButton = LabelledButton("CoinsButton", aRoot.GetTransform(), {0, 0}, &lTranslator, "PROMPT_COLLECT", [lHandle] {
+  Button& lButton = LabelledButton("CoinsButton", lRoot.canvas, {0, 0}, &lRoot.translator, "PROMPT_COLLECT", [lHandle] {
     if (CollectCoinsController* lLive = lHandle.Get()) lLive->CollectCoins();
   });
   lPrompt.coinText = &Label("Amount", lButton.GetTransform(), {0, -40}, nullptr, "");
 }
 
 void BuildResearchIndicator(GameObject& aRoot) {
-  MenuTranslator& lTranslator = PromptRoot(aRoot);
+  Prompt lRoot = PromptRoot(aRoot, "ResearchIndicator");
+  MenuTranslator& lTranslator = lRoot.translator;
   auto& lIndicator = aRoot.AddComponent<ResearchIndicator>();
   Handle<ResearchIndicator> lHandle(&lIndicator);
-  Button& lButton = LabelledButton("Content", aRoot.GetTransform(), {0, 0}, &lTranslator, "PROMPT_RESEARCH", [lHandle] {
+  Button& lButton = LabelledButton("Content", lRoot.canvas, {0, 0}, &lTranslator, "PROMPT_RESEARCH", [lHandle] {
     if (ResearchIndicator* lLive = lHandle.Get()) lLive->OpenResearchWindow();
   });
   lIndicator.content = &lButton.GetGameObject();
@@ -114,11 +120,13 @@ void BuildResearchIndicator(GameObject& aRoot) {
 }
 
 void BuildTimer(GameObject& aRoot) {
-  PromptRoot(aRoot);
+  Prompt lRoot = PromptRoot(aRoot, "BuildTimer");
   auto& lClock = aRoot.AddComponent<TimeIndicator>();
-  lClock.myAnimator = &aRoot.AddComponent<Animator>();
+  auto& lAnimator = aRoot.AddComponent<Animator>();
+  lAnimator.SetController("Animators/BuildTimer");
+  lClock.myAnimator = &lAnimator;
   Handle<TimeIndicator> lHandle(&lClock);
-  Button& lButton = LabelledButton("Content", aRoot.GetTransform(), {0, 0}, nullptr, "", [lHandle] {
+  Button& lButton = LabelledButton("Content", lRoot.canvas, {0, 0}, nullptr, "", [lHandle] {
     if (TimeIndicator* lLive = lHandle.Get()) lLive->OnTap();
   });
   lClock.content = &lButton.GetGameObject();
@@ -259,7 +267,9 @@ void BuildHudEnd(GameObject& aHud, MenuTranslator& aTranslator) {
   Button& lCollector = LabelledButton("CoinCollectorButton", lHud, {400, 600}, &aTranslator, "PARK_COIN_COLLECTOR", {});
   auto& lCollectorButton = lCollector.GetGameObject().AddComponent<CoinCollectorButton>();
   lCollectorButton.collectCoinsManager = &lCoins;
-  lCollectorButton.thisAnimCtrl = &lCollector.GetGameObject().AddComponent<Animator>();
+  auto& lCollectorAnimator = lCollector.GetGameObject().AddComponent<Animator>();
+  lCollectorAnimator.SetController("Animators/CoinCollectorButton");
+  lCollectorButton.thisAnimCtrl = &lCollectorAnimator;
   Handle<CoinCollectorButton> lCollectorLive(&lCollectorButton);
   lCollector.onClick.AddSceneListener([lCollectorLive] {
     if (CoinCollectorButton* lLive = lCollectorLive.Get()) lLive->ActivateCoinCollector();
