@@ -178,7 +178,8 @@ void ResearchConfigController::HandleSelectLevel(size_t aLevel) {
   }
   OverworldTaskObject* lBuilding = Building();
   if (!IsResearchInProgress() && lBuilding) lBuilding->OnResearchStarted.Invoke(lBuilding);
-  Log::Info(fmt::format("Updating research for Task {}({}) to {}", task->id, task->id, lLevel.rate));
+  Log::Info(fmt::format("Updating research for Task {}({}) to {}", lBuilding ? lBuilding->GetGameObject().GetName() : task->id,
+                        task->id, lLevel.rate));
   lSave->RecordResearchChange(*task, lLevel.rate, CurrentValue());
   lData->MarkDirty();
   LoadResearchProgress();
