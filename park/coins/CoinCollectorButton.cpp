@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "park/coins/CoinCollectorMenuController.h"
+#include "park/controller/ParkMenus.h"
 #include "park/coins/CollectCoinsController.h"
 #include "park/coins/CollectCoinsManager.h"
 
@@ -27,7 +28,7 @@ void CoinCollectorButton::ShowCoinCollector() {
 }
 
 void CoinCollectorButton::PurchaseCoinCollector() {
-  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu(kPurchaseMenu);
+  ParkMenus::Show(kPurchaseMenu);
 }
 
 void CoinCollectorButton::CheckForActiveCoins() {

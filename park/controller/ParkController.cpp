@@ -31,6 +31,7 @@
 #include "park/controller/LevelDifficultyTable.h"
 #include "park/controller/ParkControllerNeighbours.h"
 #include "park/controller/ParkHardUISwap.h"
+#include "park/controller/ParkMenus.h"
 #include "park/research/ResearchIndicatorManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryNeighbours.h"
@@ -144,7 +145,7 @@ void ParkController::Start() {
   ParkControllerNeighbours& lNeighbours = ParkControllerNeighbours::Current();
   if (lData->MergedAccounts()) {
     Log::Info("Save Sync menu activating!!!");
-    if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kSaveSyncMenu);
+    ParkMenus::Show(kSaveSyncMenu);
   } else {
     if (const auto lUser = lNeighbours.CurrentUser(); lUser && lUser->userName != lData->PlayerName()) {
       Log::Info("Updating username for Account: " + lUser->id + " from '" + lUser->userName + "' to '" + lData->PlayerName() + "'");
@@ -159,7 +160,7 @@ void ParkController::Start() {
     if (DailyLoginController* lDaily = dailyLoginController.Get()) lDaily->Initialize();
   if (lLevel > 4) Log::Info("We are getting here.");
   if (lLevel > kFreeBoostersAfter && !lData->hasReceivedFreeBoosters)
-    if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kFreeBoostersMenu);
+    ParkMenus::Show(kFreeBoostersMenu);
   SetShown(randomLevelButton, lLevel > kRandomLevelAfter);
   OfferFreeLife();
 }
@@ -193,7 +194,7 @@ void ParkController::OfferFreeLife() {
   if (!lData || lData->GetLives().Value() != 0) return;
   const DateTime lNow = PlayFabManager::ServerTime();
   if (!(lData->LifeAdTimestamp() < lNow.Date())) return;
-  if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kWatchAdForLifeMenu);
+  ParkMenus::Show(kWatchAdForLifeMenu);
   lData->SetLifeAdTimestamp(lNow);
   lData->SaveData(nullptr);
 }
@@ -206,7 +207,7 @@ void ParkController::CheckSaveSync() {
     saveSyncListener.Disconnect();
     return;
   }
-  if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kSaveSyncMenu);
+  ParkMenus::Show(kSaveSyncMenu);
 }
 
 void ParkController::GetPlayerInventory() { ParkControllerNeighbours::Current().GetUserInventory(); }
@@ -413,7 +414,7 @@ void ParkController::ToggleBooster(int aIndex) {
   const VirtualCurrency* lStock = lSlot < lData->boosters.size() ? lData->boosters[lSlot] : nullptr;
   if (!lStock || lStock->Value() < 1) {
     // The booster purchase popup belongs to the store; until it exists the menu manager says so.
-    if (MenuManager* lMenus = Menus()) lMenus->ShowMenu(kBoosterPurchaseMenu);
+    ParkMenus::Show(kBoosterPurchaseMenu);
     return;
   }
   if (lSlot >= lData->selectedBoosters.size()) return;

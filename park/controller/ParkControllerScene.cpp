@@ -30,6 +30,7 @@
 #include "park/coins/CollectCoinsManager.h"
 #include "park/controller/ParkController.h"
 #include "park/controller/ParkHardUISwap.h"
+#include "park/controller/ParkMenus.h"
 #include "park/controller/TimeIndicator.h"
 #include "park/research/ResearchConfigController.h"
 #include "park/research/ResearchIndicatorController.h"
@@ -68,9 +69,7 @@ void WithPark(void (ParkController::*aMember)()) {
 }
 
 std::function<void()> ShowMenu(std::string aKey) {
-  return [aKey] {
-    if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu(aKey);
-  };
+  return [aKey] { ParkMenus::Show(aKey); };
 }
 
 // A prompt over a building: the root stands at the prompt's place in the world; its child is a canvas
