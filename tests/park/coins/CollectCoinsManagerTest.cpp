@@ -1,6 +1,6 @@
 #include "park/coins/CollectCoinsManager.h"
 
-#include "park/ParkFixture.h"
+#include "CoinsFixture.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
 #include "engine/UIControls.h"
@@ -12,43 +12,6 @@
 
 namespace park_test {
 namespace {
-
-// Finished buildings paying 10, 20 and 0 coins a day, none collected yet, and the park's prompt
-// manager started over them.
-class CoinPrompts : public ParkTest {
- protected:
-  void SetUp() override {
-    ParkTest::SetUp();
-    ParkControllerScene::Register();
-    Menus().AddMenu("CoinCollectorMenu", std::string(ParkControllerScene::kCoinCollectorTemplate));
-    GameObject::Create("Analytics").AddComponent<AnalyticsManager>();
-    analyticsListener = AnalyticsManager::OnEventLogged().Connect([this](const AnalyticsEvent& aEvent) {
-      if (aEvent.eventName == "coin_collector_used") collectorEvents.push_back(aEvent.eventParams.at(0).paramName + "=" + aEvent.eventParams.at(0).ValueText());
-    });
-    ten = &Finished("FrontGate", 10);
-    twenty = &Finished("CandyStand", 20);
-    none = &Finished("WelcomeSign", 0);
-    manager = &GameObject::Create("ParkHud").AddComponent<CollectCoinsManager>();
-    StepSeconds(0.2);
-  }
-  OverworldTaskObject& Finished(const std::string& aName, int aCoins) {
-    OverworldTaskObject& lBuilding = Building(Asset(aName, 0, 2, aCoins), aName);
-    lBuilding.MarkTaskAnimComplete();
-    return lBuilding;
-  }
-  CoinCollectorMenuController* OpenCollector() {
-    auto* lMenu = Menus().ShowAndGetMenu<CoinCollectorMenuController>("CoinCollectorMenu");
-    if (lMenu) lMenu->Initialize(manager);
-    return lMenu;
-  }
-
-  OverworldTaskObject* ten = nullptr;
-  OverworldTaskObject* twenty = nullptr;
-  OverworldTaskObject* none = nullptr;
-  CollectCoinsManager* manager = nullptr;
-  std::vector<std::string> collectorEvents;
-  ScopedConnection analyticsListener;  // the event outlives the test
-};
 
 TEST_F(CoinPrompts, BuildingsWithCoinsWaitingGetAPromptShowingTheirDailyCoins) {
   ASSERT_NE(manager->PromptOf(*ten), nullptr);
@@ -132,48 +95,6 @@ TEST(CollectCoinsController, TheSoundFadesFromFullToSilentAsTheCountEnds) {
   EXPECT_FLOAT_EQ(CollectCoinsController::SfxVolume(0.5f), 0.5f);
   EXPECT_FLOAT_EQ(CollectCoinsController::SfxVolume(1), 0);
   EXPECT_GT(CollectCoinsController::SfxVolume(0.1f), 0.9f) << "eased";
-}
-
-// --- The HUD's coin-collector button ---
-
-class CollectorButton : public CoinPrompts {
- protected:
-  void SetUp() override {
-    CoinPrompts::SetUp();
-    GameObject& lObject = GameObject::Create("CoinCollectorButton");
-    button = &lObject.AddComponent<CoinCollectorButton>();
-    button->collectCoinsManager = manager;
-    animator = &lObject.AddComponent<Animator>();
-    animator->SetController("Animators/CoinCollectorButton");
-    button->thisAnimCtrl = animator;
-    Step();
-  }
-  CoinCollectorButton* button = nullptr;
-  Animator* animator = nullptr;
-};
-
-TEST_F(CollectorButton, AsksForAttentionEveryThreeSecondsWhileCoinsWait) {
-  EXPECT_TRUE(button->IsACoinCollectActive());
-  const auto State = [&](const char* aName) { return animator->GetCurrentAnimatorStateInfo(0).IsName(aName); };
-  World().Step(179);  // just under three seconds
-  EXPECT_TRUE(State("Idle"));
-  World().Step(3);
-  EXPECT_TRUE(State("Attention"));
-  // Collected: the next check rests.
-  manager->CollectAllCoinPrompts();
-  StepSeconds(3.1);
-  EXPECT_TRUE(State("Idle"));
-  EXPECT_FALSE(button->IsACoinCollectActive());
-}
-
-TEST_F(CollectorButton, OpensThePurchaseWithoutTheItemAndTheCollectorWithIt) {
-  button->ActivateCoinCollector();
-  EXPECT_TRUE(Log().ContainsPart("CoinCollectorPurchaseMenu"));
-  EXPECT_FALSE(Menus().IsMenuCurrent("CoinCollectorMenu"));
-  Data().InventoryData()->TryAddItem("misc_items", "coin_collector");
-  button->ActivateCoinCollector();
-  ASSERT_TRUE(Menus().IsMenuCurrent("CoinCollectorMenu"));
-  EXPECT_EQ(Menus().Current()->GetComponent<CoinCollectorMenuController>()->Manager(), manager);
 }
 
 }  // namespace
