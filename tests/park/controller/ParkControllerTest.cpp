@@ -12,6 +12,8 @@
 #include "park/controller/ParkHardUISwap.h"
 #include "story/StoryManager.h"
 #include "support/CaseName.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
 
 namespace park_controller_test {
 namespace {
@@ -326,6 +328,26 @@ TEST(ParkControllerDifficulty, IsCaseSensitiveAndNormalForNamesOutsideTheTable) 
   EXPECT_EQ(ParkController::GetDifficulty("campaign_15"), 0);
   EXPECT_EQ(ParkController::GetDifficulty(""), 0);
   EXPECT_EQ(ParkController::GetDifficulty("Campaign_01"), 0);
+}
+
+}  // namespace
+}  // namespace park_controller_test
+
+namespace park_controller_test {
+namespace {
+
+TEST_F(ParkScene, TheTerminalShowsTheHardLevelsPanelAndPlaysItFromThere) {
+  OpenPark([](PersistentGameData& aData) { aData.currentLevelNumber = 7; });
+  std::string lError;
+  ASSERT_TRUE(UiButtons::Press("PlayLevel", lError)) << lError;
+  Step();
+  std::string lShown;
+  for (const std::string& lLine : TerminalView().UiLines()) lShown += lLine + "\n";
+  EXPECT_NE(lShown.find("[PuzzleSetup]\n  Level 8\n  Hard level!\n  Goals\n"), std::string::npos) << lShown;
+  EXPECT_NE(lShown.find("  <Play> PuzzlePlay\n  <Close> CloseButton\n"), std::string::npos) << lShown;
+  ASSERT_TRUE(UiButtons::Press("PuzzlePlay", lError)) << lError;
+  EXPECT_TRUE(World().StepUntil(600, [] { return SceneManager::GetActiveScene().name == "Match3"; }));
+  EXPECT_EQ(Data().CurrentLevelInfo()->Level(), 7);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "park/buildings/BuildMenuController.h"
 #include "park/controller/ParkControllerScene.h"
 #include "support/CaseName.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
 
 namespace park_test {
 namespace {
@@ -169,6 +171,32 @@ TEST_F(ResearchPanel, ResearchBoughtAndFinishedUnlocksTheResearchedLook) {
   EXPECT_FALSE(lMenu->ResearchPanelShowing()) << "the build menu refreshed on completion";
   lMenu->HandleConfirm();
   EXPECT_EQ(Save().GetSkinId(*task), 3);
+}
+
+}  // namespace
+}  // namespace park_test
+
+namespace park_test {
+namespace {
+
+std::string Shown() {
+  std::string lOut;
+  for (const std::string& lLine : TerminalView().UiLines()) lOut += lLine + "\n";
+  return lOut;
+}
+
+TEST_F(ResearchPanel, TheTerminalListsTheSpeedsWithTheirPricesAndWhatWasBought) {
+  Menus().Current()->GetComponent<BuildMenuController>()->SetSelectedIndex(3);
+  Step();
+  const std::string lBefore = Shown();
+  EXPECT_NE(lBefore.find("  Choose a research speed\n  0 %\n  <x1 100> Research1\n  <x2 180> Research2\n  <x4 300> Research3\n"),
+            std::string::npos)
+      << lBefore;
+  std::string lError;
+  ASSERT_TRUE(UiButtons::Press("Research1", lError)) << lError;
+  Step();
+  const std::string lAfter = Shown();
+  EXPECT_NE(lAfter.find("  Researching…\n  0 %\n  <x1 bought> Research1 (not usable)\n  <x2 80> Research2\n"), std::string::npos) << lAfter;
 }
 
 }  // namespace
