@@ -27,6 +27,7 @@
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/play/LevelPanels.h"
+#include "match3/play/RandomLevelController.h"
 #include "online/PlayFabManager.h"
 #include "park/controller/LevelDifficultyTable.h"
 #include "park/controller/ParkControllerNeighbours.h"
@@ -109,6 +110,14 @@ void ParkController::Awake() {
   StoryNeighbours::Current().checkTasks = [lSelf] {
     if (ParkController* lPark = lSelf.Get()) lPark->checkTasks();
   };
+  // The random-level button fills the panel with its level; a level the panel refuses opens nothing.
+  RandomLevelController::SetOpenSetup([lSelf](const std::shared_ptr<LevelInfo>& aLevel) {
+    ParkController* lPark = lSelf.Get();
+    if (!lPark) return;
+    lPark->HandlePersistentDataChanged(aLevel, nullptr);
+    const PersistentGameData* lData = PersistentGameData::Instance();
+    if (lData && lData->CurrentLevelInfo() == aLevel) lPark->OpenPuzzleSetup();
+  });
 }
 
 void ParkController::OnEnable() {
@@ -255,6 +264,7 @@ void ParkController::OnDestroy() {
   if (sCurrent.Get() == this) {
     sCurrent = {};
     StoryNeighbours::Current().checkTasks = nullptr;
+    RandomLevelController::SetOpenSetup(nullptr);
   }
 }
 

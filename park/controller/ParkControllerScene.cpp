@@ -253,7 +253,6 @@ void BuildHudEnd(GameObject& aHud, MenuTranslator& aTranslator) {
   lPark->taskGlowObj = &lGlow.GetGameObject();
   HudButton(lHud, "BankButton", "PARK_BANK", {-400, 600}, ShowMenu("Bank"), lPark->bankButton, aTranslator);
   HudButton(lHud, "BoosterBankButton", "PARK_BOOSTER_BANK", {-400, 450}, ShowMenu("BoosterBank"), lPark->boosterBankButton, aTranslator);
-  HudButton(lHud, "RandomLevelButton", "PARK_RANDOM_LEVEL", {400, 450}, ShowMenu("RandomLevel"), lPark->randomLevelButton, aTranslator);
   HudButton(lHud, "EventListButton", "PARK_EVENTS", {400, 300}, ShowMenu("EventList"), lPark->eventListButton, aTranslator);
   Handle<GameObject> lOffer;
   HudButton(lHud, "SpecialOfferButton", "PARK_SPECIAL_OFFER", {-400, 300}, ShowMenu("SpecialOffer"), lOffer, aTranslator);

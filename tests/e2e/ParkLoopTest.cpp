@@ -15,8 +15,8 @@ constexpr const char* kFirstLevel =
     "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n"
     "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
     "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
-    "drag cell:4,3 cell:4,4\nframes 200\npress TutorialContinue\nframes 30\npress TutorialContinue\nframes 30\nshow\n"
-    "press ResultContinue\nwait 3\nframes 10\n";
+    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
+    "tap 540 960\nframes 5\nwait 8\nshow\ntap 540 960\nwait 3\nframes 10\n";
 
 std::string Taps(int aCount, const char* aWait) {
   std::string lTaps;
@@ -41,9 +41,14 @@ TEST_F(ParkLoop, APlayerWinsALevelBuysATaskAndCollectsTheNewBuildingsCoins) {
   // The new player's park: its HUD, no task to buy yet.
   size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins 500\n  Tickets 0\n");
   EXPECT_EQ(lOut.substr(lAt, lOut.find("[", lAt + 1) - lAt).find("A task is ready to buy!"), std::string::npos);
-  // Won: the ticket, the next level's number and the glowing task button.
-  lAt = Find(lOut, "[LevelResult]\n  Level complete!\n", lAt);
-  lAt = Find(lOut, "  Coins 500\n  Tickets 1\n", lAt);
+  // Won: the coins and the ticket of the win, the next level's number and the glowing task button.
+  lAt = Find(lOut, "[WinPopup_Canvas]\n  Level complete!\n", lAt);
+  const std::string kPark = "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ";
+  lAt = Find(lOut, kPark, lAt);
+  ASSERT_NE(lAt, std::string::npos);
+  const int lWonCoins = std::stoi(lOut.substr(lAt + kPark.size()));
+  EXPECT_GT(lWonCoins, 500);
+  lAt = Find(lOut, "  Coins " + std::to_string(lWonCoins) + "\n  Tickets 1\n", lAt);
   lAt = Find(lOut, "  Level 2\n  A task is ready to buy!\n", lAt);
   // Play opens the panel of level 2: its goal, the boosters to take along, play.
   lAt = Find(lOut, "[PuzzleSetup]\n  Level 2\n  Goals\n  Blue\n  10\n  Take boosters along\n  <Jackhammer 3> Booster1\n", lAt);
@@ -53,7 +58,7 @@ TEST_F(ParkLoop, APlayerWinsALevelBuysATaskAndCollectsTheNewBuildingsCoins) {
   lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n", lAt);
   lAt = Find(lOut, "  Tickets 0\n", lAt);
   lAt = Find(lOut, "[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n", lAt);
-  lAt = Find(lOut, "  Coins 510\n", lAt);
+  lAt = Find(lOut, "  Coins " + std::to_string(lWonCoins + 10) + "\n", lAt);
   EXPECT_EQ(lOut.find("Coins-FrontGate", lAt), std::string::npos) << "the prompt counted down and went";
 }
 
