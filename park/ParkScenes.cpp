@@ -17,6 +17,8 @@
 #include "engine/UIGraphic.h"
 #include "park/ParkStoryBuildings.h"
 #include "park/buildings/BuildMenuController.h"
+#include "park/controller/ParkControllerScene.h"
+#include "park/controller/TimeIndicator.h"
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/buildings/OverworldTaskObjectManager.h"
 #include "park/buildings/SkinButtonController.h"
@@ -34,20 +36,6 @@ using namespace MenuBuilder;
 
 namespace {
 constexpr int kMenuOrder = 12;  // above the park's heads-up display and its task panel
-
-// Loads the map scene on top of the park when the park starts (the park controller's job, until it
-// exists).
-class OverworldSceneLoader : public Component {
-  JR_COMPONENT(OverworldSceneLoader)
- public:
-  OverworldSceneLoader() = default;
-
- protected:
-  void Start() override {
-    if (!SceneManager::GetSceneByName(ParkScenes::kOverworldScene).IsValid())
-      SceneManager::LoadScene(ParkScenes::kOverworldScene, LoadSceneMode::Additive);
-  }
-};
 
 template <typename T>
 std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
@@ -106,6 +94,7 @@ void BuildBuildMenu(GameObject& aRoot) {
   Text& lResearch = Label("ResearchPanel", lRoot, {0, -200}, &lTranslator, "BUILD_RESEARCH");
   lResearch.GetGameObject().SetActive(false);
   lController.researchPanel = &lResearch.GetGameObject();
+  ParkControllerScene::BuildResearchPanel(aRoot, lResearch.GetTransform(), lTranslator);
   lController.confirmButton =
       &LabelledButton("ConfirmLook", lRoot, {0, -350}, &lTranslator, "BUILD_CONFIRM", Call(lController, &BuildMenuController::HandleConfirm));
   auto& lShowable = *aRoot.GetComponent<SimpleShowable>();
@@ -160,7 +149,7 @@ void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace, int aChunk)
 void BuildOverworld(Scene&) {
   std::optional<OverworldLayout> lLayout = OverworldLayout::Load();
   GameObject& lRoot = GameObject::Create(std::string(ParkScenes::kOverworldScene));
-  lRoot.AddComponent<OverworldTaskObjectManager>();
+  lRoot.AddComponent<OverworldTaskObjectManager>().timedTaskCanvasPrefab = TimeIndicator::kTemplate;
   const int lChunk = lLayout ? lLayout->chunkSize : 8;
   auto& lChunkGrid = lRoot.AddComponent<GridLayout>();
   lChunkGrid.cellSize = {static_cast<float>(lChunk), static_cast<float>(lChunk), 0};
@@ -195,8 +184,6 @@ void Register() {
   ParkLife::RegisterTemplates();
   SceneMenuTable::Add("Park", OverworldTaskObject::kSpeedUpMenu, std::string(kSpeedUpTemplate));
   SceneMenuTable::Add("Park", OverworldTaskObject::kBuildMenu, std::string(kBuildMenuTemplate));
-  BuildExtensions::Add(std::string(BuildExtensions::kParkHud),
-                       [](GameObject& aHud) { aHud.AddComponent<OverworldSceneLoader>(); });
   ParkCamera::Register();
 }
 }  // namespace ParkScenes

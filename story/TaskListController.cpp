@@ -97,8 +97,8 @@ void TaskBoxController::HandlePurchase() {
   if (!lData || lData->Tickets().Value() < task->ticketCost) {
     MenuManager* lMenus = MenuManager::Instance();
     if (!lMenus) return;
-    BaseShowable* lTemplate = nullptr;
-    if (lMenus->TryGetShowableTemplate(kTicketsMenu, lTemplate)) {
+    BaseShowable* lPanel = nullptr;
+    if (lMenus->TryGetShowable(kTicketsMenu, lPanel)) {
       lMenus->ShowMenu(kTicketsMenu);
     } else {
       // A park without the level setup says where tickets come from instead.

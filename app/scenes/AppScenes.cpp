@@ -35,6 +35,7 @@
 #include "engine/Text.h"
 #include "engine/UIControls.h"
 #include "framework/AudioManager.h"
+#include "park/controller/ParkControllerScene.h"
 
 using Brassfern::Utilities::AudioDatabase;
 using Brassfern::Utilities::AudioManager;
@@ -303,23 +304,6 @@ void BuildStart(Scene&) {
 
 void BuildNothing(Scene&) {}
 
-// The park's play button, until the park's puzzle-setup panel takes its place: the player's current
-// main level of "LevelSequence", only with a life or infinite-lives time left; otherwise the
-// get-more-lives menu opens.
-void PlayCurrentLevel(NavigateToScene& aNavigate) {
-  PersistentGameData* lData = PersistentGameData::Instance();
-  if (!lData) return;
-  const Lives& lLives = lData->GetLives();
-  if (lLives.Value() < 1 && lLives.InfiniteLivesTime() <= 0) {
-    if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu("GetMoreLives");
-    return;
-  }
-  lData->SetCurrentLevelInfo(std::make_shared<LevelInfo>(std::string(PersistentGameData::MAIN_LEVEL_SEQUENCE),
-                                                         lData->currentLevelNumber,
-                                                         LevelInfo::LevelType::LEVEL_STANDARD, ""));
-  aNavigate.Activate();
-}
-
 // The park or the level: the heads-up display as the base UI with a button to the other scene.
 void BuildPlayScene(std::string_view aScene, std::string_view aHudKey, const char* aFile, const char* aTitleId,
                     const char* aButtonName, const char* aButtonId, const char* aTarget) {
@@ -332,22 +316,25 @@ void BuildPlayScene(std::string_view aScene, std::string_view aHudKey, const cha
   auto& lNavigate = lNavigator.AddComponent<NavigateToScene>();
   lNavigate.sceneName = aTarget;
   Handle<NavigateToScene> lNavigateHandle(&lNavigate);
-  const bool lToLevel = aTarget == std::string_view("Match3");
   TranslatedButton(*lPanel.translator, lHud.GetTransform(), aButtonName, aButtonId, {0, -700})
-      .onClick.AddSceneListener([lNavigateHandle, lToLevel] {
-        NavigateToScene* lN = lNavigateHandle.Get();
-        if (!lN) return;
-        if (lToLevel)
-          PlayCurrentLevel(*lN);
-        else
-          lN->Activate();
+      .onClick.AddSceneListener([lNavigateHandle] {
+        if (NavigateToScene* lN = lNavigateHandle.Get()) lN->Activate();
       });
   BuildExtensions::Run(aHudKey, lHud);
   SceneMenus(aScene, lPanel.showable, std::string(aHudKey));
 }
 
+// The park: its heads-up display with the park controller's parts around the other modules' ones.
 void BuildPark(Scene&) {
-  BuildPlayScene("Park", BuildExtensions::kParkHud, "ParkUI.xml", "PARK_TITLE", "PlayLevel", "PARK_PLAY", "Match3");
+  EnsureGameManagers();
+  MainCamera();
+  GameObject& lHud = GameObject::Create(std::string(BuildExtensions::kParkHud));
+  Panel lPanel = MakePanel(lHud, "ParkUI.xml", true);
+  TranslatedLabel(*lPanel.translator, lHud.GetTransform(), "Title", "PARK_TITLE", {0, 800});
+  ParkControllerScene::BuildHudStart(lHud, *lPanel.translator);
+  BuildExtensions::Run(BuildExtensions::kParkHud, lHud);
+  ParkControllerScene::BuildHudEnd(lHud, *lPanel.translator);
+  ParkControllerScene::AddSceneMenus(SceneMenus("Park", lPanel.showable, std::string(BuildExtensions::kParkHud)));
 }
 
 void BuildMatch3(Scene&) {
@@ -401,6 +388,7 @@ void RegisterAppScenes() {
   SceneManager::RegisterScene(std::string(kAppGateScene), BuildGate);
   SceneManager::RegisterScene("Start", BuildStart);
   SceneManager::RegisterScene("Nothing", BuildNothing);
+  ParkControllerScene::Register();
   SceneManager::RegisterScene("Park", BuildPark);
   SceneManager::RegisterScene("Match3", BuildMatch3);
 }

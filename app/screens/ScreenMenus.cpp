@@ -8,7 +8,6 @@
 #include "app/scenes/LoadingController.h"
 #include "app/playerdata/PlayerConfig.h"
 #include "app/menus/SceneMenuTable.h"
-#include "app/screens/detail/ParkDailyLoginStart.h"
 #include "app/screens/CurrencyDisplayController.h"
 #include "app/screens/DailyLoginMenu.h"
 #include "app/screens/DailyLoginSection.h"
@@ -64,7 +63,6 @@ void AddToParkHud(GameObject& aHud) {
   std::optional<PlayerConfig> lConfig = PlayerConfig::Load();
   if (lConfig) {
     aHud.AddComponent<DailyLoginController>(lConfig->baseDailyLogin);
-    aHud.AddComponent<ParkDailyLoginStart>();
   } else {
     Log::Error("The player configuration does not load; the park offers no daily-login calendar.");
   }

@@ -52,19 +52,6 @@ void BuildFreeBoosters(GameObject& aRoot) {
                               Call(lGift, &FreeBoostersController::ReportConfirmButtonPressed));
 }
 
-// Opens the gift at the park's first frame when it is due.
-class FreeBoostersAtParkStart : public Component {
-  JR_COMPONENT(FreeBoostersAtParkStart)
- public:
-  FreeBoostersAtParkStart() = default;
-
- protected:
-  void Start() override {
-    if (!FreeBoostersController::IsGiftDue()) return;
-    if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu(FreeBoostersController::kMenuKey);
-  }
-};
-
 void AddToParkHud(GameObject& aHud) {
   GameObject& lObject = MenuBuilder::Element("RandomLevelButton", aHud.GetTransform(), {0, -820}, {300, 80});
   auto& lText = lObject.AddComponent<MenuTranslator>();
@@ -72,7 +59,6 @@ void AddToParkHud(GameObject& aHud) {
   auto& lRandom = lObject.AddComponent<RandomLevelController>();
   MenuBuilder::LabelledButton("RandomLevel", lObject.GetTransform(), {0, 0}, &lText, "RANDOM_LEVEL_BUTTON",
                               Call(lRandom, &RandomLevelController::OpenRandomPuzzleSetup));
-  aHud.AddComponent<FreeBoostersAtParkStart>();
 }
 }  // namespace
 

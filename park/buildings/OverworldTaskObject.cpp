@@ -13,6 +13,9 @@
 #include "engine/Log.h"
 #include "online/PlayFabManager.h"
 #include "park/ParkNeighbours.h"
+#include "park/controller/TimeIndicator.h"
+#include "engine/Resources.h"
+#include "engine/UIControls.h"
 #include "park/buildings/BuildMenuController.h"
 #include "park/buildings/SpeedUpBuildController.h"
 #include "park/skins/OverworldSkinnable.h"
@@ -108,14 +111,38 @@ Routine OverworldTaskObject::DoBuildPolling() {
   if (!taskObject || !SaveData()->HasProgressStarted(*taskObject) || !IsInProgress()) co_return;
   // A routine ends with its building, so the flag needs no guard: only this path outlives a wait.
   polling = true;
+  Handle<TimeIndicator> lClock = MakeTimeIndicator();
   do {
     co_await WaitForSeconds(1);
   } while (IsInProgress());
   polling = false;
+  // The clock has no fade of its own here: it goes as it is disabled.
+  if (TimeIndicator* lLive = lClock.Get()) {
+    lLive->Disable();
+    GameObject::Destroy(&lLive->GetGameObject());
+  }
   Log::Info("OverworldTaskObject with BuildTime has completed!");
   ParkNeighbours::RemoveBuildPushNotification(*taskObject);
   OnCompleted.Invoke(this);
   MarkTaskAnimComplete();
+}
+
+Handle<TimeIndicator> OverworldTaskObject::MakeTimeIndicator() {
+  OverworldTaskObjectManager* lManager = OverworldTaskObjectManager::Instance();
+  if (!lManager || lManager->timedTaskCanvasPrefab.empty()) return {};
+  const GameObject* lTemplate = Resources::LoadTemplate(lManager->timedTaskCanvasPrefab);
+  if (!lTemplate) {
+    Log::ErrorF("OverworldTaskObject {}: the build clock template {} is not registered", GetGameObject().GetName(),
+                lManager->timedTaskCanvasPrefab);
+    return {};
+  }
+  GameObject& lCopy = GameObject::Instantiate(*lTemplate, &GetTransform());
+  TimeIndicator* lClock = lCopy.GetComponent<TimeIndicator>();
+  if (!lClock) return {};
+  // The clock's tap target is named after the building, so the terminal can press it.
+  if (Button* lButton = lCopy.GetComponentInChildren<Button>(true)) lButton->GetGameObject().SetName("Timer-" + GetGameObject().GetName());
+  lClock->Initialize(*this);
+  return Handle<TimeIndicator>(lClock);
 }
 
 Routine OverworldTaskObject::DoSkinActivation() {

@@ -22,6 +22,7 @@ struct TaskObject;
 class TaskObjectData;
 class Animator;
 class IOverworldSkinnable;
+class TimeIndicator;
 
 // A child part whose animator follows the building's (totems and the like).
 class IOverworldTaskChild {
@@ -103,6 +104,8 @@ class OverworldTaskObject : public Component {
  private:
   enum class ResearchOpening { SkinSelection, ResearchPanel, None };
   Routine DoBuildPolling();
+  // The clock over the running build, from the registry's timed-task template (none without one).
+  Handle<TimeIndicator> MakeTimeIndicator();
   Routine DoSkinActivation();
   void ResearchCheck(ResearchOpening aOpening);
   std::vector<IOverworldSkinnable*> Skinnables() const;

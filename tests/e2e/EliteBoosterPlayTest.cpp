@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menus/MenuManager.h"
+
 #include "ScriptRun.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
@@ -55,6 +57,8 @@ class EliteBoosterRoad : public EngineFixture {
     PersistentGameData::Instance()->currentLevelNumber = aIndex;
     for (VirtualCurrency* lStock : PersistentGameData::Instance()->eliteBoosters) lStock->SetValue(3);
     Press("PlayLevel");
+    // Past the first level the puzzle-setup panel stands between the park and the level.
+    if (MenuManager::Instance()->IsMenuCurrent("PuzzleSetup")) Press("PuzzlePlay");
     ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
     Step(5);
     Press("IntroPlay");
@@ -232,7 +236,7 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
                                "press CloseButton\nframes 10\n"
                                "press ContinueButton\nframes 10\n" + TapThroughTalk() +
-                               "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\n"
+                               "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress IntroPlay\nframes 120\n"
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "show\npress EliteEagle\nshow\ntap cell:2,3\nframes 200\nshow\n"
                                "wait 2\npress EliteFreefall\ntap cell:3,3\nframes 30\nshow\nframes 200\n"

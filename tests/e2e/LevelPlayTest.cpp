@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
 constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\n";
+// From the second level on the play button opens the puzzle-setup panel first.
+constexpr const char* kThroughThePanel = "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\nframes 10\n";
 // Taps through a cutscene's conversation until it is over.
 std::string TapThroughTalk() {
   std::string lTaps;
@@ -91,7 +93,7 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   ASSERT_NE(lTalk, std::string::npos) << lOut;
   ASSERT_NE(Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins " + std::to_string(lWonCoins) + "\n  Tickets 1\n", lTalk),
             std::string::npos) << lOut;
-  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() + kIntoTheLevel + "show\n");
+  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() + kThroughThePanel + "show\n");
   EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  18\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
 }
 
@@ -120,6 +122,8 @@ class LevelRoad : public EngineFixture {
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
   void EnterLevel() {
     Press("PlayLevel");
+    // Past the first level the puzzle-setup panel stands between the park and the level.
+    if (MenuManager::Instance() && MenuManager::Instance()->IsMenuCurrent("PuzzleSetup")) Press("PuzzlePlay");
     ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
     Step(5);
   }

@@ -37,8 +37,8 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
   const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
                                  "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
   size_t lAt = Find(lFirst, "  Chapter 1\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
-  // Without a ticket nothing is bought: the park says where tickets come from.
-  Find(lFirst, "  Not enough tickets: win a level to earn more.\n", lAt);
+  // Without a ticket nothing is bought: the park opens its puzzle-setup panel, where tickets are won.
+  Find(lFirst, "[PuzzleSetup]\n  Level 1\n  Goals\n  Red\n  10\n", lAt);
 
   GiveTickets(3);
   std::string lTaps;

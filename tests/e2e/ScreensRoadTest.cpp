@@ -53,6 +53,8 @@ class ScreensRoad : public EngineFixture {
   // Through the loading screen to a scene, arrived and faded out.
   void GoTo(const std::string& aButton, const std::string& aScene) {
     Press(aButton);
+    // Past the first level the park's play button opens the puzzle-setup panel first.
+    if (aButton == "PlayLevel" && MenuManager::Instance()->IsMenuCurrent("PuzzleSetup")) Press("PuzzlePlay");
     ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == aScene; }));
     Step(3);
   }
