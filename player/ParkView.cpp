@@ -11,6 +11,10 @@
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
+#include "park/OverworldCharacter.h"
+#include "story/Character.h"
 #include "story/TaskObject.h"
 
 namespace {
@@ -108,6 +112,22 @@ std::vector<std::string> BuildingLines() {
   return lLines;
 }
 
+std::vector<std::string> FigureLines() {
+  std::vector<std::string> lLines;
+  OverworldMap* lMap = OverworldMap::Current();
+  if (!lMap) return lLines;
+  LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const TranslationContainer lNames("CharacterNames.xml", lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en"));
+  for (OverworldCharacter* lFigure : lMap->GetGameObject().GetComponentsInChildren<OverworldCharacter>(false)) {
+    if (!lFigure->GetCharacter()) continue;
+    const std::string& lRef = lFigure->GetCharacter()->refName;
+    const std::string lName = lNames.Contains(lRef) ? lNames.Item(lRef) : lRef;
+    const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
+    lLines.push_back(fmt::format("{} stands at {},{}", lName, lCell.x, lCell.y));
+  }
+  return lLines;
+}
+
 std::string Render() {
   if (!Shown()) return {};
   const std::vector<std::string> lRows = MapRows();
@@ -119,6 +139,7 @@ std::string Render() {
   lOut += lEdge;
   lOut += "  " + LegendLine() + "\n";
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
+  for (const std::string& lLine : FigureLines()) lOut += "  " + lLine + "\n";
   return lOut;
 }
 
