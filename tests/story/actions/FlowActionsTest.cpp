@@ -115,6 +115,13 @@ TEST_F(FlowTest, WithNoChapterJustFinishedTheRewardsWaitLetsTheScriptGoOn) {
   EXPECT_FALSE(MenuManager::Instance()->IsMenuCurrent("RewardPopup"));
 }
 
+TEST_F(FlowTest, WithoutTheLookMenuTheScriptGoesOnAfterOneLine) {
+  MakeBuilding("Story/TaskObjects/FrontGate");
+  Play("ShowBuildMenu");
+  ASSERT_TRUE(StepUntil(5, [&] { return Log().Contains("moved on"); }));
+  EXPECT_TRUE(Log().Contains("The menu BuildMenu is missing; the cutscene goes on."));
+}
+
 TEST_F(FlowTest, TheNamePromptAndTheFogAnswerAtOnceUntilTheParkHasThem) {
   Play("NamePrompt");
   ASSERT_TRUE(StepUntil(8, [&] { return Log().Contains("moved on"); }));

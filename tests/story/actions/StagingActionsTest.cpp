@@ -155,5 +155,32 @@ TEST_F(ActionsTest, FacingRightAfterAWarpMeasuresFromWhereTheFigureWillStand) {
   EXPECT_NEAR(lForward.x, -1, 1e-4);
 }
 
+TEST_F(ActionsTest, FiguresOffScreenGoToTheirIdlePlacesAndEveryCastMemberGetsAFigure) {
+  GameObject& lIdle = GameObject::Create("IdleManager");
+  std::vector<std::string> lSent;
+  CutsceneNeighbours& lSeams = CutsceneNeighbours::Current();
+  lSeams.idleManager = [&] { return static_cast<Object*>(&lIdle); };
+  lSeams.isVisible = [](OverworldCharacter& aFigure) -> std::optional<bool> {
+    if (aFigure.GetCharacter()->refName == "Sam") return std::nullopt;  // no visibility detector
+    return aFigure.GetCharacter()->refName != "Squirrel";
+  };
+  lSeams.warpToIdle = [&](OverworldCharacter& aFigure, bool aImmediate) {
+    lSent.push_back(aFigure.GetCharacter()->refName + (aImmediate ? " now" : ""));
+  };
+  Play("HideOffScreen");
+  ASSERT_TRUE(StepUntil(5, [&] { return Log().Contains("hidden"); }));
+  EXPECT_EQ(lSent, (std::vector<std::string>{"Squirrel now", "Maggie"}));
+  EXPECT_EQ(GameObject::FindObjectsOfType<OverworldCharacter>().size(), CharacterManager::Instance()->characters.size());
+  EXPECT_TRUE(Log().Contains("No character named Goldie"));
+}
+
+TEST_F(ActionsTest, WithoutAnIdleManagerTheIdlePlaceEventsDoNothing) {
+  Play("HideOffScreen");
+  const size_t lFigures = GameObject::FindObjectsOfType<OverworldCharacter>().size();  // Sam, placed by the cast
+  ASSERT_TRUE(StepUntil(5, [&] { return Log().Contains("hidden"); }));
+  EXPECT_EQ(GameObject::FindObjectsOfType<OverworldCharacter>().size(), lFigures);
+  EXPECT_FALSE(Log().Contains("No character named Goldie"));
+}
+
 }  // namespace
 }  // namespace story_test
