@@ -413,7 +413,8 @@ void TovCharacterAction::DoEnable(ReelkitSequence&) {
     Log::ErrorF("Reference {} is missing. No character action will play.", StoryReferences::Describe(characterTarget));
     return;
   }
-  if (lAnimator) lAnimator->SetTrigger(triggerName);
+  if (!lAnimator) return;
+  lAnimator->SetTrigger(triggerName);
   playCharacterActionSFX(*lFigure);
 }
 

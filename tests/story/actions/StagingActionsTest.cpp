@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ActionsFixture.h"
+#include "../../framework/AudioTestSupport.h"
+#include "engine/Animator.h"
 
 namespace story_test {
 namespace {
@@ -181,6 +183,46 @@ TEST_F(ActionsTest, WithoutAnIdleManagerTheIdlePlaceEventsDoNothing) {
   EXPECT_EQ(GameObject::FindObjectsOfType<OverworldCharacter>().size(), lFigures);
   EXPECT_FALSE(Log().Contains("No character named Goldie"));
 }
+
+struct ActionCase {
+  std::string name;
+  std::string refName;
+  std::string trigger;
+  std::string clip;  // the first clip that sounds on "SFX"; empty: none
+  bool logged;       // the sweep line
+};
+std::ostream& operator<<(std::ostream& aOut, const ActionCase& aCase) { return aOut << aCase.name; }
+
+class CharacterActions : public ActionsTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(CharacterActions, TheFigurePlaysItsAnimationAndASweepSounds) {
+  auto& lAudio = audiotest::MakeManager();
+  OverworldCharacter* lFigure = Figure(GetParam().refName);
+  ASSERT_NE(lFigure, nullptr);
+  Step();
+  StagingActions::TovCharacterAction lAction;
+  lAction.triggerName = GetParam().trigger;
+  auto lMap = std::make_shared<Brassfern::Reelkit::RuntimeObjectMap>();
+  lMap->insert_or_assign("Figure", Brassfern::Reelkit::ReelkitEntry(&lFigure->GetGameObject()));
+  lAction.AssignRelaventObjects(lMap, nullptr);
+  lAction.characterTarget.referenceType = Brassfern::Reelkit::ReelkitEvent::ReferenceType::Dictionary;
+  lAction.characterTarget.dictionaryName = "Figure";
+  GameObject& lScene = Play("Ping");
+  lAction.DoEnable(*lScene.GetComponentInChildren<ReelkitSequence>());
+  EXPECT_TRUE(lFigure->animator.Get()->IsTriggerSet(GetParam().trigger));
+  std::string lPlayed;
+  for (const auto& lSource : lAudio.FindChannel("SFX")->sources)
+    if (lSource.source && lSource.source->IsPlaying() && lSource.source->GetClip()) lPlayed = lSource.source->GetClip()->Name();
+  EXPECT_EQ(lPlayed, GetParam().clip);
+  EXPECT_EQ(Log().Contains("Sweep action with character: " + GetParam().refName), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(StagingActions, CharacterActions,
+                         ::testing::Values(ActionCase{"SamSweeps", "Sam", "Sweep", "Task_Sweep_01", true},
+                                           ActionCase{"MaggieHammers", "Maggie", "Sweep", "Task_HammerSwings_01", true},
+                                           ActionCase{"EdwardSweepsSilently", "Edward", "Sweep", "", true},
+                                           ActionCase{"SamWavesSilently", "Sam", "Wave", "", false}),
+                         [](const auto& aInfo) { return aInfo.param.name; });
 
 }  // namespace
 }  // namespace story_test
