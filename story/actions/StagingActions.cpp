@@ -238,6 +238,13 @@ void TovAnimateToNode::ReadFields(ReelkitFieldReader& aReader) {
   TovMoveAction::ReadFields(aReader);
   aReader.Field("destinationNode", destinationNode);
   aReader.State("duration", duration);
+  auto lCurve = aReader.Entry().find("animationCurve");
+  if (!aReader.Ok() || lCurve == aReader.Entry().end()) return;
+  std::string lError;
+  if (std::optional<AnimationCurve> lRead = AnimationCurve::FromJson(*lCurve, lError))
+    animationCurve = std::move(*lRead);
+  else
+    Log::ErrorF("TovAnimateToNode {}: field \"animationCurve\" is not a curve ({}); the ease in and out is used", eventGuid, lError);
 }
 
 void TovAnimateToNode::DoEnable(ReelkitSequence& aSequence) {

@@ -17,6 +17,8 @@
 // - TovWaitForArrival whose figure cannot be found logs one line and lets the script go on.
 // - A curve that cannot be found is handed on as none; the movement's answer to an empty curve is to
 //   stay and answer at once.
+// - TovAnimateToNode's "animationCurve" (an AnimationCurve's JSON) that does not read logs one line
+//   and keeps the ease in and out.
 #include <string>
 
 #include "engine/AnimationCurve.h"

@@ -4,6 +4,8 @@
 // rewards closed, and a scene that plays a building's completion leaves that building begun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,8 +62,9 @@ TEST_P(CutsceneScripts, PlaysToItsEndInTheParkWithEverythingItNames) {
   ASSERT_TRUE(StepUntil(10, [&] { return OverworldMap::Current() != nullptr && StoryManager::Instance() != nullptr; }));
   Step(3);
   // The scene plays in its own chapter, so the rewards of the chapter before it can show.
-  for (size_t i = 0; i < Manager().Chapters()->size(); ++i)
+  for (size_t i = 0; i < Manager().Chapters()->size(); ++i) {
     if (lPath.find("Story/" + (*Manager().Chapters())[i]->name + "/") == 0) Progress().SetActiveChapterId((*Manager().Chapters())[i]->id);
+  }
   Step();
   Log().Clear();
   int lEnded = 0;
@@ -80,8 +83,9 @@ TEST_P(CutsceneScripts, PlaysToItsEndInTheParkWithEverythingItNames) {
   ASSERT_EQ(lEnded, 1) << lPath << " never ended";
   EXPECT_TRUE(Log().Contains("Playing cutscene " + lPath));
   EXPECT_EQ(Log().Texts(LogLevel::Error), std::vector<std::string>{}) << lPath;
-  if (lPath.find("2.1_PembertonsWarning") != std::string::npos || lPath.find("3.1.1_Intro") != std::string::npos)
+  if (lPath.find("2.1_PembertonsWarning") != std::string::npos || lPath.find("3.1.1_Intro") != std::string::npos) {
     EXPECT_EQ(lRewards, 1) << "a chapter's first scene shows the rewards of the chapter before";
+  }
   if (lPath == "Story/Chapter1/1.1/1.1.1_Outro") {
     // The weeds' scene: Sam sweeps, and the squirrel has gone to the front of the gate.
     EXPECT_TRUE(Log().Contains("Sweep action with character: Sam"));
