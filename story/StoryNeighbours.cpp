@@ -5,6 +5,8 @@
 #include "story/StoryPart.h"
 #include "story/TaskToastManager.h"
 #include "park/map/OverworldMap.h"
+#include "engine/Camera.h"
+#include "story/actions/CutsceneNeighbours.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -51,7 +53,12 @@ void StoryNeighbours::CheckTasks() {
 Transform* StoryNeighbours::CutsceneParent() { return Current().cutsceneParent ? Current().cutsceneParent() : nullptr; }
 
 void StoryNeighbours::StopCameraFollow() {
-  if (Current().stopCameraFollow) Current().stopCameraFollow();
+  if (Current().stopCameraFollow) {
+    Current().stopCameraFollow();
+    return;
+  }
+  // The camera's aim, as the cutscenes reach it.
+  if (Camera* lCamera = Camera::Main()) CutsceneNeighbours::SetFollowTarget(lCamera->GetGameObject(), nullptr);
 }
 
 ParkMapView* StoryNeighbours::CurrentMap() {

@@ -184,6 +184,21 @@ TEST_F(ActionsTest, WithoutAnIdleManagerTheIdlePlaceEventsDoNothing) {
   EXPECT_FALSE(Log().Contains("No character named Goldie"));
 }
 
+TEST_F(ActionsTest, TheCameraFollowsWhatTheScriptPointsItAtUntilTheCutsceneEnds) {
+  std::vector<std::string> lFollows;
+  CutsceneNeighbours::Current().setFollowTarget = [&](GameObject& aCamera, Transform* aTarget) {
+    lFollows.push_back(aCamera.GetName() + " -> " + (aTarget ? aTarget->GetGameObject().GetName() : std::string("none")));
+    return true;
+  };
+  Play("FollowSam");
+  ASSERT_TRUE(StepUntil(5, [&] { return Log().Contains("following"); }));
+  EXPECT_EQ(lFollows, (std::vector<std::string>{"Main Camera -> Sam(Clone)"}));
+  // The end of a cutscene lets go of the target through the same seam.
+  StoryNeighbours::Current().stopCameraFollow = nullptr;
+  StoryNeighbours::StopCameraFollow();
+  EXPECT_EQ(lFollows.back(), "Main Camera -> none");
+}
+
 struct ActionCase {
   std::string name;
   std::string refName;
