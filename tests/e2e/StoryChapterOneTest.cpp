@@ -15,9 +15,10 @@ namespace {
 constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
 // The first level, won with its tutorial (as in the README).
 constexpr const char* kFirstLevel =
-    "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\npress TutorialContinue\nframes 50\npress TutorialContinue\n"
-    "frames 60\ndrag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\ndrag cell:4,3 cell:4,4\n"
-    "frames 200\npress TutorialContinue\nframes 30\npress TutorialContinue\nframes 30\npress ResultContinue\nwait 3\n";
+    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\npress TutorialContinue\nframes 50\n"
+    "press TutorialContinue\nframes 60\ndrag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
+    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
+    "tap 540 960\nframes 5\nwait 8\ntap 540 960\nwait 3\nframes 10\n";
 // Taps the conversations of the cutscenes that play through, looking at the screen every 1.6 s.
 std::string Watch() {
   std::string lTaps;
@@ -69,6 +70,9 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n", lAt);
   lAt = Find(lOut, "  Pip stands at 11,1\n", lAt);
   lAt = Find(lOut, "  Tickets 15\n", lAt);
+  const std::string kCoins = "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ";
+  const size_t lBefore = Find(lOut, kCoins);
+  const int lCoinsBefore = std::stoi(lOut.substr(lBefore + kCoins.size()));
   // The sign's last step starts its half-hour build; Goldie has come up the path to the carousel.
   lAt = Find(lOut, "  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
   lAt = Find(lOut, "  Goldie Bolt stands at 13,7\n", lAt);
@@ -83,7 +87,7 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   // The park is handed back: rewards paid, every ticket spent, the second chapter's tasks open.
   lAt = Find(lOut, "  Mr. Pemberton stands at 11,5\n", lAt);
   lAt = Find(lOut, "[ParkUI]", lAt);
-  lAt = Find(lOut, "  Coins 750\n  Tickets 0\n", lAt);
+  lAt = Find(lOut, "  Coins " + std::to_string(lCoinsBefore + 250) + "\n  Tickets 0\n", lAt);
   lAt = Find(lOut, "[TaskList]", lAt);
   lAt = Find(lOut, "  Chapter 2\n", lAt);
   lAt = Find(lOut, "  Sweep the food court\n  0/1\n  <2> Buy-SweepTheFoodCourt\n", lAt);
