@@ -15,7 +15,6 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
-#include "park/ParkStoryBuildings.h"
 #include "park/buildings/BuildMenuController.h"
 #include "park/controller/ParkControllerScene.h"
 #include "park/controller/TimeIndicator.h"
@@ -30,7 +29,11 @@
 #include "park/navigation/ParkLife.h"
 #include "park/navigation/ParkSceneData.h"
 #include "park/skins/SkinKinds.h"
+#include "engine/Animator.h"
+#include "framework/Bezier/BezierCurve.h"
+#include "park/map/OverworldMarkers.h"
 #include "story/TaskObject.h"
+#include "story/actions/TaskAnimatorController.h"
 
 using namespace MenuBuilder;
 
@@ -129,10 +132,16 @@ void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace, int aChunk)
   lFootprint.cell = aPlace.cell;
   lFootprint.size = aPlace.size;
   lFootprint.glyph = aPlace.glyph;
+  lObject.AddComponent<Animator>().SetController(ParkScenes::kBuildingAnimator);
   auto& lBuilding = lObject.AddComponent<OverworldTaskObject>();
   lBuilding.taskObject = std::make_shared<TaskObject>(std::move(*lAsset));
   lBuilding.taskObjectPath = aPlace.taskObject;
   ParkCamera::AddBuildingButton(lObject, lBuilding, aPlace.size);
+  // The story plays the building's completion and, when the park loads, shows it as the story left it.
+  lObject.AddComponent<TaskAnimatorController>();
+  auto& lKeyFrames = lObject.AddComponent<TaskAnimatorStoryProgressLoader>();
+  for (const LayoutKeyFrame& lFrame : aPlace.storyKeyFrames)
+    lKeyFrames.keyFrames.push_back({lFrame.storyPartId, lFrame.isDestroyed, lFrame.isActive, lFrame.isComplete});
   GameObject& lLook = GameObject::Create("Look", &lObject.GetTransform());
   // The map is drawn from above by the terminal's park view; the park's camera rig does not look at it.
   auto& lRenderer = lLook.AddComponent<SpriteRenderer>("Site_" + aPlace.name);
@@ -143,6 +152,24 @@ void BuildBuilding(Transform& aMap, const BuildingPlacement& aPlace, int aChunk)
     lSwap.skinId = static_cast<int>(i);
     lSwap.resourcePath = lBuilding.taskObject->skins[i].iconResource;
     lSkin.spriteSwaps.push_back(std::move(lSwap));
+  }
+}
+
+// The places cutscenes send figures and the camera to, and the paths they follow: objects named
+// after them below "NavNodes" and "Curves", each at the middle of its cell.
+void BuildStage(Transform& aMap, const OverworldLayout& aLayout) {
+  auto lMiddle = [](Vector2Int aCell) { return Vector3{static_cast<float>(aCell.x) + 0.5f, 0, static_cast<float>(aCell.y) + 0.5f}; };
+  GameObject& lNodes = GameObject::Create("NavNodes", &aMap);
+  for (const LayoutNavNode& lNode : aLayout.navNodes) {
+    GameObject& lObject = GameObject::Create(lNode.name, &lNodes.GetTransform());
+    lObject.GetTransform().SetLocalPosition(lMiddle(lNode.cell));
+    lObject.AddComponent<OverworldNavNode>();
+  }
+  GameObject& lCurves = GameObject::Create("Curves", &aMap);
+  for (const LayoutCurve& lPath : aLayout.curves) {
+    GameObject& lObject = GameObject::Create(lPath.name, &lCurves.GetTransform());
+    auto& lCurve = lObject.AddComponent<Brassfern::Bezier::BezierCurve>();
+    for (Vector2Int lCell : lPath.cells) lCurve.AddPoint().SetMainPoint(lMiddle(lCell));
   }
 }
 
@@ -158,7 +185,6 @@ void BuildOverworld(Scene&) {
   lMap.chunkWidthInTiles = lChunk;
   auto& lGround = lRoot.AddComponent<OverworldGround>();
   if (lLayout) lGround.layout = *lLayout;
-  lRoot.AddComponent<ParkStoryBuildings>();
   const OverworldLayout& lPark = lGround.layout;
   for (int y = 0; y * lChunk < lPark.Height(); ++y)
     for (int x = 0; x * lChunk < lPark.Width(); ++x) {
@@ -167,6 +193,7 @@ void BuildOverworld(Scene&) {
       lObject.GetTransform().SetLocalPosition({static_cast<float>(x * lChunk), 0, static_cast<float>(y * lChunk)});
     }
   for (const BuildingPlacement& lPlace : lPark.buildings) BuildBuilding(lRoot.GetTransform(), lPlace, lChunk);
+  BuildStage(lRoot.GetTransform(), lPark);
   // The living park: guests, points of interest, fog, idle spots and ride seats.
   if (lLayout)
     if (std::optional<ParkSceneData> lLife = ParkSceneData::Load()) ParkLife::Build(lRoot.GetTransform(), lPark, *lLife);

@@ -1,7 +1,9 @@
 #pragma once
-// Joins the map's buildings to the story until the story's own pieces for it exist (the scene action
-// that starts a building at the end of its task's outro, and the task animators that show finished
-// buildings finished when the park loads):
+// What the park's view asks of a building's story: whether it is locked, and which building a
+// building asset names. The map itself no longer places this component: the outro cutscenes start
+// the buildings (TovAnimateTaskObjectCompletion) and the task animators' key frames show finished
+// buildings finished when the park loads. Placed by hand, the component still joins buildings to the
+// story on its own:
 //   - when the story completes a task whose building asset is on the map, and that building has not
 //     begun yet, the building begins (an instant one is finished at once, a timed one starts its build);
 //   - when the park loads, a building with a completed task whose build is not running is finished.

@@ -21,6 +21,9 @@
 #include "park/guests/OverworldGuest.h"
 #include "park/map/OverworldMap.h"
 #include "player/GlyphTable.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
+#include "park/OverworldCharacter.h"
 #include "story/Character.h"
 #include "story/TaskObject.h"
 
@@ -267,6 +270,22 @@ std::vector<std::string> BuildingLines() {
   return lLines;
 }
 
+std::vector<std::string> FigureLines() {
+  std::vector<std::string> lLines;
+  OverworldMap* lMap = OverworldMap::Current();
+  if (!lMap) return lLines;
+  LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const TranslationContainer lNames("CharacterNames.xml", lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en"));
+  for (OverworldCharacter* lFigure : lMap->GetGameObject().GetComponentsInChildren<OverworldCharacter>(false)) {
+    if (!lFigure->GetCharacter()) continue;
+    const std::string& lRef = lFigure->GetCharacter()->refName;
+    const std::string lName = lNames.Contains(lRef) ? lNames.Item(lRef) : lRef;
+    const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
+    lLines.push_back(fmt::format("{} stands at {},{}", lName, lCell.x, lCell.y));
+  }
+  return lLines;
+}
+
 std::string Render(const GlyphTable* aGlyphs) {
   if (!Shown()) return {};
   const std::vector<std::string> lRows = MapRows(aGlyphs);
@@ -280,6 +299,7 @@ std::string Render(const GlyphTable* aGlyphs) {
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
   for (const std::string& lLine : LifeLines(aGlyphs)) lOut += "  " + lLine + "\n";
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
+  for (const std::string& lLine : FigureLines()) lOut += "  " + lLine + "\n";
   return lOut;
 }
 

@@ -5,7 +5,9 @@
 //   ?  locked (no task of it done yet)   +  under construction   1-9  built, wearing that look
 //   =  built, a building without looks
 // Under the map a legend line, then one line per building: its letter, name and state, with the time
-// left of a build ("00:59:58", whole days in front past one: "1d 01:01:01") and the look worn.
+// left of a build ("00:59:58", whole days in front past one: "1d 01:01:01") and the look worn; then
+// one line per figure of the cast in the park: its name and the cell it stands on ("Sam stands at
+// 12,1").
 //
 // The map follows the park's camera: only the cells whose centres the main camera sees are drawn (all
 // of them at the farthest zoom), and a line under the buildings says which cells are in view and the
@@ -38,6 +40,7 @@ bool Shown();
 std::vector<std::string> MapRows(const GlyphTable* aGlyphs = nullptr);
 std::string LegendLine();
 std::vector<std::string> BuildingLines();
+std::vector<std::string> FigureLines();
 // The framed map, the legend and the building lines, each line ending in a newline; empty when no
 // map is shown.
 std::string Render(const GlyphTable* aGlyphs = nullptr);

@@ -163,3 +163,15 @@ void StartOfChapterController::OnActivate(const std::string& aChapterText, const
   if (Text* lChapter = chapterText.Get()) lChapter->SetText(aChapterText);
   if (Text* lSubtitle = subtitleText.Get()) lSubtitle->SetText(aSubtitleText);
 }
+
+void StartOfChapterController::CloseAfter(float aSeconds) {
+  if (closing.IsRunning()) StopRoutine(closing);
+  closing = StartRoutine(DisableCanvas(aSeconds));
+}
+
+Routine StartOfChapterController::DisableCanvas(float aSeconds) {
+  co_await WaitForSeconds(aSeconds);
+  MenuManager* lMenus = MenuManager::Instance();
+  BaseShowable* lCard = GetComponent<BaseShowable>();
+  if (lMenus && lCard) lMenus->CloseMenu(lCard);
+}

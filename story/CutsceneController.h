@@ -88,4 +88,11 @@ class StartOfChapterController : public Component {
   Handle<Text> subtitleText;  // may be empty
 
   void OnActivate(const std::string& aChapterText, const std::string& aSubtitleText);
+  // Closes the card's menu after aSeconds (scaled), whatever has ended meanwhile; a later call
+  // replaces an earlier wait.
+  void CloseAfter(float aSeconds);
+
+ private:
+  Routine DisableCanvas(float aSeconds);
+  RoutineHandle closing;
 };

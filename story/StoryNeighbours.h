@@ -9,9 +9,10 @@
 // - checkTasks: ParkController.checkTasks, when a park controller exists. Empty: nothing to refresh.
 // - cutsceneParent: the root of OverworldMap.Current, under which cutscenes are mounted. Empty (or
 //   null): the cutscene is mounted at the top of the active scene.
-// - stopCameraFollow: the main camera's CameraAim.FollowTarget = none, when it has one. Empty: nothing.
-// - currentMap: OverworldMap.Current, the park map the cast stands on. Empty (or null): no map yet, so
-//   no figure is made and Sam's placement waits for one.
+// - stopCameraFollow: the main camera's CameraAim.FollowTarget = none, when it has one. Empty: through
+//   the cutscenes' camera seam (CutsceneNeighbours::SetFollowTarget on the main camera).
+// - currentMap: the park map the cast stands on. Empty: OverworldMap.Current when the map scene is
+//   loaded; null: no map yet, so no figure is made and Sam's placement waits for one.
 // - warpCameraToCell: the main camera's CameraAim.WarpToCoord (cell, not immediate), when it has one.
 //   Empty: nothing.
 // With no hook installed, Sam's saved position goes to the cast (CharacterManager) and new tasks to the

@@ -10,6 +10,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/menus/SimpleShowable.h"
 #include "app/screens/detail/MenuBuilder.h"
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -112,7 +113,9 @@ void BuildFigure(GameObject& aRoot, const std::string& aRefName) {
   SpriteRenderer& lSprite = aRoot.AddComponent<SpriteRenderer>("char_" + Lower(aRefName));
   MaterialOpacity& lOpacity = aRoot.AddComponent<MaterialOpacity>();
   lOpacity.renderers.emplace_back(&lSprite);
-  aRoot.AddComponent<OverworldCharacter>();
+  Animator& lAnimator = aRoot.AddComponent<Animator>();
+  lAnimator.SetController(StoryPanels::kFigureAnimator);
+  aRoot.AddComponent<OverworldCharacter>().animator = &lAnimator;
 }
 
 DialoguePortrait& Portrait(const std::string& aSide, Transform& aParent, Vector2 aPosition) {

@@ -25,6 +25,8 @@ inline constexpr std::string_view kNoTasksTemplate = "Story/Menus/NoTasksPrompt"
 inline constexpr std::string_view kToastMenu = "NewTaskToast";
 inline constexpr std::string_view kToastTemplate = "Story/Menus/NewTaskToast";
 inline constexpr std::string_view kFigureFolder = "Story/Figures/";
+// The figures' animator: idle, and the "Wave" and "Sweep" the cutscenes ask for.
+inline constexpr std::string_view kFigureAnimator = "Animators/Figure";
 
 // Registers the templates and the park's menus (once).
 void Register();

@@ -12,6 +12,7 @@
 #include "story/StoryContent.h"
 #include "story/StoryManager.h"
 #include "story/StoryPanels.h"
+#include "story/actions/CutsceneActions.h"
 
 using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitSequence;
@@ -22,6 +23,14 @@ constexpr int kLetterBoxSortingOrder = 40;
 void BuildLetterBox(GameObject& aRoot) {
   MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, ParkTaskPanel::kTextFile, kLetterBoxSortingOrder);
   MenuBuilder::Label("Bars", aRoot.GetTransform(), {0, 0}, &lTranslator, "STORY_LETTERBOX");
+}
+constexpr int kChapterStartSortingOrder = 45;  // over the letterbox
+
+void BuildChapterStart(GameObject& aRoot) {
+  MenuBuilder::Panel(aRoot, ParkTaskPanel::kTextFile, kChapterStartSortingOrder);
+  auto& lCard = aRoot.AddComponent<StartOfChapterController>();
+  lCard.chapterText = &MenuBuilder::Label("ChapterText", aRoot.GetTransform(), {0, 120}, nullptr, "");
+  lCard.subtitleText = &MenuBuilder::Label("SubtitleText", aRoot.GetTransform(), {0, 0}, nullptr, "");
 }
 }  // namespace
 
@@ -67,8 +76,11 @@ void Register() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
+  CutsceneActions::Register();
   Resources::RegisterTemplate(std::string(kLetterBoxTemplate), BuildLetterBox);
   SceneMenuTable::Add("Park", std::string(CutsceneController::kLetterBoxMenu), std::string(kLetterBoxTemplate));
+  Resources::RegisterTemplate(std::string(kChapterStartTemplate), BuildChapterStart);
+  SceneMenuTable::Add("Park", "ChapterStart", std::string(kChapterStartTemplate));
   StoryPanels::Register();
   // The task list menu is the park's task list; the park's display only opens it.
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud), [](GameObject& aHud) {

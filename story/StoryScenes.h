@@ -12,6 +12,8 @@ class GameObject;
 
 namespace StoryScenes {
 inline constexpr std::string_view kLetterBoxTemplate = "Story/Menus/LetterBox";
+// The start-of-chapter card: the chapter's number and its subtitle, over the cutscene.
+inline constexpr std::string_view kChapterStartTemplate = "Story/Menus/ChapterStart";
 
 // Called once at boot, before the scenes are built.
 void Register();

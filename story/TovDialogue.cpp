@@ -4,8 +4,6 @@
 #include "engine/Log.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "park/fog/TovRefreshFog.h"
-#include "park/guests/TovOpenPark.h"
 #include "story/DialogueController.h"
 
 using Brassfern::Reelkit::ReelkitSequence;
@@ -55,9 +53,6 @@ void TovDialogue::DoEnable(ReelkitSequence& aSequence) {
 
 void TovDialogue::Register() {
   REELKIT_REGISTER_EVENT(TovDialogue);
-  // The park's actions that story scripts name: opening the park to guests and lifting the fog.
-  TovOpenPark::Register();
-  TovRefreshFog::Register();
 }
 
 namespace {

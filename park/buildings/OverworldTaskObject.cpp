@@ -21,6 +21,7 @@
 #include "park/skins/OverworldSkinnable.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
+#include "story/actions/TaskAnimatorController.h"
 
 OverworldTaskObject::OverworldTaskObject(const OverworldTaskObject& aOther)
     : Component(aOther), taskObject(aOther.taskObject), taskObjectPath(aOther.taskObjectPath), OnSkinApplied(aOther.OnSkinApplied),
@@ -43,7 +44,8 @@ bool OverworldTaskObject::IsInProgress() const {
 
 bool OverworldTaskObject::IsComplete() const {
   TaskObjectData* lSave = SaveData();
-  return (lSave && taskObject && lSave->IsComplete(*taskObject)) || taskAnimComplete;
+  const TaskAnimatorController* lAnimator = TaskAnimator();
+  return (lSave && taskObject && lSave->IsComplete(*taskObject)) || taskAnimComplete || (lAnimator && lAnimator->IsComplete());
 }
 
 bool OverworldTaskObject::ProducesCoins() const { return taskObject && taskObject->coinsPerDay > 0; }
@@ -87,22 +89,41 @@ void OverworldTaskObject::OnDestroy() {
   StopAllRoutines();
 }
 
+TaskAnimatorController* OverworldTaskObject::TaskAnimator() const {
+  if (!taskAnimator.Get()) taskAnimator = GetComponent<TaskAnimatorController>();
+  return taskAnimator.Get();
+}
+
 void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
+  TaskAnimatorController* lAnimator = TaskAnimator();
+  auto lComplete = [&] {
+    if (lAnimator) {
+      lAnimator->Complete(std::move(aCallback));
+      return;
+    }
+    // Without an animator the completion of an instant building ends at once.
+    if (taskObject && taskObject->buildDurationSeconds <= 0) MarkTaskAnimComplete();
+    if (aCallback) aCallback();
+  };
   if (!taskObject) {
     if (aCallback) aCallback();
     return;
   }
+  TaskObjectData* lSave = SaveData();
+  if ((lSave && lSave->HasProgressStarted(*taskObject)) || TaskAnimComplete() || (lAnimator && lAnimator->IsComplete())) {
+    // Begun already: the build keeps its start; only the caller's wait is answered.
+    lComplete();
+    return;
+  }
   if (taskObject->buildDurationSeconds <= 0) {
-    // The completion animation of an instant building ends at once here.
-    MarkTaskAnimComplete();
-    if (aCallback) aCallback();
+    lComplete();
     OnCompleted.Invoke(this);
     return;
   }
-  if (TaskObjectData* lSave = SaveData()) lSave->MarkBuildTimeNow(*taskObject);
+  if (lSave) lSave->MarkBuildTimeNow(*taskObject);
   if (!polling) StartRoutine(DoBuildPolling());
   // While the build runs the animator hands the callback back on the next frame.
-  if (aCallback) aCallback();
+  lComplete();
   ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, taskObject->buildDurationSeconds);
 }
 
@@ -116,6 +137,7 @@ Routine OverworldTaskObject::DoBuildPolling() {
     co_await WaitForSeconds(1);
   } while (IsInProgress());
   polling = false;
+  if (TaskAnimatorController* lAnimator = TaskAnimator()) lAnimator->RefreshBuildIsInProgress();
   // The clock has no fade of its own here: it goes as it is disabled.
   if (TimeIndicator* lLive = lClock.Get()) {
     lLive->Disable();
@@ -124,7 +146,8 @@ Routine OverworldTaskObject::DoBuildPolling() {
   Log::Info("OverworldTaskObject with BuildTime has completed!");
   ParkNeighbours::RemoveBuildPushNotification(*taskObject);
   OnCompleted.Invoke(this);
-  MarkTaskAnimComplete();
+  // Without an animator the building is finished here; with one, its completion animation ends it.
+  if (!TaskAnimator()) MarkTaskAnimComplete();
 }
 
 Handle<TimeIndicator> OverworldTaskObject::MakeTimeIndicator() {

@@ -4,10 +4,13 @@
 // (at once, or a timed build polled once a second that survives a restart through the saved
 // task-object data), its daily coins, its research check, and its skin on every skinnable part below it.
 //
-// The building's completion animation belongs to the story's task animator. Until that exists, the
-// building keeps the animator's "complete" flag itself: the animation of an instant building ends at
-// once, a timed building's when its build ends, and a building already finished when the park loads
-// is put in its finished state (MarkTaskAnimComplete), which also makes its skins active.
+// The building's completion animation belongs to the story's task animator (TaskAnimatorController on
+// the same object): BeginTask hands it the callback, the build polling keeps its "IsInProgress" in
+// step, and its end (or skip) marks the building's own "complete" flag (MarkTaskAnimComplete), which
+// makes the skins active. A building without one keeps the flag itself: its animation ends at once
+// (an instant building), or when its build ends (a timed one).
+// A building that has begun already (a build saved, or finished) is not begun again: a second
+// BeginTask only hands the callback to the animator, so a running build keeps its start time.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +26,7 @@ class TaskObjectData;
 class Animator;
 class IOverworldSkinnable;
 class TimeIndicator;
+class TaskAnimatorController;
 
 // A child part whose animator follows the building's (totems and the like).
 class IOverworldTaskChild {
@@ -75,6 +79,8 @@ class OverworldTaskObject : public Component {
   // Time left of a running timed build (zero when none runs).
   double SecondsLeft() const;
 
+  // The animator bridge on the same object (looked up on first use); null without one.
+  TaskAnimatorController* TaskAnimator() const;
   // Starts the building after its story task; aCallback runs when the start is done.
   void BeginTask(std::function<void()> aCallback);
   void ApplySkin(int aSkinIndex);
@@ -112,6 +118,7 @@ class OverworldTaskObject : public Component {
   void HandleTaskAnimComplete();
 
   std::vector<Handle<Component>> children;
+  mutable Handle<TaskAnimatorController> taskAnimator;
   bool skinIsActive = false;
   bool taskAnimComplete = false;
   bool polling = false;

@@ -43,6 +43,46 @@ bool ReadText(const OrderedJson& aJson, const char* aField, std::string& aText, 
   aText = lIt->get<std::string>();
   return true;
 }
+bool ReadFlag(const OrderedJson& aJson, const char* aField, bool& aValue, std::string& aError) {
+  auto lIt = aJson.find(aField);
+  if (lIt == aJson.end()) return true;
+  if (!lIt->is_boolean()) {
+    aError = fmt::format("field \"{}\" is not true or false", aField);
+    return false;
+  }
+  aValue = lIt->get<bool>();
+  return true;
+}
+
+bool OnGround(const OverworldLayout& aLayout, Vector2Int aCell) {
+  return aCell.x >= 0 && aCell.y >= 0 && aCell.x < aLayout.Width() && aCell.y < aLayout.Height();
+}
+
+// The story key frames of buildings[i]; true when absent.
+bool ReadKeyFrames(const OrderedJson& aEntry, BuildingPlacement& aPlace, std::string& aError) {
+  auto lIt = aEntry.find("storyKeyFrames");
+  if (lIt == aEntry.end()) return true;
+  if (!lIt->is_array()) {
+    aError = "field \"storyKeyFrames\" is not a list";
+    return false;
+  }
+  for (size_t k = 0; k < lIt->size(); ++k) {
+    const OrderedJson& lFrame = (*lIt)[k];
+    LayoutKeyFrame lKey;
+    std::string lWhat;
+    const bool lOk = lFrame.is_object() ? ReadText(lFrame, "storyPartId", lKey.storyPartId, lWhat) &&
+                                              ReadFlag(lFrame, "isDestroyed", lKey.isDestroyed, lWhat) &&
+                                              ReadFlag(lFrame, "isActive", lKey.isActive, lWhat) &&
+                                              ReadFlag(lFrame, "isComplete", lKey.isComplete, lWhat)
+                                        : (lWhat = "not an object", false);
+    if (!lOk) {
+      aError = fmt::format("storyKeyFrames[{}]: {}", k, lWhat);
+      return false;
+    }
+    aPlace.storyKeyFrames.push_back(std::move(lKey));
+  }
+  return true;
+}
 }  // namespace
 
 char OverworldLayout::GroundAt(Vector2Int aCell) const {
@@ -102,7 +142,7 @@ std::optional<OverworldLayout> OverworldLayout::Parse(std::string_view aText, st
     std::string lGlyph;
     if (!ReadText(lEntry, "name", lPlace.name, lError) || !ReadText(lEntry, "taskObject", lPlace.taskObject, lError) ||
         !ReadCell(lEntry, "cell", lPlace.cell, lError) || !ReadCell(lEntry, "size", lPlace.size, lError) ||
-        !ReadText(lEntry, "glyph", lGlyph, lError))
+        !ReadText(lEntry, "glyph", lGlyph, lError) || !ReadKeyFrames(lEntry, lPlace, lError))
       return lFail(fmt::format("buildings[{}]: {}", i, lError));
     if (lGlyph.size() != 1 || !std::isupper(static_cast<unsigned char>(lGlyph[0])))
       return lFail(fmt::format("buildings[{}]: field \"glyph\" is not one capital letter", i));
@@ -119,6 +159,40 @@ std::optional<OverworldLayout> OverworldLayout::Parse(std::string_view aText, st
         lTaken[static_cast<size_t>(y)][static_cast<size_t>(x)] = true;
       }
     lLayout.buildings.push_back(std::move(lPlace));
+  }
+  std::set<std::string> lPlaces;
+  auto lNodes = lJson->find("navNodes");
+  if (lNodes != lJson->end() && !lNodes->is_array()) return lFail("field \"navNodes\" is not a list");
+  for (size_t i = 0; lNodes != lJson->end() && i < lNodes->size(); ++i) {
+    const OrderedJson& lEntry = (*lNodes)[i];
+    if (!lEntry.is_object()) return lFail(fmt::format("navNodes[{}]: not an object", i));
+    LayoutNavNode lNode;
+    if (!ReadText(lEntry, "name", lNode.name, lError) || !ReadCell(lEntry, "cell", lNode.cell, lError))
+      return lFail(fmt::format("navNodes[{}]: {}", i, lError));
+    if (!OnGround(lLayout, lNode.cell)) return lFail(fmt::format("navNodes[{}]: field \"cell\" is off the ground", i));
+    if (!lPlaces.insert(lNode.name).second) return lFail(fmt::format("navNodes[{}]: field \"name\" is used twice", i));
+    lLayout.navNodes.push_back(std::move(lNode));
+  }
+  auto lCurves = lJson->find("curves");
+  if (lCurves != lJson->end() && !lCurves->is_array()) return lFail("field \"curves\" is not a list");
+  for (size_t i = 0; lCurves != lJson->end() && i < lCurves->size(); ++i) {
+    const OrderedJson& lEntry = (*lCurves)[i];
+    if (!lEntry.is_object()) return lFail(fmt::format("curves[{}]: not an object", i));
+    LayoutCurve lCurve;
+    if (!ReadText(lEntry, "name", lCurve.name, lError)) return lFail(fmt::format("curves[{}]: {}", i, lError));
+    auto lCells = lEntry.find("cells");
+    if (lCells == lEntry.end() || !lCells->is_array() || lCells->empty() || lCells->size() > kMaxSide)
+      return lFail(fmt::format("curves[{}]: field \"cells\" is not a list of 1 to 256 cells", i));
+    for (size_t c = 0; c < lCells->size(); ++c) {
+      OrderedJson lHolder = OrderedJson::object();
+      lHolder["cell"] = (*lCells)[c];
+      Vector2Int lCell;
+      if (!ReadCell(lHolder, "cell", lCell, lError)) return lFail(fmt::format("curves[{}].cells[{}]: {}", i, c, lError));
+      if (!OnGround(lLayout, lCell)) return lFail(fmt::format("curves[{}].cells[{}]: off the ground", i, c));
+      lCurve.cells.push_back(lCell);
+    }
+    if (!lPlaces.insert(lCurve.name).second) return lFail(fmt::format("curves[{}]: field \"name\" is used twice", i));
+    lLayout.curves.push_back(std::move(lCurve));
   }
   return lLayout;
 }

@@ -16,11 +16,9 @@
 #include "park/dressing/GuestsOnRide.h"
 #include "park/fog/FogManager.h"
 #include "park/fog/FogRegion.h"
-#include "park/fog/TovRefreshFog.h"
 #include "park/guests/OverworldGuest.h"
 #include "park/guests/OverworldGuestManager.h"
 #include "park/guests/ParkLifeRandom.h"
-#include "park/guests/TovOpenPark.h"
 #include "park/map/GridLayout.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
@@ -29,6 +27,7 @@
 #include "park/navigation/SimplePointsOfInterest.h"
 #include "park/navigation/StoryNavAreaMask.h"
 #include "story/StoryNeighbours.h"
+#include "story/actions/CutsceneNeighbours.h"
 
 namespace {
 constexpr const char* kFigureAnimator = "Animators/ParkFigure";
@@ -247,12 +246,21 @@ void RegisterTemplates() {
     const std::string lName(lRefName);
     Resources::RegisterTemplate(std::string(kFigureFolder) + lName, [lName](GameObject& aRoot) { BuildFigure(aRoot, lName); });
   }
-  TovOpenPark::Register();
-  TovRefreshFog::Register();
 }
 
 void Build(Transform& aMapRoot, const OverworldLayout& aLayout, const ParkSceneData& aData) {
   ParkLifeRandom::Get().Reseed();
+  // The cutscenes' park opening and fog refresh reach this park's guests and fog.
+  CutsceneNeighbours& lCutscenes = CutsceneNeighbours::Current();
+  lCutscenes.populatePark = [](bool aSpawnOutsideOfPark) {
+    OverworldGuestManager* lGuests = OverworldGuestManager::Instance();
+    if (lGuests) lGuests->PopulatePark(aSpawnOutsideOfPark);
+    return lGuests != nullptr;
+  };
+  lCutscenes.refreshFog = [](bool aFadeOut, CutsceneNeighbours::Done aDone) {
+    if (FogManager* lFog = FogManager::Instance()) lFog->RefreshFog(aFadeOut);
+    if (aDone) aDone();
+  };
   GameObject& lMap = aMapRoot.GetGameObject();
   BuildSurface(lMap, aLayout, aData);
   lMap.AddComponent<OverworldMapStoryView>();

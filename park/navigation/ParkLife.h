@@ -4,7 +4,8 @@
 // the guest manager with its entry points and points of interest (a scene root of its own, kept
 // across scene loads with them), the fog with its regions, the idle manager with its idle points, and
 // the seats of the rides. Registers the templates of the guests ("Park/Guests/...") and of the cast's
-// park figures ("Story/Figures/<refName>"), and the cutscene actions TovOpenPark and TovRefreshFog.
+// park figures ("Story/Figures/<refName>"), and, each time the park is built, the
+// cutscenes' hooks that open the park to guests and refresh the fog (CutsceneNeighbours).
 //
 // Places are map cells; a point, spot or seat stands at its cell's centre.
 #include <string_view>

@@ -3,11 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "match3/board/detail/RendererVisibility.h"
+#include "story/actions/SequenceExtensions.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   Engine& lEngine = Fuzz::World();
-  static const bool sRegistered = (board_detail::RendererVisibility::Register(), true);
+  static const bool sRegistered = (board_detail::RendererVisibility::Register(), StateMachineReelkitDispatch::Register(), true);
   (void)sRegistered;
   auto lJson = Json::Parse(Fuzz::Text(aData, aSize));
   if (!lJson) return 0;

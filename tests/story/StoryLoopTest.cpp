@@ -71,12 +71,18 @@ class StoryLoopTest : public StoryTest {
       // The cutscenes' conversations wait for taps.
       if (DialogueController* lDialogue = DialogueController::Instance(); lDialogue && lDialogue->IsDialogueInProgress())
         lDialogue->Advance();
+      // The end-of-chapter rewards wait for the player to close them.
+      if (MenuManager::Instance()->IsMenuCurrent("RewardPopup")) {
+        ++rewardsClosed;
+        MenuManager::Instance()->CloseMenuByKey("RewardPopup");
+      }
       Step();
     }
     Step();
     EXPECT_EQ(BaseMenu(), "ParkUI");
     EXPECT_TRUE(BackKeyEnabled());
   }
+  int rewardsClosed = 0;
   // Buys the active task with this title with its row's button in the park's task list.
   void Buy(const std::string& aTitle) {
     std::vector<StoryTask*> lTasks = Manager().ActiveTasks();
@@ -150,6 +156,7 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
   EXPECT_EQ(Data().eliteEagles.Value(), 1);
   EXPECT_EQ(Data().tickets.Value(), 30 - (1 + 1 + 3 * 2 + 2 + 2 * 3));
   PlayOutCutscenes();
+  EXPECT_EQ(rewardsClosed, 1);
   EXPECT_EQ(Played().back(), "Story/Chapter2/2.2/2.2.1_Intro");
   const std::vector<std::string> lPlayed = Played();
   EXPECT_NE(std::find(lPlayed.begin(), lPlayed.end(), "Story/Chapter1/1.2/1.2_GoldieArrives"), lPlayed.end());

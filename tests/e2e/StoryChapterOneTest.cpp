@@ -1,0 +1,97 @@
+// The first chapter from a new save, through the program's scripts: the first level won, the prologue
+// behind the letterbox with the back key off and the first chapter's card; then, with tickets, every
+// task bought and its outro watched (the cast moves and speaks, the buildings play their completion
+// and start their timers), up to the chapter's end: its rewards shown and paid, the next chapter's
+// card, and the park handed back with no cutscene left.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace {
+constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+// The first level, won with its tutorial (as in the README).
+constexpr const char* kFirstLevel =
+    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\npress TutorialContinue\nframes 50\n"
+    "press TutorialContinue\nframes 60\ndrag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
+    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
+    "tap 540 960\nframes 5\nwait 8\ntap 540 960\nwait 3\nframes 10\n";
+// Taps the conversations of the cutscenes that play through, looking at the screen every 1.6 s.
+std::string Watch() {
+  std::string lTaps;
+  for (int i = 0; i < 40; ++i) lTaps += std::string("wait 0.4\ntap 1050 30\n") + (i % 4 == 3 ? "show\n" : "");
+  return lTaps;
+}
+std::string Buy(const std::string& aTask) { return "press TaskListButton\nframes 2\npress Buy-" + aTask + "\n" + Watch(); }
+
+class StoryChapterOne : public ScriptRun {
+ protected:
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(std::min(aFrom, aOut.size()));
+    return lAt == std::string::npos ? aFrom : lAt;
+  }
+  void GiveTickets(int aTickets) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find("\"tickets\":1,");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
+    std::ofstream(lPath) << lSave;
+  }
+};
+
+TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + kFirstLevel +
+                                 "frames 2\nback\nframes 2\nshow\n" + Watch() + "show\n");
+  // Back in the park after the first win: the prologue plays behind the letterbox, and the back key
+  // does not reach the park.
+  size_t lAt = Find(lFirst, "  Sam\n  So this is Aunt Dot's park");
+  lAt = Find(lFirst, "[LetterBox]\n  ~ cutscene ~\n", lAt);
+  lAt = Find(lFirst, "[ChapterStart]\n  Chapter 0\n  The Rusty Gates\n", lAt);
+  lAt = Find(lFirst, "[ParkUI]", lAt);
+
+  // Every task of the first chapter, bought with the tickets it costs.
+  GiveTickets(16);
+  const std::string lOut = Run(std::string(kToPark) + Watch() +  // the prologue again: the first task is still to do
+                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nback\nframes 2\nshow\n" +
+                               Watch() + "show\n" + Buy("OilTheGate") + Buy("RepaintTheSign") + Buy("RepaintTheSign") +
+                               Buy("RepaintTheSign") + "show\n" + Buy("UntangleTheLights") + "show\n" + Buy("FixTheMotor") +
+                               Buy("FixTheMotor") + "show\npress ContinueButton\nframes 3\nshow\n" + Watch() +
+                               "wait 1\nshow\npress TaskListButton\nframes 2\nshow\n");
+  // The weeds' outro: the letterbox is up and the back key changes nothing.
+  lAt = Find(lOut, "[LetterBox]\n  ~ cutscene ~\n");
+  // Sam has swept the gate clear; Pip went to the front of it; the gate, an instant build, is built.
+  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n", lAt);
+  lAt = Find(lOut, "  Pip stands at 11,1\n", lAt);
+  lAt = Find(lOut, "  Tickets 15\n", lAt);
+  const std::string kCoins = "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ";
+  const size_t lBefore = Find(lOut, kCoins);
+  const int lCoinsBefore = std::stoi(lOut.substr(lBefore + kCoins.size()));
+  // The sign's last step starts its half-hour build; Goldie has come up the path to the carousel.
+  lAt = Find(lOut, "  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
+  lAt = Find(lOut, "  Goldie Bolt stands at 13,7\n", lAt);
+  lAt = Find(lOut, "  Tickets 8\n", lAt);
+  // The lights start the carousel's hour.
+  lAt = Find(lOut, "  C Carousel: under construction, 01:00:00 left\n", lAt);
+  // The motor finishes the chapter: its rewards show until the player closes them.
+  lAt = Find(lOut, "[RewardPopup]\n  End of Chapter 0\n  250\n  1\n  1\n  1\n  1\n  <Continue> ContinueButton\n", lAt);
+  // Then the next chapter's card, over the first scene of chapter 2 (Mr. Pemberton walks up).
+  lAt = Find(lOut, "  Mr. Pemberton stands at 5,5\n", lAt);
+  lAt = Find(lOut, "[ChapterStart]\n  Chapter 1\n  Sweet Treats\n", lAt);
+  // The park is handed back: rewards paid, every ticket spent, the second chapter's tasks open.
+  lAt = Find(lOut, "  Mr. Pemberton stands at 11,5\n", lAt);
+  lAt = Find(lOut, "[ParkUI]", lAt);
+  lAt = Find(lOut, "  Coins " + std::to_string(lCoinsBefore + 250) + "\n  Tickets 0\n", lAt);
+  lAt = Find(lOut, "[TaskList]", lAt);
+  lAt = Find(lOut, "  Chapter 2\n", lAt);
+  lAt = Find(lOut, "  Sweep the food court\n  0/1\n  <2> Buy-SweepTheFoodCourt\n", lAt);
+  EXPECT_EQ(lOut.find("[LetterBox]", lAt), std::string::npos) << "a cutscene is left over";
+}
+
+}  // namespace
