@@ -45,7 +45,8 @@ bool CutsceneNeighbours::IsMoving(GameObject& aObject) {
 
 void CutsceneNeighbours::MoveToCoord(GameObject& aObject, Vector2Int aCell, Done aDone) {
   if (Current().moveToCoord) return Current().moveToCoord(aObject, aCell, std::move(aDone));
-  Jump(aObject, aCell, false, aDone);
+  // Arriving at once means standing there at once: no fade.
+  Jump(aObject, aCell, true, aDone);
 }
 
 void CutsceneNeighbours::WarpToCoord(GameObject& aObject, Vector2Int aCell, bool aImmediate, Done aDone) {

@@ -22,8 +22,10 @@ std::string Cutscene() {
 
 class ParkBuildings : public ScriptRun {
  protected:
-  // A guest ('o') on the map stands for whatever ground it covers.
-  static bool SameMapText(char aShown, char aExpected) { return aShown == aExpected || aShown == 'o' || aExpected == 'o'; }
+  // A guest ('o') or a figure of the cast ('@') on the map stands for whatever ground it covers: where
+  // they stand is not the park's saved state (the cast goes back to its idle spots a while after entry).
+  static bool Walker(char aCell) { return aCell == 'o' || aCell == '@'; }
+  static bool SameMapText(char aShown, char aExpected) { return aShown == aExpected || Walker(aShown) || Walker(aExpected); }
   static size_t FindMapText(const std::string& aOut, const std::string& aText, size_t aFrom) {
     for (size_t i = aFrom; i + aText.size() <= aOut.size(); ++i) {
       size_t j = 0;
