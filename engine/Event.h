@@ -122,6 +122,8 @@ class Event {
   void RemoveListener(uint64_t aId) { mList->Remove(aId); }
   void RemoveAllListeners() { mList->runtime.clear(); }
   size_t ListenerCount() const { return mList->sceneBound.size() + mList->runtime.size(); }
+  // The listeners set by scene data only.
+  size_t SceneListenerCount() const { return mList->sceneBound.size(); }
 
   void Invoke(Args... aArgs) const {
     // Keep the list alive while listeners run: one of them may destroy the event's owner.

@@ -25,6 +25,9 @@
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
 #include "park/skins/SkinKinds.h"
+#include "park/strength/TestOfStrengthScenes.h"
+#include "park/totems/TotemScenes.h"
+#include "park/tutorial/ParkTutorialScenes.h"
 #include "story/TaskObject.h"
 
 using namespace MenuBuilder;
@@ -168,6 +171,7 @@ void BuildOverworld(Scene&) {
       lObject.GetTransform().SetLocalPosition({static_cast<float>(x * lChunk), 0, static_cast<float>(y * lChunk)});
     }
   for (const BuildingPlacement& lPlace : lPark.buildings) BuildBuilding(lRoot.GetTransform(), lPlace);
+  TotemScenes::BuildPlots(lRoot.GetTransform());
 }
 }  // namespace
 
@@ -183,6 +187,9 @@ void Register() {
   SceneMenuTable::Add("Park", OverworldTaskObject::kBuildMenu, std::string(kBuildMenuTemplate));
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud),
                        [](GameObject& aHud) { aHud.AddComponent<OverworldSceneLoader>(); });
+  ParkTutorialScenes::Register();
+  TotemScenes::Register();
+  TestOfStrengthScenes::Register();
 }
 }  // namespace ParkScenes
 
