@@ -11,6 +11,8 @@
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/map/OverworldLayout.h"
 #include "park/map/OverworldMap.h"
+#include "park/totems/TotemData.h"
+#include "park/totems/TotemObject.h"
 #include "story/TaskObject.h"
 
 namespace {
@@ -32,6 +34,13 @@ std::vector<Building> Buildings() {
   if (!lMap) return lOut;
   for (OverworldTaskObject* lBuilding : lMap->GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true))
     if (auto* lFootprint = lBuilding->GetComponent<BuildingFootprint>()) lOut.push_back({lBuilding, lFootprint});
+  return lOut;
+}
+
+std::vector<TotemObject*> Plots() {
+  std::vector<TotemObject*> lOut;
+  if (OverworldMap* lMap = OverworldMap::Current())
+    for (TotemObject* lPlot : lMap->GetGameObject().GetComponentsInChildren<TotemObject>()) lOut.push_back(lPlot);
   return lOut;
 }
 
@@ -108,6 +117,20 @@ std::vector<std::string> BuildingLines() {
   return lLines;
 }
 
+std::vector<std::string> TotemPlotLines() {
+  std::vector<std::string> lLines;
+  for (TotemObject* lPlot : Plots()) {
+    const TotemData* lTotem = lPlot->Totem();
+    std::string lBy = "?";
+    for (const Building& lEntry : Buildings())
+      if (lPlot->parent && lEntry.building->taskObject && lEntry.building->taskObject->id == lPlot->parent->id)
+        lBy = lEntry.building->GetGameObject().GetName();
+    lLines.push_back(fmt::format("totem plot {} at {},{} by {}: {}", lPlot->ID(), lPlot->cell.x, lPlot->cell.y, lBy,
+                                 lTotem ? "holds " + lTotem->id : std::string("empty")));
+  }
+  return lLines;
+}
+
 std::string Render() {
   if (!Shown()) return {};
   const std::vector<std::string> lRows = MapRows();
@@ -119,6 +142,7 @@ std::string Render() {
   lOut += lEdge;
   lOut += "  " + LegendLine() + "\n";
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
+  for (const std::string& lLine : TotemPlotLines()) lOut += "  " + lLine + "\n";
   return lOut;
 }
 
@@ -156,6 +180,11 @@ bool TapCell(Vector2Int aCell, std::string& aError) {
     aError = "the park map takes taps only while the park's menu is open";
     return false;
   }
+  for (TotemObject* lPlot : Plots())
+    if (lPlot->cell == aCell && lPlot->IsRegistered()) {
+      lPlot->HandleInteraction();
+      return true;
+    }
   for (const Building& lEntry : Buildings()) {
     if (!lEntry.footprint->Covers(aCell)) continue;
     OverworldTaskObject& lBuilding = *lEntry.building;

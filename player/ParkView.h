@@ -7,9 +7,12 @@
 // Under the map a legend line, then one line per building: its letter, name and state, with the time
 // left of a build ("00:59:58", whole days in front past one: "1d 01:01:01") and the look worn.
 //
+// Then one line per totem plot: its id, cell, building and the totem it holds ("empty" when none).
+//
 // "tap cell:X,Y" on the map reaches the building there while the park's menu is the current one, as
 // the park's tap dispatcher would: during a build it opens the speed-up menu (the countdown's tap),
-// on a built building with looks the build menu (its skin button); elsewhere it does nothing.
+// on a built building with looks the build menu (its skin button), on a totem plot the totem menu
+// "TotemBuildMenu"; elsewhere it does nothing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@ bool Shown();
 std::vector<std::string> MapRows();
 std::string LegendLine();
 std::vector<std::string> BuildingLines();
+std::vector<std::string> TotemPlotLines();
 // The framed map, the legend and the building lines, each line ending in a newline; empty when no
 // map is shown.
 std::string Render();

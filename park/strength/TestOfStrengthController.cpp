@@ -66,6 +66,15 @@ void TestOfStrengthAvailabilityController::Refresh() {
   if (lFree) TestOfStrength::SetBonusAvailable(*lData, true);
 }
 
+void TestOfStrengthAvailabilityController::RunAtEndOfFrame(std::function<void()> aAction) {
+  StartRoutine(DoAtEndOfFrame(std::move(aAction)));
+}
+
+Routine TestOfStrengthAvailabilityController::DoAtEndOfFrame(std::function<void()> aAction) {
+  co_await WaitForEndOfFrame();
+  if (aAction) aAction();
+}
+
 void TestOfStrengthAvailabilityController::ActivateTestOfStrength() {
   PersistentGameData* lData = Data();
   MenuManager* lMenus = MenuManager::Instance();
@@ -117,12 +126,24 @@ void TestOfStrengthController::Awake() {
     lColor.w = 0;
     lHit->SetColor(lColor);
   }
-  if (PersistentGameData* lData = Data(); lData && lData->bonusTestOfStrengthAvailable) {
-    Handle<TestOfStrengthController> lSelf(this);
-    onComplete = [lSelf] {
+  ArmBonusPrompt();
+}
+
+void TestOfStrengthController::ArmBonusPrompt() {
+  PersistentGameData* lData = Data();
+  if (!lData || !lData->bonusTestOfStrengthAvailable) return;
+  Handle<TestOfStrengthController> lSelf(this);
+  onComplete = [lSelf] {
+    // Opened once the popup has closed itself.
+    auto* lHud = GameObject::FindObjectOfType<TestOfStrengthAvailabilityController>();
+    auto lPrompt = [lSelf] {
       if (auto* lLive = lSelf.Get()) lLive->PromptBonusSpin();
     };
-  }
+    if (lHud)
+      lHud->RunAtEndOfFrame(lPrompt);
+    else
+      lPrompt();
+  };
 }
 
 void TestOfStrengthController::Update() {
@@ -178,12 +199,7 @@ void TestOfStrengthController::startUpWindow() {
     if (Image* lImage = prizeImages[static_cast<size_t>(prizeIndex)].Get()) lImage->GetTransform().SetLocalScale(startPrizeScale);
   startPrizeScale = Vector3(0, 0, 0);
   onComplete = nullptr;
-  if (PersistentGameData* lData = Data(); lData && lData->bonusTestOfStrengthAvailable) {
-    Handle<TestOfStrengthController> lSelf(this);
-    onComplete = [lSelf] {
-      if (auto* lLive = lSelf.Get()) lLive->PromptBonusSpin();
-    };
-  }
+  ArmBonusPrompt();
   if (AudioSource* lSource = IdleAudioSrc.Get(); lSource && mHaveIdleClip) lSource->Play();
   if (Animator* lMachine = animator.Get()) lMachine->Play("TestOfStrengthStart", 0, 0);
 }

@@ -34,12 +34,16 @@ class TestOfStrengthAvailabilityController : public Component {
 
   void Refresh();
   void ActivateTestOfStrength();
+  // Runs aAction at the end of this frame (the reward popup closes itself after its close callback,
+  // so a menu the callback opened at once would be closed with it).
+  void RunAtEndOfFrame(std::function<void()> aAction);
 
  protected:
   void Start() override;
 
  private:
   Routine DoStart();
+  Routine DoAtEndOfFrame(std::function<void()> aAction);
   ScopedConnection mDataChanged;
 };
 
@@ -126,6 +130,7 @@ class TestOfStrengthController : public Component {
   void LateUpdate() override;
 
  private:
+  void ArmBonusPrompt();  // onComplete = the bonus offer, while the bonus play is still to be had
   Routine DoStopSpinner();
   Routine DoShowReward(Handle<TestOfStrengthPrize> aPrize);
   void StartRewardAnimation();

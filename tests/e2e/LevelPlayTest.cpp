@@ -67,13 +67,17 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   const size_t lWon = Find(lOut, "  Swaps left\n  13\n  Goals\n  Red\n", lFirst);
   ASSERT_NE(lWon, std::string::npos) << lOut;
   ASSERT_NE(Find(lOut, "[LevelResult]\n  Level complete!\n  <Back to the park> ResultContinue\n", lWon), std::string::npos);
-  // Back in the park the story's prologue talks first; then the park, one ticket richer, and the next
-  // play goes to level 2.
+  // Back in the park the story's prologue talks first; then the park, one ticket richer, where the task
+  // tutorial holds every button but the task list; once the first task is bought the next play goes to
+  // level 2.
   const size_t lTalk = Find(lOut, "[DialoguePanel]\n  Sam\n", lWon);
   ASSERT_NE(lTalk, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins 500\n  Tickets 1\n", lTalk),
-            std::string::npos) << lOut;
-  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() + kIntoTheLevel + "show\n");
+  const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins 500\n  Tickets 1\n", lTalk);
+  ASSERT_NE(lPark, std::string::npos) << lOut;
+  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
+  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
+                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kIntoTheLevel +
+                                "show\n");
   EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  18\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
 }
 
