@@ -105,7 +105,8 @@ TestOfStrengthController::TestOfStrengthController(const TestOfStrengthControlle
       hitEffectAnimator(aOther.hitEffectAnimator),
       hitEffectImage(aOther.hitEffectImage),
       translator(aOther.translator),
-      IdleAudioSrc(aOther.IdleAudioSrc) {}
+      IdleAudioSrc(aOther.IdleAudioSrc),
+      puckText(aOther.puckText) {}
 
 void TestOfStrengthController::Awake() {
   if (!IdleAudioSrc.Get()) IdleAudioSrc = GetGameObject().GetComponent<AudioSource>();
@@ -167,7 +168,10 @@ bool TestOfStrengthController::HandleMessage(std::string_view aName, const Messa
     return true;
   }
   if (aName == "SetPrize") {
-    if (const int* lNumber = std::get_if<int>(&aArg)) SetPrize(*lNumber);
+    if (const int* lNumber = std::get_if<int>(&aArg)) {
+      if (Text* lPuck = puckText.Get(); lPuck && !isPlayingRewardAnimation) lPuck->SetText(fmt::format("^ {}", *lNumber));
+      SetPrize(*lNumber);
+    }
     return true;
   }
   return false;

@@ -101,6 +101,7 @@ class TestOfStrengthController : public Component {
   Handle<Image> hitEffectImage;
   Handle<MenuTranslator> translator;
   Handle<AudioSource> IdleAudioSrc;
+  Handle<Text> puckText;  // the terminal's picture of the machine: the prize position it passes
 
   // Run-time state.
   RoutineHandle spinnerStop;

@@ -60,12 +60,16 @@ void BuildMachine(GameObject& aRoot) {
     for (const auto& [lCurrency, lAmount] : lRecord.pays) lPrize.prizes.push_back({lCurrency, lAmount});
     lPanel.prizes.emplace_back(&lPrize);
     lPanel.prizeImages.emplace_back(&lObject.AddComponent<Image>(lRecord.sprite));
+    // As the terminal lists it: "Row3Caption" and "Row3" make the line "3 100 coins".
+    Label(fmt::format("Row{}Caption", i + 1), lObject.GetTransform(), {-80, 0}, nullptr, "", std::to_string(i + 1));
+    Label(fmt::format("Row{}", i + 1), lObject.GetTransform(), {80, 0}, &lTranslator, "TOS_PRIZE_" + lRecord.prizeId);
     for (auto [lSide, lX] : {std::pair{&lPanel.lightBulbsLeft, -200.0f}, std::pair{&lPanel.lightBulbsRight, 200.0f}}) {
       if (i >= static_cast<size_t>(TestOfStrengthController::kBulbRows)) continue;
       GameObject& lBulb = Element(fmt::format("Bulb{}{}", lX < 0 ? "L" : "R", i), lColumn.GetTransform(), {lX, lY}, {60, 60});
       lSide->emplace_back(&lBulb.AddComponent<Image>(lPanel.bulbSprite));
     }
   }
+  lPanel.puckText = &Label("Puck", lRoot, {0, -420}, nullptr, "", "^");
   GameObject& lHit = Element("HitEffect", lRoot, {0, -450}, {300, 300});
   lPanel.hitEffectImage = &lHit.AddComponent<Image>("StrengthHit");
   auto& lHitAnimator = lHit.AddComponent<Animator>();

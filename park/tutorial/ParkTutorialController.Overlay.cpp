@@ -18,8 +18,10 @@ constexpr const char* kArrowLabel = "ArrowLabel";
 
 void LogMissing(const std::string& aName) { Log::Info("Could not find object called: " + aName); }
 
-// The arrow's caption in the terminal: where it points.
-void LabelArrow(GameObject& aArrow, const std::string& aTarget) {
+// The arrow's caption in the terminal: where it points (a button by the name "press" takes, a text
+// by its caption: "LivesCaption" reads "Lives").
+void LabelArrow(GameObject& aArrow, std::string aTarget) {
+  if (aTarget.size() > 7 && aTarget.ends_with("Caption")) aTarget.resize(aTarget.size() - 7);
   for (const Handle<Transform>& lChild : aArrow.GetTransform().Children())
     if (Transform* lLive = lChild.Get(); lLive && lLive->GetGameObject().GetName() == kArrowLabel)
       if (Text* lText = lLive->GetGameObject().GetComponent<Text>()) lText->SetText("--> " + aTarget);

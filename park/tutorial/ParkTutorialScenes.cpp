@@ -98,7 +98,9 @@ GameObject& BuildManager() {
   auto& lAnimator = lContent.AddComponent<Animator>();
   lAnimator.SetController(kCanvasAnimator);
   lContent.AddComponent<TutorialWindowFade>().fadeCanvas = &lContentCanvas;
-  lContent.AddComponent<ParkTutorialCanvasGroupFade>().group = lCanvasObject.GetComponent<CanvasGroup>();
+  auto& lGroupFade = lContent.AddComponent<ParkTutorialCanvasGroupFade>();
+  lGroupFade.group = lCanvasObject.GetComponent<CanvasGroup>();
+  lGroupFade.canvas = &lCanvas;
 
   lController.thisCanvas = &lCanvas;
   lController.refUICanvas = &lCanvas;
