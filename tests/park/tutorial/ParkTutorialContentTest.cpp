@@ -52,6 +52,7 @@ TEST_F(TutorialTest, EveryParkTutorialScriptLoadsAndItsTextsExistInSixLanguages)
 
 TEST_F(TutorialTest, EachParkTutorialShowsItsPromptInThePark) {
   Data().playerName = "Robin";
+  Step();  // the director's first frame
   size_t lCount = 0;
   const int* lIds = ParkTutorials::SpawnableIds(lCount);
   for (size_t i = 0; i < lCount; ++i) {
@@ -89,6 +90,23 @@ TEST_F(TutorialTest, TheTaskTutorialLocksTheHudButForTheTaskButtonAndHandsItBack
   StepSeconds(0.5);
   EXPECT_EQ(RunningSequences(), 0);
   EXPECT_FALSE(Director().isDisplaying);
+}
+
+TEST_F(TutorialTest, TheFirstLevelTutorialRecordsItselfAndOpensThePuzzleSetup) {
+  Data().playerName = "Robin";
+  Data().currentLevelNumber = 1;
+  Step();  // the director's first frame
+  ASSERT_TRUE(Director().SpawnTutorialObject(static_cast<int>(ParkTutorialID::FIRST_MATCH3)));
+  StepSeconds(0.5);
+  EXPECT_FALSE(HudButton("TaskListButton").IsInteractable());
+  EXPECT_TRUE(HudButton("PlayLevel").IsInteractable());
+  World().Input().PointerDown({1050, 30});
+  Step();
+  World().Input().PointerUp({1050, 30});
+  StepSeconds(0.6);
+  EXPECT_EQ(Data().lastTutorialCompletedID, 1);
+  EXPECT_EQ(puzzleSetups, 1);  // its last action, which needs no registered director
+  EXPECT_TRUE(HudButton("TaskListButton").IsInteractable());
 }
 
 }  // namespace
