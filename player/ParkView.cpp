@@ -13,6 +13,7 @@
 #include "park/map/OverworldMap.h"
 #include "park/totems/TotemData.h"
 #include "park/totems/TotemObject.h"
+#include "park/tutorial/UIRedirectionScript.h"
 #include "story/TaskObject.h"
 
 namespace {
@@ -192,6 +193,9 @@ bool TapCell(Vector2Int aCell, std::string& aError) {
       lBuilding.HandleInteraction();
     else if (lBuilding.SkinIsActive())
       lBuilding.HandleShowSkinSelection();
+    else if (StateOf(lBuilding) == State::Locked)
+      // The park's tap area early in the story: taps on what cannot be built yet lead to the ticket lesson.
+      if (auto* lRedirect = GameObject::FindObjectOfType<UIRedirectionScript>()) lRedirect->AreaTapped();
     break;
   }
   return true;

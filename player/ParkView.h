@@ -12,7 +12,8 @@
 // "tap cell:X,Y" on the map reaches the building there while the park's menu is the current one, as
 // the park's tap dispatcher would: during a build it opens the speed-up menu (the countdown's tap),
 // on a built building with looks the build menu (its skin button), on a totem plot the totem menu
-// "TotemBuildMenu"; elsewhere it does nothing.
+// "TotemBuildMenu"; on a locked building it counts as a tap on the park for the ticket lesson (quick
+// taps there before the gates are done bring it up); elsewhere it does nothing.
 #include <optional>
 #include <string>
 #include <vector>

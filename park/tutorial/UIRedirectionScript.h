@@ -21,7 +21,7 @@ class UIRedirectionScript : public Component {
   bool isTriggered = false;
   Handle<ParkTutorialController> parkTutorialCtrl;  // found before the first frame when not set
 
-  // Bound in scene data to the tap area.
+  // Bound in scene data to the tap area (in the terminal: a tap on a locked building of the map).
   void AreaTapped() { tapsVal += 1; }
 
  protected:

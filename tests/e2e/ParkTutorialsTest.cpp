@@ -1,10 +1,10 @@
-// The park's lessons through the program's scripts, on a new save: the task tutorial after the first
+// The park's lessons through the program's scripts, on a new save: the ticket lesson for a player who
+// taps the locked gate again and again, the task tutorial after the first
 // won level (the HUD held but for the task list, handed back once a task is bought), the lives
 // tutorial at level 3, the life-cap and test-of-strength tutorials at level 9, each shown once; a
 // totem placed beside the gate that is still there after a restart; and the test of strength played
 // once for free, then offering only the bonus until the next server day.
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -42,8 +42,11 @@ class ParkTutorials : public ScriptRun {
   }
   // The player has won more levels meanwhile.
   void SetLevel(int aLevel) {
-    const std::string lSave = std::regex_replace(Save(), std::regex("\"level\":[0-9]+"), "\"level\":" + std::to_string(aLevel),
-                                                 std::regex_constants::format_first_only);
+    std::string lSave = Save();
+    const size_t lAt = lSave.find("\"level\":");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    const size_t lEnd = lSave.find(',', lAt);
+    lSave.replace(lAt, lEnd - lAt, "\"level\":" + std::to_string(aLevel));
     std::ofstream(mDir / "data" / "savefile.gls") << lSave;
   }
   static int Count(const std::string& aOut, const std::string& aText) {
@@ -55,12 +58,16 @@ class ParkTutorials : public ScriptRun {
 
 TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay) {
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
+  std::string lTaps;  // quick taps on the locked gate
+  for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,0\nframes 3\n";
   const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nwait 2\nshow\n") +
-                                 kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
+                                 lTaps + "wait 0.5\nshow\ntap 1050 30\nwait 1\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
-  const size_t lLocked = lFirst.find("PlayLevel (not usable)");
-  EXPECT_EQ(lFirst.substr(0, lLocked).find("[ParkTutorialCanvas]"), std::string::npos);  // none before the first win
+  // Tapping the locked gate again and again brings the ticket lesson, which points at the play button.
+  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n  <Tasks> TaskListButton (not usable)\n[ParkTutorialCanvas]\n"
+                     "  Tickets come from winning puzzles.", lAt);
+  lAt = Find(lFirst, "  --> PlayLevel\n", lAt);
   lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins 500\n  Tickets 1\n", lAt);
   lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n"
                      "  Open the task list and spend your ticket on the first task.\n  --> TaskListButton\n", lAt);
