@@ -9,7 +9,7 @@
 //                     object;
 //   Start             once, at step 2 of the first frame that begins with the component enabled on an
 //                     active object (so a component created during a frame starts in the next one);
-//   Update            step 3 of every frame, in creation order, once started, while enabled and active;
+//   Update            step 3 of every frame, in execution order, once started, while enabled and active;
 //   LateUpdate        step 6, likewise;
 //   OnDisable         when the component stops being enabled and active (disabled, object deactivated,
 //                     or about to be destroyed);
@@ -80,6 +80,12 @@ class Component : public Object {
   // only the components that have a step in its lists of Update and LateUpdate.
   enum FrameStep : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
   virtual unsigned FrameSteps() const { return kUpdateStep | kLateUpdateStep; }
+
+  // Where the class's Update and LateUpdate run among all components: lower orders first, creation
+  // order within one order (Engine.h). Read once, when the component is attached; 0 for almost every
+  // class, so the frame walks creation order unless a class asks to run before (negative) or after
+  // (positive) the rest.
+  virtual int ExecutionOrder() const { return 0; }
 
   // A named message (SendMessage, animation events). Return true when handled.
   virtual bool HandleMessage(std::string_view aName, const MessageArg& aArg) {

@@ -124,7 +124,9 @@ void Engine::Step(float aUnscaledDelta) {
   RunStarts();
 
   // 3. Per-frame steps. Components created during the walk are appended and not visited.
+  WalkOrdered(false, false);
   WalkFrameList(mUpdateList, "Update", [](Component& aC) { aC.Update(); });
+  WalkOrdered(true, false);
 
   // 4. Routines.
   mRoutines.ResumeDue();
@@ -133,7 +135,9 @@ void Engine::Step(float aUnscaledDelta) {
   RunHooks(FrameHook::Animation);
 
   // 6. Late per-frame steps.
+  WalkOrdered(false, true);
   WalkFrameList(mLateList, "LateUpdate", [](Component& aC) { aC.LateUpdate(); });
+  WalkOrdered(true, true);
   RunHooks(FrameHook::Late);
 
   // 7. End of frame.
@@ -270,6 +274,13 @@ void Engine::Register(Component& aComponent) {
   aComponent.mRegistered = true;
   ++mComponentCount;
   const unsigned lSteps = aComponent.FrameSteps();
+  if (const int lOrder = aComponent.ExecutionOrder(); lOrder != 0 && lSteps != 0) {
+    // After every entry of the same or a lower order: creation order within an order.
+    const auto lAt = std::upper_bound(mOrderedList.begin(), mOrderedList.end(), lOrder,
+                                      [](int aOrder, const OrderedEntry& aEntry) { return aOrder < aEntry.order; });
+    mOrderedList.insert(lAt, OrderedEntry{lOrder, lSteps, &aComponent, Handle<Component>(&aComponent)});
+    return;
+  }
   if (lSteps & Component::kUpdateStep) {
     aComponent.mUpdateSlot = static_cast<uint32_t>(mUpdateList.size());
     mUpdateList.push_back(&aComponent);
@@ -293,6 +304,23 @@ void Engine::Unregister(Component& aComponent) {
     ++mDeadInLateList;
   }
   aComponent.mUpdateSlot = aComponent.mLateSlot = Component::kNoSlot;
+  if (!mOrderedList.empty())
+    std::erase_if(mOrderedList, [&](const OrderedEntry& aEntry) { return aEntry.component == &aComponent; });
+}
+
+void Engine::WalkOrdered(bool aAfter, bool aLate) {
+  if (mOrderedList.empty()) return;
+  const unsigned lStep = aLate ? Component::kLateUpdateStep : Component::kUpdateStep;
+  const std::vector<OrderedEntry> lEntries = mOrderedList;
+  for (const OrderedEntry& lEntry : lEntries) {
+    if ((lEntry.order > 0) != aAfter || !(lEntry.steps & lStep)) continue;
+    Component* lC = lEntry.handle.Get();
+    if (!lC || !lC->mStarted || !lC->mEnableCalled) continue;
+    if (aLate)
+      Guarded(*lC, "LateUpdate", [lC] { lC->LateUpdate(); });
+    else
+      Guarded(*lC, "Update", [lC] { lC->Update(); });
+  }
 }
 
 void Engine::EnableComponent(Component& aComponent) {

@@ -7,10 +7,13 @@
 //   1. Input and time are sampled (DeltaTime = unscaled frame time x TimeScale); then the UI event step
 //      (pointer events reach UI elements: a tap clicks a button, see EventSystem.h); then early hooks.
 //   2. Start of every component that is enabled on an active object and has not had its Start.
-//   3. Update, in creation order.
+//   3. Update, in execution order: components whose class gives a negative Component::ExecutionOrder
+//      first, then those of order 0 (nearly all), then the positive ones; within one order, creation
+//      order. The order is the class's, so it holds whichever object was made first (a component that
+//      must step after another that may be made later, or made again, says so with its order).
 //   4. Routine resumptions, in the order the routines started waiting.
 //   5. Animation hooks (animator clocks, animation events).
-//   6. LateUpdate, in creation order.
+//   6. LateUpdate, in the same execution order.
 //   7. End of frame: end-of-frame waits resume, then deferred destructions run (children first: disable
 //      step, then destruction step, then their routines end), then a requested scene switch happens.
 // Components created during a frame get no step of that frame; they start in the next one. Step 1 comes
@@ -221,6 +224,16 @@ class Engine {
   size_t mDeadInUpdateList = 0;
   size_t mDeadInLateList = 0;
   size_t mComponentCount = 0;
+  // The few components of a non-zero execution order, by order then creation; walked before (negative)
+  // and after (positive) the two lists above, over a copy, so a change during the walk waits.
+  struct OrderedEntry {
+    int order;
+    unsigned steps;
+    Component* component;
+    Handle<Component> handle;
+  };
+  std::vector<OrderedEntry> mOrderedList;
+  void WalkOrdered(bool aAfter, bool aLate);
   // Enabled components that have not had their Start (the enable step adds them).
   std::vector<Handle<Component>> mPendingStart;
   std::vector<Handle<Component>> mStartScratch;

@@ -26,6 +26,7 @@
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/BoosterTemplates.h"
+#include "match3/play/EliteBoosterScenes.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -247,6 +248,7 @@ Match3Base& BuildLevel() {
   BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
   TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
+  BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
   lRoot.SetActive(true);
   return lBase;
@@ -259,6 +261,7 @@ void RegisterLevelScenes() {
   RegisterBoardScenes();
   RegisterTemplates();
   TutorialScenes::RegisterTutorialTemplates();
+  RegisterEliteBoosterTemplates();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }
 

@@ -26,6 +26,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
@@ -96,6 +97,7 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
   if (lData) lData->gameStats = Match3Stats();
   LevelPlayNeighbours::Current().OnLevelBegin(aLevelName);
 
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->ResetEliteBoosters();
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->ResetValues();
   if (VomitController* lVomit = vomitController.Get()) {
     lVomit->ResetValues();
@@ -159,9 +161,13 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
     needToStartTutorial = true;
     allowInput.AddLock(stateLock);
     if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->AllowMatchDetection().AddLock(stateLock);
+    LockEliteBoosterButtons(true);
   }
   firstStagnation = true;
-  // The level's elite-booster allowances are applied here once the elite boosters exist.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) {
+    const std::vector<bool>& lAllowed = lLevel->AllowedEliteBoosters();
+    for (size_t j = 0; j < lAllowed.size(); ++j) lElite->CompletelyAllowEliteBooster(static_cast<int32_t>(j), lAllowed[j]);
+  }
   return true;
 }
 

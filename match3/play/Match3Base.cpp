@@ -27,6 +27,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
@@ -93,7 +94,7 @@ void Match3Base::Awake() {
     lVomit->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
   if (BoosterController* lBoosters = boosterController.Get())
     lBoosters->Initialize(lFacade, tileDataList, tilePools.get(), grid.get(), curveManager.get());
-  // The elite booster controller is initialized here with the facade and the grid once it exists.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->Initialize(lFacade, grid.get());
   if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->Initialize(lFacade, grid.get());
 
   if (lData) displayCoinValue = lData->coins.Value();
@@ -175,8 +176,7 @@ void Match3Base::Update() {
       StartRoutine(UnlockTutorialInput());
   }
   if (DevelopmentMode::Enabled() && Input::GetKeyDown(KeyCode::Space)) {
-    // Spawns the first elite booster once the elite booster controller exists.
-    Log::Info("Match3Base: developer key Space (elite booster 0) has no elite booster to spawn yet");
+    if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(0);
   }
   if (curveManager) curveManager->UpdateCurves();
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->Upkeep();
@@ -242,7 +242,10 @@ bool Match3Base::StandardStep() {
   DeveloperKeys(lAllowPress);
   lBoard->HandleInput(lAllowPress);
   lBoard->UpdateTiles();
-  // The elite booster controller's placing mode (state PlacingEliteBooster) is entered here.
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) {
+    if (lElite->IsPlacing()) currentState = GameState::PlacingEliteBooster;
+    if (lElite->IsPurchasingWindowOpen()) EnableCoinCanvas();
+  }
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) {
     if (swaps >= 1 && swaps <= kLowSwaps)
       lWarning->triggerEffect();
@@ -281,6 +284,7 @@ bool Match3Base::StandardStep() {
         needToStartTutorial = false;
         allowInput.RemoveLock(stateLock);
         if (lDetector) lDetector->AllowMatchDetection().RemoveLock(stateLock);
+        LockEliteBoosterButtons(false);
         // A tutorial that cannot start leaves the carried-in boosters to the level.
         if (!lTutorial->EnableTutorial()) SpawnInitialBoosters();
       } else {
@@ -309,7 +313,7 @@ void Match3Base::EnterWaitingForGameToFinish(bool aObjectivesMet) {
   sanityTimer = 0;
   currentState = GameState::WaitingForGameToFinish;
   if (aObjectivesMet && lBoard) lBoard->StopNoMatchDetection();
-  // With the objectives met the elite booster buttons are locked here with stateLock.
+  if (aObjectivesMet) LockEliteBoosterButtons(true);
 }
 
 void Match3Base::StartShuffle(bool aShowBanner) {
@@ -317,7 +321,7 @@ void Match3Base::StartShuffle(bool aShowBanner) {
   if (aShowBanner) {
     if (Canvas* lBanner = noPossibleMatchesCanvas.Get()) lBanner->SetEnabled(true);
   }
-  // The elite booster buttons are locked here with stateLock.
+  LockEliteBoosterButtons(true);
   currentState = GameState::WaitingToShuffle;
   if (Match3GameBoard* lBoard = gameBoard.Get())
     if (NoMatchDetection* lDetector = lBoard->NoMatchDetector()) lDetector->ClearResult();
@@ -330,8 +334,9 @@ bool Match3Base::PlacingEliteBoosterStep() {
       if (AudioManager* lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase)
         lAudio->cachedDatabase->ResetSequence(kMatchSequence);
   }
-  // Until the elite booster controller exists nothing places a booster: back to normal play.
-  currentState = GameState::Standard;
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  if (lElite) lElite->HandlePlacingEliteBooster();
+  if (!lElite || !lElite->IsPlacing()) currentState = GameState::Standard;
   if (PersistentGameData* lData = PersistentGameData::Instance()) lData->gameStats.matchTime += Time::DeltaTime();
   return true;
 }
@@ -349,6 +354,9 @@ void Match3Base::DecideLevel() {
       std::all_of(allObjectives.begin(), allObjectives.end(), [](const auto& aPair) { return aPair.second.IsMet(); });
   if (HintController* lHints = hintController.Get()) lHints->ReportLevelFinished();
   if (FXLast3SwapsScript* lWarning = last3SwapsCtrl.Get()) lWarning->disableEffect();
+  // A picked or riding elite booster lets go first: a broom's hold on the swap count would otherwise
+  // outlive play (the win conversion would keep making boosters, play-on would add no swaps).
+  ReleaseEliteBoostersAtLevelEnd();
   // The win conversion and outro, and the out-of-moves panel with its play-on, take these branches
   // over; until then the level is decided at once.
   currentState = lWon ? GameState::Won : GameState::Lost;
@@ -372,6 +380,10 @@ void Match3Base::DecideLevel() {
     return;
   }
   ShowResult(lWon);
+}
+
+void Match3Base::ReleaseEliteBoostersAtLevelEnd() {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->ReleaseForLevelEnd();
 }
 
 void Match3Base::StopTutorialAtWin() {
@@ -444,7 +456,7 @@ bool Match3Base::FinishShufflingStep() {
   allowInput.RemoveLock(stateLock);
   for (Canvas* lBanner : {noPossibleMatchesCanvas.Get(), shufflePendingCanvas.Get()})
     if (lBanner) lBanner->SetEnabled(false);
-  // The elite booster buttons are unlocked here.
+  LockEliteBoosterButtons(false);
   if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->AllowNoMatchDetection(true);
   currentState = GameState::Standard;
   forceShuffle = false;
@@ -493,4 +505,16 @@ void Match3Base::RefreshCoinCanvas() {
   if (!lData) return;
   displayCoinValue = lData->coins.Value();
   if (Text* lText = currentCoinsText.Get()) lText->SetText(std::to_string(displayCoinValue));
+}
+
+void Match3Base::LockEliteBoosterButtons(bool aLocked) {
+  EliteBoosterController* lElite = eliteBoosterController.Get();
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lElite || !lData) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(lData->eliteBoosters.size()); ++i) {
+    if (aLocked)
+      lElite->LockButton(i, stateLock);
+    else
+      lElite->UnlockButton(i, stateLock);
+  }
 }

@@ -7,8 +7,9 @@
 //
 // Frame step order (only while a level is loaded): the tutorial input hold, developer keys, the curve
 // manager, the booster controller, the vomit meter, the board's upkeep, hints, [skip button], the
-// current state's step, the home button, the music refill. Bracketed steps and the elite boosters
-// belong to components that come later; their places are marked in Match3Base.cpp.
+// current state's step, the home button, the music refill. Bracketed steps belong to components that
+// come later; their places are marked in Match3Base.cpp. The elite boosters step after all of it (their
+// execution order), so the broom sees the release the board handled here.
 //
 // Until the win outro and the out-of-moves branch exist, a decided level goes straight to `Won` or
 // `Lost`: the result panel says which, and its button returns to the park; a won main level runs its
@@ -38,6 +39,7 @@ class AudioDatabase;
 class BoosterController;
 class Canvas;
 class CurveManager;
+class EliteBoosterController;
 class FXLast3SwapsScript;
 class FXSmokeWall;
 class GameObject;
@@ -78,6 +80,7 @@ class Match3Base : public Component {
   Handle<Match3GameBoard> gameBoard;
   Handle<Match3PublicInterface> publicInterface;
   Handle<BoosterController> boosterController;
+  Handle<EliteBoosterController> eliteBoosterController;  // may be absent: no elite boosters
   Handle<VomitController> vomitController;
   Handle<FXSmokeWall> shuffleSmoke;
   Handle<SettingsMenuController> settingsController;  // may be absent: the home button stays enabled
@@ -144,6 +147,10 @@ class Match3Base : public Component {
   void FinishIntro();
   void OpenEndGamePanel();
   void ContinueGame();
+  // The level is decided (won or lost): a picked elite booster is dropped and a broom still picked or
+  // riding lets go of `ignoreSwapCount`, so the win conversion can count the swaps left and play-on
+  // can add its swaps. Called once, where the state becomes Won or Lost, before either begins.
+  void ReleaseEliteBoostersAtLevelEnd();
   void FinishShuffling();
   bool BoardIsShuffling() const {
     return currentState == GameState::WaitingToShuffle || currentState == GameState::FinishShuffling;
@@ -189,6 +196,7 @@ class Match3Base : public Component {
   void DecideLevel();
   void StartShuffle(bool aShowBanner);
   void DeveloperKeys(bool& aAllowPress);
+  void LockEliteBoosterButtons(bool aLocked);
   void RefillMusic();
   void HideObjectiveIcons();
   std::string GoalIcon(int32_t aId) const;

@@ -1,10 +1,12 @@
 #include "match3/play/Match3PublicInterface.h"
 
 #include "app/localization/MenuTranslator.h"
+#include "app/playerdata/PersistentGameData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/NoMatchDetection.h"
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3Base.h"
 
 MenuTranslator* Match3PublicInterface::MiscTranslations() const { return miscTranslations.Get(); }
@@ -214,4 +216,47 @@ void Match3PublicInterface::AddBoosterLerper(const Vector3& aStartPos, int32_t a
 void Match3PublicInterface::AddRainbowLerper(const Vector3& aStartPos, const Vector3& aEndPos,
                                              Match3RainbowTile* aRainbowTile) {
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddRainbowLerper(aStartPos, aEndPos, aRainbowTile);
+}
+
+void Match3PublicInterface::SpawnEliteBooster(int32_t aIndex) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(aIndex);
+}
+
+void Match3PublicInterface::SpawnEliteBoosterNoPlacement(int32_t aIndex) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBoosterNoPlacement(aIndex);
+}
+
+void Match3PublicInterface::AddEliteBoosterCount(int32_t aIndex, int32_t aAmount) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->AddCount(aIndex, aAmount);
+}
+
+void Match3PublicInterface::EnableEliteBoosterButtonHighlight(int32_t aIndex, bool aValue) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->EnabeHighlight(aIndex, aValue);
+}
+
+void Match3PublicInterface::LockEliteBoosterButton(int32_t aIndex, int32_t aLock) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->LockButton(aIndex, aLock);
+}
+
+void Match3PublicInterface::UnlockEliteBoosterButton(int32_t aIndex, int32_t aLock) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->UnlockButton(aIndex, aLock);
+}
+
+void Match3PublicInterface::LockEliteBoosterButtons(int32_t aLock) {
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  for (size_t i = 0; i < lData->eliteBoosters.size(); ++i) LockEliteBoosterButton(static_cast<int32_t>(i), aLock);
+}
+
+void Match3PublicInterface::UnlockEliteBoosterButtons(int32_t aLock) {
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  for (size_t i = 0; i < lData->eliteBoosters.size(); ++i) UnlockEliteBoosterButton(static_cast<int32_t>(i), aLock);
+}
+
+void Match3PublicInterface::EnableFreeEliteBooster(int32_t aIndex) {
+  if (EliteBoosterController* lElite = eliteBoosterController.Get()) {
+    lElite->enableFreeTutorialBooster(aIndex);
+    lElite->Refresh();
+  }
 }

@@ -22,6 +22,7 @@
 
 class AdjacentPopData;
 class BoosterController;
+class EliteBoosterController;
 class Match3Base;
 class Match3GameBoard;
 class Match3Grid;
@@ -45,6 +46,7 @@ class Match3PublicInterface : public Component {
   Handle<BoosterController> boosterController;  // boosters placed on the board
   Handle<VomitController> vomitController;      // the vomit meter
   Handle<MenuTranslator> miscTranslations;      // the level scene's miscellaneous texts
+  Handle<EliteBoosterController> eliteBoosterController;  // the elite booster bar
 
   // --- Level controller. ---
   int32_t TotalSwaps() const;      // the level's swaps as authored
@@ -113,6 +115,20 @@ class Match3PublicInterface : public Component {
 
   // --- Vomit meter. ---
   virtual void AddVomitPoints();
+
+  // --- Elite booster controller. ---
+  void SpawnEliteBooster(int32_t aIndex);             // pick, then place with a tap on a tile
+  void SpawnEliteBoosterNoPlacement(int32_t aIndex);  // pick; it acts on its own (the broom)
+  void AddEliteBoosterCount(int32_t aIndex, int32_t aAmount);
+  void EnableEliteBoosterButtonHighlight(int32_t aIndex, bool aValue);
+  // Each holder (the level, the tutorial, a choosing rainbow) keeps button aIndex off with its own lock.
+  void LockEliteBoosterButton(int32_t aIndex, int32_t aLock);
+  void UnlockEliteBoosterButton(int32_t aIndex, int32_t aLock);
+  // Every elite booster button of the player's stocks at once.
+  void LockEliteBoosterButtons(int32_t aLock);
+  void UnlockEliteBoosterButtons(int32_t aLock);
+  // One free use of elite booster aIndex (the tutorial's gift); the buttons show it at once.
+  void EnableFreeEliteBooster(int32_t aIndex);
 
   static constexpr float kBoardFadeSeconds = 1.0f / 3.0f;
 

@@ -61,7 +61,7 @@ bool Match3RainbowTile::OnClick(Match3Grid& aGrid, Match3PublicInterface& aMatch
   currentState = State::Transitioning;
   aMatch3.AllowInput().AddLock(myLock);
   holdsInputLock = true;
-  // The elite booster buttons are locked here with myLock once the elite boosters exist.
+  aMatch3.LockEliteBoosterButtons(myLock);
   ShowPiece(centerMask, true);
   hasClickedDown = false;
   aMatch3.DarkenBoard();
@@ -219,8 +219,10 @@ Routine Match3RainbowTile::TransitionOut(float aTimer) {
 void Match3RainbowTile::ReleaseInputLock() {
   if (!holdsInputLock) return;
   holdsInputLock = false;
-  if (Match3PublicInterface* lMatch3 = match3.Get()) lMatch3->AllowInput().RemoveLock(myLock);
-  // The elite booster buttons are unlocked here with myLock once the elite boosters exist.
+  if (Match3PublicInterface* lMatch3 = match3.Get()) {
+    lMatch3->AllowInput().RemoveLock(myLock);
+    lMatch3->UnlockEliteBoosterButtons(myLock);
+  }
 }
 
 void Match3RainbowTile::Cleanup() {

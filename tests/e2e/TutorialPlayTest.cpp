@@ -2,12 +2,32 @@
 // its speaker and continue button, the highlighted tile and the demonstrating cursor on the board, the
 // asked-for match, control handed back, and the bonus-coins tutorial after the win.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/VirtualCurrency.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/board/TileDataList.h"
+#include "match3/board/TileType.h"
+#include "match3/play/Match3Base.h"
+#include "match3/play/tutorial/TutorialController.h"
+#include "match3/play/tutorial/VirtualInputController.h"
+#include "player/SceneRegistry.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+#include "support/TestWorld.h"
 
 namespace {
 constexpr const char* kToTheLevel =
@@ -88,5 +108,138 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   EXPECT_TRUE(Has(lShows[6].ui, "Every swap you don't use turns into a booster")) << lShows[6].ui;
   EXPECT_TRUE(Has(lShows[7].ui, "[LevelResult]\n  Level complete!\n  <Back to the park> ResultContinue\n")) << lShows[7].ui;
   EXPECT_FALSE(Has(lShows[7].ui, "Every swap you don't use"));
+}
+
+// The same first level in one engine, where the test can look inside: the new player chose a
+// jackhammer and a balloon to carry in before the level. The tutorial's board is the one it teaches
+// on, so the carried-in boosters wait until it hands control back; only then are they on the board and
+// taken from the stock.
+class TutorialRoad : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterPlayerScenes();
+    StoredSettings::SetInt("Consent", 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    Step(3);
+  }
+  std::string Ui() const {
+    std::string lOut;
+    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+    return lOut;
+  }
+  void Press(const std::string& aName) {
+    std::string lError;
+    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
+    Step(1);
+  }
+  Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
+  Vector2 ScreenOf(Vector2Int aCell) const {
+    const Vector3 lScreen =
+        Camera::Main()->WorldToScreenPoint(Level()->Grid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
+    return {lScreen.x, lScreen.y};
+  }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) {
+    const Vector2 lFrom = ScreenOf(aFrom);
+    const Vector2 lTo = ScreenOf(aTo);
+    World().Input().PointerDown(lFrom);
+    Step();
+    for (int i = 1; i <= 12; ++i) {
+      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
+      Step();
+    }
+    World().Input().PointerUp(lTo);
+    Step();
+  }
+  // Booster tiles of one kind on the board.
+  int BoostersOnBoard(int32_t aId) const {
+    std::vector<Match3Tile*> lTiles;
+    Level()->Grid()->GetAllTilesOnGrid(lTiles);
+    return static_cast<int>(std::count_if(lTiles.begin(), lTiles.end(), [&](Match3Tile* aTile) {
+      return aTile->MyTileType() == TileType::Booster && aTile->Id() == aId;
+    }));
+  }
+  int Stock(size_t aIndex) const { return PersistentGameData::Instance()->boosters[aIndex]->Value(); }
+  TerminalView mView;
+};
+
+TEST_F(TutorialRoad, CarriedInBoostersArePlacedAndChargedOnlyWhenTheTutorialHandsControlBack) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  ASSERT_EQ(lData->currentLevelNumber, 0) << "a new save";
+  const int lJackhammers = Stock(0);
+  const int lBalloons = Stock(1);
+  ASSERT_GT(lJackhammers, 0);
+  ASSERT_GT(lBalloons, 0);
+  lData->selectedBoosters[0] = true;  // chosen before the level, as the puzzle set-up does
+  lData->selectedBoosters[1] = true;
+  Press("PlayLevel");
+  ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
+  ASSERT_EQ(Level()->LevelName(), "Campaign_01");
+  const auto& lKinds = Level()->Tiles()->boosterTileData;
+  const int32_t lJackhammer = lKinds[0]->id;
+  const int32_t lBalloon = lKinds[1]->id;
+  Step(5);
+  Press("IntroPlay");
+  TutorialController* lTutorial = Level()->tutorialController.Get();
+  ASSERT_NE(lTutorial, nullptr);
+  ASSERT_TRUE(StepUntil(900, [&] { return lTutorial->IsActive() && Ui().find("TutorialContinue") != std::string::npos; }));
+
+  // The tutorial's dialogue, on a board with no carried-in booster yet.
+  EXPECT_NE(Ui().find("[TutorialNewBAlt]\n  Sam\n  Welcome to Joyridge!"), std::string::npos) << Ui();
+  EXPECT_EQ(BoostersOnBoard(lJackhammer) + BoostersOnBoard(lBalloon), 0);
+  EXPECT_EQ(Stock(0), lJackhammers);
+
+  // The demonstration: the cursor's press and release cells are where the player is to drag.
+  Press("TutorialContinue");
+  VirtualInputController* lCursor = lTutorial->virtualCtrl.Get();
+  ASSERT_NE(lCursor, nullptr);
+  ASSERT_TRUE(StepUntil(120, [&] { return lCursor->isVirtualInputActive; }));
+  auto lCell = [&] {
+    return Vector2Int(static_cast<int>(std::lround(lCursor->animatedCursorGridPosition.x)),
+                      static_cast<int>(std::lround(lCursor->animatedCursorGridPosition.y)));
+  };
+  std::optional<Vector2Int> lPressed, lReleased;
+  ASSERT_TRUE(StepUntil(600, [&] {
+    if (lCursor->GetVirtualButtonDown() && !lPressed) lPressed = lCell();
+    if (lCursor->GetVirtualButtonUp() && lPressed && !lReleased) lReleased = lCell();
+    return lReleased.has_value();
+  }));
+  EXPECT_EQ(*lPressed, Vector2Int(0, 4));
+  EXPECT_EQ(*lReleased, Vector2Int(0, 3));
+  Step(30);
+
+  // The asked match: no continue button until the player makes it.
+  Press("TutorialContinue");
+  ASSERT_TRUE(StepUntil(300, [&] {
+    return lTutorial->getAdvanceType() == TutorialAdvanceTypeEnum::MakeMatch && !lCursor->isVirtualInputActive;
+  }));
+  EXPECT_EQ(Ui().find("TutorialContinue"), std::string::npos) << Ui();
+  const int32_t lSwaps = Level()->Swaps();
+  Drag(*lPressed, *lReleased);
+  ASSERT_TRUE(StepUntil(600, [&] { return Ui().find("Well done!") != std::string::npos; })) << Ui();
+  EXPECT_EQ(Level()->Swaps(), lSwaps - 1);
+  EXPECT_TRUE(lTutorial->IsActive());
+  // The match's cascade may earn a booster of its own; none is carried in yet.
+  ASSERT_TRUE(StepUntil(300, [&] { return Level()->gameBoard.Get()->BoardIsStagnant(); }));
+  const int lEarnedJackhammers = BoostersOnBoard(lJackhammer);
+  const int lEarnedBalloons = BoostersOnBoard(lBalloon);
+  EXPECT_EQ(Stock(0), lJackhammers);
+  EXPECT_EQ(Stock(1), lBalloons);
+  EXPECT_TRUE(lData->selectedBoosters[0]) << "not before control is back";
+
+  // Control back: the dialogue gone, the two carried-in boosters on the board and taken from the stock.
+  ASSERT_TRUE(StepUntil(300, [&] { return Ui().find("TutorialContinue") != std::string::npos; })) << Ui();
+  Press("TutorialContinue");
+  ASSERT_TRUE(StepUntil(300, [&] { return !lTutorial->IsActive(); }));
+  Step(30);
+  EXPECT_EQ(Ui().find("[TutorialNewBAlt]"), std::string::npos) << Ui();
+  EXPECT_FALSE(Level()->allowInput.IsLocked());
+  EXPECT_EQ(BoostersOnBoard(lJackhammer), lEarnedJackhammers + 1);
+  EXPECT_EQ(BoostersOnBoard(lBalloon), lEarnedBalloons + 1);
+  EXPECT_EQ(Stock(0), lJackhammers - 1);
+  EXPECT_EQ(Stock(1), lBalloons - 1);
+  EXPECT_FALSE(lData->selectedBoosters[0]);
+  EXPECT_FALSE(lData->selectedBoosters[1]);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/Utilities.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
 #include "match3/play/tutorial/TutorialData.h"
@@ -249,9 +250,14 @@ void Tov_TutorialResetEliteBoosterButtons::DoEnable(ReelkitSequence&) {
 }
 
 void Tov_TutorialFreeBooster::DoEnable(ReelkitSequence&) {
-  // A free elite booster needs the scene's elite booster controller; a level without one has none
-  // to give.
-  Log::Info("Tov_TutorialFreeBooster: no elite booster controller in this level");
+  // A level without elite boosters has none to give.
+  EliteBoosterController* lElite = GameObject::FindObjectOfType<EliteBoosterController>();
+  if (!lElite) {
+    Log::Info("Tov_TutorialFreeBooster: no elite booster controller in this level");
+    return;
+  }
+  lElite->enableFreeTutorialBooster(boosterIndex);
+  lElite->Refresh();
 }
 
 void Tov_TutorialForceSpawnBooster::ReadFields(ReelkitFieldReader& aReader) {

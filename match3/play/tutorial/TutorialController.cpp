@@ -508,11 +508,15 @@ void TutorialController::tutorialFadeOut() {
 }
 
 void TutorialController::SetEliteButtons(bool aLock0, bool aLock1, bool aLock2) {
-  // The elite-booster buttons' lock sets belong to the elite booster controller; until the level
-  // scene has one there is nothing to lock.
-  (void)aLock0;
-  (void)aLock1;
-  (void)aLock2;
+  Match3PublicInterface* lFacade = Facade();
+  if (!lFacade) return;
+  const bool lLocks[kEliteBoosterKinds] = {aLock0, aLock1, aLock2};
+  for (int32_t i = 0; i < kEliteBoosterKinds; ++i) {
+    if (lLocks[i])
+      lFacade->LockEliteBoosterButton(i, myLock);
+    else
+      lFacade->UnlockEliteBoosterButton(i, myLock);
+  }
 }
 
 void TutorialController::SoloEliteBoosterButton(int32_t aIndex) {

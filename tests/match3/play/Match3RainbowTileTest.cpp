@@ -8,6 +8,7 @@
 #include "BoosterFixture.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "match3/board/Brambles.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3PotOfGoldTile.h"
 #include "match3/play/Match3RainbowTile.h"
 
@@ -167,6 +168,27 @@ TEST_F(Match3RainbowTileTest, TheRainbowsOwnLockGoesButATutorialsLockStays) {
   EXPECT_TRUE(base->allowInput.IsLocked());
   base->allowInput.RemoveLock(lTutorial);
   EXPECT_FALSE(base->allowInput.IsLocked());
+}
+
+// While the rainbow waits for its choice the elite booster buttons are off too; a cancel frees them,
+// but not from a lock another holder keeps.
+TEST_F(Match3RainbowTileTest, AChoosingRainbowHoldsTheEliteBoosterButtonsUntilItIsDone) {
+  Play(NineByNine());
+  EliteBoosterController* lElite = base->eliteBoosterController.Get();
+  ASSERT_NE(lElite, nullptr);
+  Place<Match3RainbowTile>(kRainbow, {4, 4});
+  Settle();
+  const int32_t lOther = MultiLock::GetUniqueLock();
+  facade->LockEliteBoosterButton(1, lOther);
+  EXPECT_FALSE(lElite->IsButtonLocked(0));
+  Choose({4, 4}, {0, 8});
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(lElite->IsButtonLocked(i)) << i;
+  StepSeconds(0.4);
+  EXPECT_FALSE(lElite->IsButtonLocked(0));
+  EXPECT_TRUE(lElite->IsButtonLocked(1));
+  EXPECT_FALSE(lElite->IsButtonLocked(2));
+  facade->UnlockEliteBoosterButton(1, lOther);
+  EXPECT_FALSE(lElite->IsButtonLocked(1));
 }
 
 TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitOncePerPop) {

@@ -15,6 +15,11 @@
 #include "match3/play/tutorial/TutorialData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/VirtualCurrency.h"
+#include "engine/UIGraphic.h"
+#include "match3/play/EliteBoosterController.h"
+#include "match3/play/Match3EliteBooster.h"
 #include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
@@ -124,6 +129,26 @@ INSTANTIATE_TEST_SUITE_P(Ranges, UnlockRange,
                                            RangeCase{"DownAColumn", {1, 1}, {1, 4}, 4, false},
                                            RangeCase{"Diagonal", {2, 3}, {4, 5}, 0, true}),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+// The tutorial's gift: one free use of an elite booster, shown on its button at once; using it keeps
+// the stock.
+TEST_F(TutorialActionsTest, AFreeEliteBoosterIsShownAndItsUseKeepsTheStock) {
+  EliteBoosterController* lElite = base->eliteBoosterController.Get();
+  ASSERT_NE(lElite, nullptr);
+  VirtualCurrency& lStock = *PersistentGameData::Instance()->eliteBoosters[1];
+  lStock.SetValue(0);
+  Tov_TutorialFreeBooster lGift;
+  lGift.boosterIndex = 1;
+  lGift.DoEnable(Holder());
+  EXPECT_TRUE(lElite->isFreeTutorialBoosterEnabled[1]);
+  EXPECT_FALSE(lElite->isFreeTutorialBoosterEnabled[0]);
+  const Image* lBadge = lElite->eliteBoosterData[1].plusIconImage.Get();
+  ASSERT_NE(lBadge, nullptr);
+  EXPECT_EQ(lBadge->GetSprite(), lElite->freeBoosterSprite);
+  facade->SpawnEliteBooster(1);
+  EXPECT_NE(lElite->currentEliteBooster.Get(), nullptr) << "a free use needs no stock";
+  EXPECT_EQ(lStock.Value(), 0);
+}
 
 TEST_F(TutorialActionsTest, InitializeDialogueKeepsTheObjectsFoundFirst) {
   Tov_TutorialInitializeDialogue lInit;

@@ -12,6 +12,7 @@
 #include "framework/reelkit/ReelkitSequence.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/tutorial/TutorialData.h"
 
 namespace {
@@ -202,6 +203,43 @@ TEST_F(TutorialLevel, SettingTheAdvanceTypeClearsTheStepsHighlightsAndArrows) {
   tutorial->highlightTile({9, 9});
   EXPECT_TRUE(Log().Contains("null tile"));
   EXPECT_EQ(tutorial->HighlightCount(), 0u);
+}
+
+// The elite booster buttons: the level holds them from the load to the first rest, the tutorial from
+// its start until it hands control back; a solo step frees one of them.
+TEST_F(TutorialLevel, TheTutorialHoldsTheEliteBoosterButtonsAndASoloStepFreesOne) {
+  EliteBoosterController* lElite = base->eliteBoosterController.Get();
+  ASSERT_NE(lElite, nullptr);
+  auto lLocks = [&] {
+    std::string lOut;
+    for (int32_t i = 0; i < 3; ++i) lOut += lElite->IsButtonLocked(i) ? 'L' : '-';
+    return lOut;
+  };
+  auto lHeldByTutorial = [&](int32_t aIndex) {
+    const auto& lHeld = lElite->eliteBoosterData[static_cast<size_t>(aIndex)].multiLock.Locks();
+    return std::find(lHeld.begin(), lHeld.end(), tutorial->MyLock()) != lHeld.end();
+  };
+  EXPECT_EQ(lLocks(), "LLL") << "the level holds them while the tutorial waits to start";
+  EXPECT_FALSE(lHeldByTutorial(0));
+  ASSERT_TRUE(StartPlay());
+  ASSERT_TRUE(tutorial->IsActive());
+  EXPECT_EQ(lLocks(), "LLL");
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(lHeldByTutorial(i)) << i;
+  tutorial->SoloEliteBoosterButton(1);
+  EXPECT_EQ(lLocks(), "L-L");
+  tutorial->SoloEliteBoosterButton(2);
+  EXPECT_EQ(lLocks(), "LL-");
+  tutorial->enableInput();  // the last page hands control back
+  EXPECT_EQ(lLocks(), "---");
+}
+
+TEST_F(TutorialLevel, ALevelWithoutATutorialFreesTheEliteBoosterButtonsAtTheFirstRest) {
+  LoadJson(kFixedLevel, "Level_Test");
+  EliteBoosterController* lElite = base->eliteBoosterController.Get();
+  ASSERT_NE(lElite, nullptr);
+  EXPECT_FALSE(lElite->IsButtonLocked(0));
+  ASSERT_TRUE(StartPlay());
+  for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(lElite->IsButtonLocked(i)) << i;
 }
 
 TEST_F(TutorialLevel, ABadEliteBoosterIndexIsReported) {

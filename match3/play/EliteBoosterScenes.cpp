@@ -1,0 +1,139 @@
+#include "match3/play/EliteBoosterScenes.h"
+
+#include <array>
+
+#include "app/localization/MenuTranslator.h"
+#include "app/menus/SceneMenuTable.h"
+#include "app/screens/detail/MenuBuilder.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/UIGraphic.h"
+#include "liveops/PurchaseBoosterController.h"
+#include "match3/play/EliteBoosterController.h"
+#include "match3/play/LaunchedFreefall.h"
+#include "match3/play/Match3Base.h"
+#include "match3/play/Match3PublicInterface.h"
+#include "match3/play/SamsBroom.h"
+#include "match3/play/ScreechinEagle.h"
+
+namespace {
+constexpr const char* kTextFile = "EliteBoosters.xml";
+constexpr const char* kEagleTemplate = "Match3/EliteBooster/Eagle";
+constexpr const char* kFreefallTemplate = "Match3/EliteBooster/Freefall";
+constexpr const char* kBroomTemplate = "Match3/EliteBooster/Broom";
+constexpr const char* kBroomShuffleTemplate = "Match3/EliteBooster/BroomShuffle";
+constexpr const char* kPurchaseTemplate = "Menus/BoosterPurchase";
+constexpr int kBoosterOrder = 60;  // over the tiles and the markers
+constexpr int kBarOrder = 1;       // with the play screen's counters
+constexpr int kPopupOrder = 20;    // popups over everything of the level
+constexpr float kEagleSpeed = 9.0f;           // world units per second: about a second across the screen
+constexpr float kFreefallRideSeconds = 1.2f;  // the launch, with the tile on board, before the pop
+
+struct BarButton {
+  const char* name;      // the button's object name, pressed from the terminal
+  const char* textId;    // its label
+  const char* templatePath;
+  bool placed;           // picked with placement (a tap on a tile) or on its own
+};
+constexpr std::array<BarButton, EliteBoosterController::kEliteBoosterCount> kButtons{{
+    {"EliteEagle", "ELITE_EAGLE_NAME", kEagleTemplate, true},
+    {"EliteFreefall", "ELITE_FREEFALL_NAME", kFreefallTemplate, true},
+    {"EliteBroom", "ELITE_BROOM_NAME", kBroomTemplate, false},
+}};
+
+SpriteRenderer& Picture(GameObject& aRoot, const char* aSprite) {
+  auto& lRenderer = aRoot.AddComponent<SpriteRenderer>(aSprite);
+  lRenderer.SetSortingOrder(kBoosterOrder);
+  return lRenderer;
+}
+
+void BuildPurchasePopup(GameObject& aRoot) {
+  MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, kTextFile, kPopupOrder);
+  MenuBuilder::ExtraTexts(lTranslator, {"ELITE_EAGLE_NAME", "ELITE_FREEFALL_NAME", "ELITE_BROOM_NAME"});
+  auto& lPopup = aRoot.AddComponent<PurchaseBoosterController>();
+  Transform& lRoot = aRoot.GetTransform();
+  MenuBuilder::Label("Title", lRoot, {0, 400}, &lTranslator, "BOOSTER_PURCHASE_TITLE");
+  lPopup.boosterNameText = &MenuBuilder::Label("Booster", lRoot, {0, 250}, nullptr, "");
+  MenuBuilder::Label("StoreClosed", lRoot, {0, 100}, &lTranslator, "BOOSTER_PURCHASE_STORE_CLOSED");
+  Handle<PurchaseBoosterController> lHandle(&lPopup);
+  MenuBuilder::LabelledButton("BoosterPurchaseClose", lRoot, {0, -200}, &lTranslator, "BOOSTER_PURCHASE_CLOSE", [lHandle] {
+    if (PurchaseBoosterController* lLive = lHandle.Get()) lLive->Close();
+  });
+}
+}  // namespace
+
+void RegisterEliteBoosterTemplates() {
+  static bool sRegistered = false;
+  if (sRegistered) return;
+  sRegistered = true;
+  Resources::RegisterTemplate(kEagleTemplate, [](GameObject& aRoot) {
+    auto& lEagle = aRoot.AddComponent<ScreechinEagle>();
+    lEagle.speed = kEagleSpeed;
+    lEagle.mainBounds = &Picture(aRoot, "EliteEagle");
+    lEagle.animator = &aRoot.AddComponent<Animator>();
+  });
+  Resources::RegisterTemplate(kFreefallTemplate, [](GameObject& aRoot) {
+    auto& lFreefall = aRoot.AddComponent<LaunchedFreefall>();
+    Picture(aRoot, "EliteFreefall");
+    lFreefall.tileAnchor = &GameObject::Create("TileAnchor", &aRoot.GetTransform()).GetTransform();
+    lFreefall.timeTillDestroy = kFreefallRideSeconds;
+    lFreefall.animator = &aRoot.AddComponent<Animator>();
+  });
+  Resources::RegisterTemplate(kBroomTemplate, [](GameObject& aRoot) {
+    aRoot.AddComponent<SamsBroom>();
+    Picture(aRoot, "EliteBroom");
+  });
+  Resources::RegisterTemplate(kBroomShuffleTemplate, [](GameObject& aRoot) {
+    aRoot.AddComponent<SamsBroomShuffle>();
+    Picture(aRoot, "EliteBroom");
+  });
+  Resources::RegisterTemplate(kPurchaseTemplate, BuildPurchasePopup);
+  SceneMenuTable::Add("Match3", EliteBoosterController::kPurchaseMenu, kPurchaseTemplate);
+}
+
+void BuildEliteBoosterBar(GameObject& aLevelObject, Match3Base& aBase, Match3PublicInterface& aFacade, Transform& aUiParent) {
+  RegisterEliteBoosterTemplates();
+  GameObject& lBar = MenuBuilder::Element("EliteBoosterBar", aUiParent, {0, -820}, {1080, 200});
+  lBar.AddComponent<Canvas>().SetSortingOrder(kBarOrder);
+  auto& lTranslator = lBar.AddComponent<MenuTranslator>();
+  lTranslator.fileName = kTextFile;
+  auto& lController = aLevelObject.AddComponent<EliteBoosterController>();
+  Handle<Match3PublicInterface> lFacade(&aFacade);
+  for (size_t i = 0; i < kButtons.size(); ++i) {
+    const BarButton& lSpec = kButtons[i];
+    const float lX = (static_cast<float>(i) - 1.0f) * 320.0f;
+    const int32_t lIndex = static_cast<int32_t>(i);
+    const bool lPlaced = lSpec.placed;
+    Button& lButton = MenuBuilder::LabelledButton(lSpec.name, lBar.GetTransform(), {lX, 0}, &lTranslator, lSpec.textId,
+                                                  [lFacade, lIndex, lPlaced] {
+                                                    Match3PublicInterface* lLive = lFacade.Get();
+                                                    if (!lLive) return;
+                                                    if (lPlaced)
+                                                      lLive->SpawnEliteBooster(lIndex);
+                                                    else
+                                                      lLive->SpawnEliteBoosterNoPlacement(lIndex);
+                                                  });
+    EliteBoosterController::EliteBoosterData lData;
+    lData.eliteBoosterTemplate = Resources::LoadTemplate(lSpec.templatePath);
+    lData.button = &lButton;
+    // The count and the "picked" line belong to the button, so the terminal reads them on its line and
+    // a level that hides the button hides them too.
+    Transform& lOnButton = lButton.GetTransform();
+    lData.countText = &MenuBuilder::Label("Count", lOnButton, {0, -60}, nullptr, "");
+    GameObject& lBadge = MenuBuilder::Element("Badge", lOnButton, {100, 80}, {60, 60});
+    lData.plusIconImage = &lBadge.AddComponent<Image>();
+    GameObject& lPicked = MenuBuilder::Label("Picked", lOnButton, {0, -100}, &lTranslator,
+                                             lPlaced ? "ELITE_PICKED_TAP_A_TILE" : "ELITE_PICKED_DRAG").GetGameObject();
+    lPicked.SetActive(false);
+    lData.highlights.emplace_back(&lPicked);
+    lButton.GetGameObject().SetActive(false);  // shown by the levels that allow it
+    lController.eliteBoosterData.push_back(std::move(lData));
+  }
+  aBase.eliteBoosterController = &lController;
+  aFacade.eliteBoosterController = &lController;
+}
