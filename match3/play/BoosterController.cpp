@@ -63,6 +63,9 @@ void BoosterController::ResetValues() {
   boosterSpawn = BoosterSpawn::Lerper;
   spawningRainbowTile = 0;
   spawningBoosterLerper = 0;
+  swapsToBoostersTimer = 0;
+  swapsToBoostersCount = 0;
+  popTimer = 0;
 }
 
 void BoosterController::SetFill(float aFill) {

@@ -90,8 +90,24 @@ class BoosterController : public Component {
   // The rainbow tile kind: the last booster tile of the catalogue; 0 without one.
   int32_t RainbowId() const;
 
+  // The win's pay-out (WinConversion.cpp). Scene data: where swap lerpers start and their pacing.
+  Handle<Transform> swapsMarker;        // on the swap counter; empty starts them at the board's origin
+  float swapsToBoostersInterval = 0.2f;  // seconds between two converted swaps
+  static constexpr float kSwapLerperWait = 0.25f;  // seconds a swap lerper shows before it picks its tile
+  static constexpr float kSwapLerperSpeed = 30.0f;  // world units per second of a swap lerper
+  static constexpr float kPopInterval = 0.5f;       // seconds between two popped boosters
+  // One conversion step, every frame of the win's first state: a swap at a time (one interval apart)
+  // flies to a free plain tile and becomes a booster; true once the swaps are 0 and every lerper landed.
+  bool ConvertSwapsToBoosters(int32_t aCurrentSwaps);
+  // One popping step: a resting booster without an active modifier pops every half second (a rainbow
+  // with a random colour and a coin); true while such boosters remain or the pause runs.
+  bool HandlePoppingBoosters();
+  int32_t SwapLerpersInFlight() const { return swapsToBoostersCount; }
+  Pool<SortingLayerWrangler>* SwapLerperPool() const { return swapsToBoostersPool.get(); }
+
  private:
   Routine SpawnAndPositionRainbowTile();
+  Routine SpawnAndPositionSwapBoosterTile(int32_t aBoosterTileIndex);
   Routine RainbowTileScaleLerp(Handle<Match3Tile> aRainbowTile, float aTotalTime);
   // aNew takes aOld's cell, track place and list index; aOld goes back to its pool when aReturnOld.
   bool PlaceTile(Match3Tile& aOld, Match3Tile& aNew, bool aReturnOld);
@@ -112,4 +128,7 @@ class BoosterController : public Component {
   std::vector<Match3Tile*> allTilesOnGridTempList;
   int32_t spawningRainbowTile = 0;
   int32_t spawningBoosterLerper = 0;
+  float swapsToBoostersTimer = 0;
+  int32_t swapsToBoostersCount = 0;
+  float popTimer = 0;
 };

@@ -22,6 +22,28 @@ class LevelPlayNeighbours {
   // LiveEventManager's special events hold "special_coin_event".
   virtual bool IsSpecialCoinEventActive() { return false; }
 
+  // The end of a level. LiveEventManager's level-win event (first frame of the pay-out), its
+  // level-finished event (the pay-out is over) and its level-lose event (a give-up or a quit).
+  virtual void OnLevelWin() {}
+  virtual void OnLevelFinished() {}
+  virtual void OnLevelLose() {}
+  // LiveEventManager.GetEventMultiplier: 1 without the event.
+  virtual float GetEventMultiplier(const std::string& aEventId) {
+    (void)aEventId;
+    return 1;
+  }
+  // One of the active special events pays a reward tier above 0 (a win streak): a give-up is first
+  // answered with the keep-trying prompt.
+  virtual bool HasSpecialEventRewardTier() { return false; }
+  // LiveEventManager's keep-trying event: the event shows its message in the panel in front.
+  virtual void OnKeepTrying() {}
+  // IAPController: a failed level counts towards offers; a won level may bring one.
+  virtual void IncrementLevelFail() {}
+  virtual void CheckForOffers() {}
+  // The player's first special offer is activated and not yet shown: opens "SpecialOffer" and
+  // answers true; the give-up then leads on through that menu.
+  virtual bool ShowPendingSpecialOffer() { return false; }
+
   // The neighbours in use (the offline default unless replaced); never null.
   static LevelPlayNeighbours& Current();
   // Replaces them; none restores the default.

@@ -30,9 +30,11 @@
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
+#include "match3/play/LevelEndPanels.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/ParkLevelMenus.h"
 #include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
@@ -210,14 +212,6 @@ void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& a
                               Call(aFacade, &Match3PublicInterface::FinishIntro));
   aBase.objectiveCanvas = &PanelPair(lIntro);
 
-  MenuTranslator* lResultText = nullptr;
-  GameObject& lResult = LevelCanvas("LevelResult", aParent, kPanelOrder, lResultText);
-  aBase.resultWonLine = &MenuBuilder::Label("Won", lResult.GetTransform(), {0, 200}, lResultText, "MATCH3_RESULT_WON").GetGameObject();
-  aBase.resultLostLine = &MenuBuilder::Label("Lost", lResult.GetTransform(), {0, 200}, lResultText, "MATCH3_RESULT_LOST").GetGameObject();
-  MenuBuilder::LabelledButton("ResultContinue", lResult.GetTransform(), {0, -150}, lResultText, "MATCH3_CONTINUE",
-                              Call(aBase, &Match3Base::ReturnToPark));
-  aBase.resultCanvas = &PanelPair(lResult);
-
   MenuTranslator* lEndText = nullptr;
   GameObject& lEnd = LevelCanvas("EndGame", aParent, kPanelOrder, lEndText);
   MenuBuilder::Label("Title", lEnd.GetTransform(), {0, 350}, lEndText, "MATCH3_END_GAME");
@@ -228,8 +222,9 @@ void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& a
   }
   MenuBuilder::LabelledButton("EndGameContinue", lEnd.GetTransform(), {0, -200}, lEndText, "MATCH3_KEEP_PLAYING",
                               Call(aBase, &Match3Base::ContinueGame));
+  // Leaving is giving up: it costs the life of the attempt and leads to the retry panel.
   MenuBuilder::LabelledButton("EndGameQuit", lEnd.GetTransform(), {0, -350}, lEndText, "MATCH3_LEAVE",
-                              Call(aBase, &Match3Base::ReturnToPark));
+                              Call(aBase, &Match3Base::AskKeepTrying));
   aBase.endGameCanvas = &PanelPair(lEnd);
 }
 }  // namespace
@@ -247,6 +242,7 @@ Match3Base& BuildLevel() {
   BuildBoard(lLevelObject, lBase, lFacade, lUi.GetTransform(), lPlayScreen.GetTransform());
   BuildEffects(lRoot.GetTransform(), lPlayScreen.GetTransform(), lBase);
   BuildPanels(lUi.GetTransform(), lBase, lFacade);
+  LevelEndPanels::Build(lUi.GetTransform(), lPlayScreen.GetTransform(), lBase, lFacade, *lBase.boosterController.Get());
   TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
   BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
   // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
@@ -261,6 +257,7 @@ void RegisterLevelScenes() {
   RegisterBoardScenes();
   RegisterTemplates();
   TutorialScenes::RegisterTutorialTemplates();
+  ParkLevelMenus::Register();
   RegisterEliteBoosterTemplates();
   BuildExtensions::Add(std::string(BuildExtensions::kMatch3Hud), [](GameObject&) { BuildLevel(); });
 }

@@ -4,6 +4,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -26,6 +27,7 @@
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/CurveManager.h"
+#include "match3/play/FXHardUI.h"
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/LevelPlayNeighbours.h"
@@ -69,10 +71,14 @@ bool Match3Base::LoadLevel(int32_t aIndex) {
   // The hard and super-hard skins and the side-level event skin are applied here once the level's
   // skin component exists; the difficulty is already announced.
   const int lDifficulty = lNeighbours.GetDifficulty(lName);
-  if (lDifficulty == 2)
+  FXHardUI* lSkin = hardUISwap.Get();
+  if (lDifficulty == 2) {
     Log::Info("LEVEL IS SUPER HARD " + lName);
-  else if (lDifficulty == 1)
+    if (lSkin) lSkin->SetUISuperHard();
+  } else if (lDifficulty == 1) {
     Log::Info("LEVEL IS HARD " + lName);
+    if (lSkin) lSkin->SetUIHard();
+  }
   if (!LoadLevel(lName)) return false;
   if (Text* lLabel = levelNumberDisplay.Get())
     lLabel->SetText(lInfo && lInfo->Type() == LevelInfo::LevelType::LEVEL_RANDOM ? std::string("SL")
@@ -105,8 +111,24 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
   }
   continueCount = 0;
   currentState = GameState::Intro;
-  for (CanvasAnimatorPair* lPanel : {resultCanvas.Get(), endGameCanvas.Get()})
+  for (CanvasAnimatorPair* lPanel : {endGameCanvas.Get(), outOfMovesCanvas.Get(), retryCanvas.Get()})
     if (lPanel) lPanel->Show(false);
+  askedKeepTrying = false;
+  gaveUp = false;
+  onWin = false;
+  isSkippingRewards = false;
+  basePaidAtWin = false;
+  areObjectiveIconsTriggered = false;
+  darkenerStarted = false;
+  winPanelShown = false;
+  outroTapped = false;
+  coinsCollectedInPlay = 0;
+  rewardCoinsToDistribute = 0;
+  coinSpawnTimer = 0;
+  winOutroTimer = 0;
+  winOutroThreshold = 0;
+  currentOutroState = WinOutroState::Init;
+  if (Canvas* lWin = winCanvasTest.Get()) lWin->SetEnabled(false);
   if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->CleanupTutorial();
   consecutiveShuffleCount = 0;
   forceShuffle = false;
@@ -344,12 +366,20 @@ void Match3Base::SpawnInitialBoosters() {
   const auto& lKinds = tileDataList->boosterTileData;
   for (size_t i = 0; i < lData->selectedBoosters.size() && i < lKinds.size(); ++i) {
     if (!lData->selectedBoosters[i]) continue;
-    lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id);
-    if (VirtualCurrency* lStock = lData->boosters[i]) lStock->SubtractValue(1, true);
+    // A booster that found no free tile stays in the stock.
+    if (lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id)) {
+      if (VirtualCurrency* lStock = lData->boosters[i]) lStock->SubtractValue(1, true);
+    } else {
+      Log::Warning(fmt::format("Match3Base: no free tile for the carried-in booster {}; it stays in the stock", i));
+    }
     lData->selectedBoosters[i] = false;
   }
   for (size_t i = 0; i < lData->bonusBoosters.size() && i < lKinds.size(); ++i) {
-    for (int n = 0; n < lData->bonusBoosters[i]; ++n) lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id);
-    lData->bonusBoosters[i] = 0;
+    // A bonus booster that found no free tile stays granted for the next level.
+    int lLeft = 0;
+    for (int n = 0; n < lData->bonusBoosters[i]; ++n)
+      if (!lBoosters->ReplaceRandomTileWithBooster(lKinds[i]->id)) ++lLeft;
+    if (lLeft > 0) Log::Warning(fmt::format("Match3Base: {} bonus boosters {} found no free tile; kept for the next level", lLeft, i));
+    lData->bonusBoosters[i] = lLeft;
   }
 }

@@ -12,6 +12,9 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
+#include "engine/Resources.h"
+#include "engine/Canvas.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/AudioDatabase.h"
@@ -32,6 +35,9 @@
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/OutOfMovesMenuController.h"
+#include "match3/play/SkipController.h"
+#include "match3/play/debug/DebugLevelLoader.h"
 #include "match3/play/tutorial/TutorialController.h"
 #include "match3/play/tutorial/TutorialData.h"
 #include "framework/reelkit/ReelkitController.h"
@@ -107,6 +113,7 @@ void Match3Base::Awake() {
   }
 
   if (AudioManager* lAudio = AudioManager::Instance()) {
+    playerMusicVolume = lAudio->GetChannelVolumne(AudioManager::kMusicChannel);
     lAudio->StopAllAudio();
     if (match3AudioDatabase) lAudio->cachedDatabase = std::const_pointer_cast<AudioDatabase>(match3AudioDatabase);
     if (lAudio->cachedDatabase) {
@@ -123,22 +130,38 @@ void Match3Base::Awake() {
       if (Match3Base* lBase = lSelf.Get()) lBase->FinishShuffling();
     };
   }
+  if (Text* lBase = winScreenCoinsText.Get()) lBase->SetText(std::to_string(coinsOnWin));
   DisableCoinCanvas();
-  for (CanvasAnimatorPair* lPanel : {resultCanvas.Get(), endGameCanvas.Get()})
+  for (CanvasAnimatorPair* lPanel : {endGameCanvas.Get(), outOfMovesCanvas.Get(), retryCanvas.Get()})
     if (lPanel) lPanel->Show(false);
+  // The win panel waits, hidden, for the outro.
+  if (Canvas* lWin = winCanvasTest.Get()) lWin->SetEnabled(false);
+  if (CanvasGroup* lGroup = winCanvasGroup.Get()) lGroup->alpha = 0;
+  for (Text* lLabel : {eventBonusText.Get(), coinMultiplierText.Get()})
+    if (lLabel) lLabel->GetGameObject().SetActive(false);
   if (!last3SwapsCtrl.Get()) last3SwapsCtrl = GameObject::FindObjectOfType<FXLast3SwapsScript>(true);
   if (!settingsController.Get()) settingsController = GameObject::FindObjectOfType<SettingsMenuController>(true);
   if (HintController* lHints = hintController.Get())
     lHints->Initialize(lFacade, gameBoard.Get() ? gameBoard.Get()->NoMatchDetector() : nullptr, tutorialController.Get(),
                        [](const Component* aTutorial) { return static_cast<const TutorialController*>(aTutorial)->IsActive(); });
-  // The skip button is initialized here with the facade once it exists.
+  if (SkipController* lSkip = skipController.Get()) lSkip->Initialize(lFacade);
+  CreateDebugLevelLoader();
+  SetQuitLock(true);
   StartRoutine(FinishedInitialization());
 }
 
-void Match3Base::OnDestroy() {
+void Match3Base::OnDestroy() { LeaveLevelScene(); }
+
+void Match3Base::LeaveLevelScene() {
   if (PersistentGameData* lData = PersistentGameData::Instance(); lData && coinListener >= 0)
     lData->coins.OnValueChanged().RemoveListener(static_cast<uint64_t>(coinListener));
   coinListener = -1;
+  RemoveQuitOnRetryBackButtonFunctionality();
+  if (OutOfMovesMenuController* lMenu = outOfMovesMenu.Get()) lMenu->OnHide();
+  // The win and the low-swaps warning turn the music down; the next scene hears it as the player set it.
+  if (AudioManager* lAudio = AudioManager::Instance(); lAudio && playerMusicVolume >= 0)
+    lAudio->SetChannelVolumne(AudioManager::kMusicChannel, playerMusicVolume);
+  playerMusicVolume = -1;
 }
 
 Routine Match3Base::FinishedInitialization() {
@@ -183,7 +206,7 @@ void Match3Base::Update() {
   if (VomitController* lVomit = vomitController.Get()) lVomit->Upkeep();
   if (Match3GameBoard* lBoard = gameBoard.Get()) lBoard->Upkeep();
   if (HintController* lHints = hintController.Get()) lHints->Upkeep();
-  // The skip button's upkeep follows here once it exists.
+  if (SkipController* lSkip = skipController.Get()) lSkip->Upkeep();
   bool lHomeButton = false;
   switch (currentState) {
     case GameState::Standard: lHomeButton = StandardStep(); break;
@@ -191,14 +214,14 @@ void Match3Base::Update() {
     case GameState::WaitingForGameToFinish: lHomeButton = WaitingForGameToFinishStep(); break;
     case GameState::WaitingToShuffle: lHomeButton = WaitingToShuffleStep(); break;
     case GameState::FinishShuffling: lHomeButton = FinishShufflingStep(); break;
+    case GameState::OnWinSpawningBoosters: OnWinSpawningBoostersStep(); break;
+    case GameState::Explosions: ExplosionsStep(); break;
+    case GameState::Won: WonStep(); break;
     case GameState::Intro:
     case GameState::GivingUp:
-    case GameState::Won:
     case GameState::Lost:
     case GameState::Store:
-    case GameState::Exiting:
-    case GameState::OnWinSpawningBoosters:
-    case GameState::Explosions: break;
+    case GameState::Exiting: break;
   }
   if (SettingsMenuController* lSettings = settingsController.Get()) lSettings->ToggleHomeButton(lHomeButton);
   RefillMusic();
@@ -357,29 +380,10 @@ void Match3Base::DecideLevel() {
   // A picked or riding elite booster lets go first: a broom's hold on the swap count would otherwise
   // outlive play (the win conversion would keep making boosters, play-on would add no swaps).
   ReleaseEliteBoostersAtLevelEnd();
-  // The win conversion and outro, and the out-of-moves panel with its play-on, take these branches
-  // over; until then the level is decided at once.
-  currentState = lWon ? GameState::Won : GameState::Lost;
-  Log::Info(fmt::format("LEVEL {}: {}", lWon ? "WON" : "LOST", levelName));
-  wonLevel = lWon;
-  if (lWon) StopTutorialAtWin();
-  PersistentGameData* lData = PersistentGameData::Instance();
-  if (lWon && lData) {
-    lData->gameStats.turnsRemaining = swaps;
-    if (const std::shared_ptr<LevelInfo> lInfo = lData->CurrentLevelInfo()) lInfo->OnLevelWin().Invoke();
-    lData->MarkDirty();
-  }
-  // The bonus-coins tutorial runs before the result (the win conversion's boosters, once they exist,
-  // pop before it).
-  if (lWon && IsHoldingWinForTutorial()) {
-    if (!hasTriggeredTutorialDisplay) {
-      hasTriggeredTutorialDisplay = true;
-      if (GameObject* lWindow = haltedTutorialObj.Get()) lWindow->SetActive(true);
-      if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->forceAsyncTutorialSpawn();
-    }
-    return;
-  }
-  ShowResult(lWon);
+  if (lWon)
+    EnterWin();
+  else
+    EnterLose();
 }
 
 void Match3Base::ReleaseEliteBoostersAtLevelEnd() {
@@ -410,18 +414,11 @@ void Match3Base::ReportFinishedBonusCoinTutorial() {
     lTutorial->isOverridingFinish = false;
     lTutorial->CleanupTutorial();
   }
-  if (currentState == GameState::Won) ShowResult(true);
 }
 
 Routine Match3Base::UnlockTutorialInput() {
   co_await WaitForEndOfFrame();
   if (TutorialController* lTutorial = tutorialController.Get()) lTutorial->advanceLock.RemoveLock(stateLock);
-}
-
-void Match3Base::ShowResult(bool aWon) {
-  if (GameObject* lLine = resultWonLine.Get()) lLine->SetActive(aWon);
-  if (GameObject* lLine = resultLostLine.Get()) lLine->SetActive(!aWon);
-  if (CanvasAnimatorPair* lPanel = resultCanvas.Get()) lPanel->Show(true);
 }
 
 void Match3Base::ReturnToPark() {
@@ -503,9 +500,30 @@ void Match3Base::DisableCoinCanvas() {
 void Match3Base::RefreshCoinCanvas() {
   const PersistentGameData* lData = PersistentGameData::Instance();
   if (!lData) return;
-  displayCoinValue = lData->coins.Value();
+  Log::Info("Refreshing Coin Canvas...");
+  displayCoinValue = lData->coins.Value() + (isSkippingRewards ? 0 : lData->gameStats.coinsCollected);
   if (Text* lText = currentCoinsText.Get()) lText->SetText(std::to_string(displayCoinValue));
 }
+
+void Match3Base::CreateDebugLevelLoader() {
+  // Only with the development option, and only for a level of the main sequence.
+  if (!DevelopmentMode::Enabled()) return;
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  const std::shared_ptr<LevelInfo> lInfo = lData ? lData->CurrentLevelInfo() : nullptr;
+  if (lInfo && lInfo->Type() != LevelInfo::LevelType::LEVEL_STANDARD) return;
+  GameObject* lTemplate = Resources::LoadTemplate(DebugLevelLoader::kPanelTemplate);
+  if (!lTemplate) {
+    Log::Error(std::string("Match3Base: no developer panel ") + DebugLevelLoader::kPanelTemplate);
+    return;
+  }
+  GameObject& lPanel = GameObject::Instantiate(*lTemplate, GetTransform().GetParent());
+  if (DebugLevelLoader* lLoader = lPanel.GetComponent<DebugLevelLoader>()) {
+    debugLevelLoader = lLoader;
+    lLoader->Initialize(this, boosterController.Get());
+  }
+}
+
+DebugLevelLoader* Match3Base::DebugLoader() const { return debugLevelLoader.Get(); }
 
 void Match3Base::LockEliteBoosterButtons(bool aLocked) {
   EliteBoosterController* lElite = eliteBoosterController.Get();

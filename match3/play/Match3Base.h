@@ -11,12 +11,13 @@
 // come later; their places are marked in Match3Base.cpp. The elite boosters step after all of it (their
 // execution order), so the broom sees the release the board handled here.
 //
-// Until the win outro and the out-of-moves branch exist, a decided level goes straight to `Won` or
-// `Lost`: the result panel says which, and its button returns to the park; a won main level runs its
-// level info's win handler (level number + 1, a ticket) on the way. The intro panel ends with its
-// Play button (FinishIntro), and the end-game panel is shown directly as a panel of the level until
-// the give-up flow brings its menu. The level's coin counter stays hidden until the win; in play the
-// HUD's currency strip shows the coins.
+// A won level pays out its swaps as boosters that pop for coins, then the win panel shows the ticket
+// and the reward coins and a tap returns to the park (Match3Base.Outro.cpp). A lost one shows the
+// out-of-moves panel: play on for coins, or give up for a life and the retry panel
+// (Match3Base.OutOfMoves.cpp). The level's panels (intro, out of moves, retry, end game, the win
+// panel) are panels of the level itself, shown and hidden by this controller, not menus of the menu
+// manager. The level's coin counter stays hidden in play (the HUD's currency strip shows the coins)
+// and shows from the end of play.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,6 +39,13 @@ class AudioDatabase;
 }
 class BoosterController;
 class Canvas;
+class CanvasGroup;
+class DebugLevelLoader;
+class FXHardUI;
+class FXTicketHolderScript;
+class Image;
+class OutOfMovesMenuController;
+class SkipController;
 class CurveManager;
 class EliteBoosterController;
 class FXLast3SwapsScript;
@@ -91,7 +99,6 @@ class Match3Base : public Component {
   // Scene data: panels.
   Handle<CanvasAnimatorPair> objectiveCanvas;  // the intro panel
   Handle<CanvasAnimatorPair> coinCanvas;       // the coin counter
-  Handle<CanvasAnimatorPair> resultCanvas;     // won or lost, with the way back to the park
   Handle<CanvasAnimatorPair> endGameCanvas;    // the end-game panel: continue, or leave the level
   std::vector<Handle<ImageTextPair>> introObjectiveIcons;
   std::vector<Handle<ObjectiveIconData>> primaryObjectiveIcons;
@@ -105,14 +112,62 @@ class Match3Base : public Component {
   Handle<Text> levelNumberDisplay;
   Handle<Text> swapsNumberDisplay;
   Handle<Text> currentCoinsText;
-  Handle<GameObject> resultWonLine;              // the result panel's line for a won level
-  Handle<GameObject> resultLostLine;             // and for a lost one
   Handle<Canvas> noPossibleMatchesCanvas;         // "no moves left" banner
   Handle<Canvas> shufflePendingCanvas;            // "shuffle coming" banner
   Handle<GameObject> goalLerperPrefab;            // the objective marker
   Handle<GameObject> shockwavePrefab;             // burst at the icon when a marker lands; may be empty
   float goalLerperBaseSpeed = 1.2f;               // curve parameter per second
   float goalLerperDistFactor = 0.05f;             // extra speed per world unit of flight
+
+  // --- Win outro and rewards (Match3Base.Outro.cpp). ---
+  enum class WinOutroState : int32_t { Init = 0, MovingCanvas = 1, RewardingTickets = 2, RewardingCoins = 3, Finished = 4 };
+  static constexpr float coinSpawnThreshold = 0.07f;      // seconds between two reward coins
+  static constexpr float kMovingCanvasSeconds = 2.4f;     // the win panel comes in
+  static constexpr float kRewardingTicketsSeconds = 1.0f;  // the ticket pops
+  static constexpr float kRewardingCoinsSeconds = 4.0f;    // the reward coins fly
+  static constexpr float kWinMusicVolume = 0.25f;          // the music under the win
+  // Scene data of the win.
+  int32_t coinsOnWin = 15;                    // base coins of a win; also the reward coins shown flying
+  Handle<SkipController> skipController;      // the skip button of the pay-out; may be empty
+  Handle<Animator> coinCounterAnimator;       // the coin counter's hop ("CoinHopTrigger"); may be empty
+  Handle<GameObject> rewardCoinObj;           // "Reward Coin" of the win panel
+  Handle<Text> rewardCoinText;                // the reward coins still to fly
+  Handle<Image> rewardCoinImage;
+  Handle<GameObject> coinPopPrefab;           // one flying reward coin
+  Handle<SpriteRenderer> boardDarkenerSprRend;  // darkens the board behind the win panel; may be empty
+  Handle<FXTicketHolderScript> ticketScript;  // the win panel's ticket counter
+  Handle<Text> tapToContinueText;             // shown once the outro is finished
+  Handle<Text> eventBonusText;                // a coin event's caption; may be empty
+  Handle<Text> coinMultiplierText;            // a coin event's "x 2"; may be empty
+  Handle<Image> bigTicketSprRend;             // the big ticket, hidden when the win shows none
+  Handle<GameObject> lightRaysAnchor;         // its light rays
+  Handle<Canvas> winCanvasTest;               // "WinPopup_Canvas"
+  Handle<CanvasGroup> winCanvasGroup;         // its fade
+  Handle<Text> winScreenCoinsText;            // shows coinsOnWin
+  Handle<FXHardUI> hardUISwap;                // hard-level styling of the intro panel; may be empty
+
+  // --- Out of moves, play-on, give-up and the quit lock (Match3Base.OutOfMoves.cpp, Match3Base.QuitLock.cpp). ---
+  // One play-on offer: coins to pay, swaps added and a booster placed (negative: none).
+  struct ContinueData {
+    int32_t cost = 0;
+    int32_t turns = 0;
+    int32_t boosterIndexToSpawn = -1;
+  };
+  std::vector<ContinueData> continueData;     // scene data: the successive offers; empty offers no play-on
+  Handle<CanvasAnimatorPair> outOfMovesCanvas;  // "OutOfMoves"
+  Handle<CanvasAnimatorPair> retryCanvas;       // "Retry"
+  Handle<OutOfMovesMenuController> outOfMovesMenu;  // on the out-of-moves panel
+  Handle<OutOfMovesMenuController> endGameMenu;     // on the end-game panel; may be empty
+  Handle<Text> playOnText;                    // the offer's price
+  Handle<Text> outOfMovesContinueMovesText;   // "+5"
+  Handle<GameObject> outOfMovesContinuePlusText;  // the plus sign before the booster
+  Handle<GameObject> outOfMovesContinueBoosterHolder;  // holder of the booster pictures
+  std::vector<Handle<Image>> outOfMovesContinueBoosterImages;  // by booster index
+  Handle<GameObject> playOnButton;            // hidden when there is no offer
+  Handle<Text> retryLevelNumberDisplay;       // the retry panel's title
+  Handle<Animator> outOfLivesBalloonAnimator;  // may be empty
+  Handle<Animator> quitGameBalloonAnimator;    // may be empty
+  static constexpr float kBalloonPopSeconds = 1.0f;
 
   // Level loading (by index in the current sequence, or by name). False leaves no level loaded.
   bool LoadLevel(int32_t aIndex);
@@ -157,8 +212,41 @@ class Match3Base : public Component {
   }
   void ResetShuffleCount() { consecutiveShuffleCount = 0; }
   int32_t ConsecutiveShuffleCount() const { return consecutiveShuffleCount; }
-  // The result panel's button: back to the park through the loading screen.
+  // Back to the park through the loading screen (the end of a level by every road but a retry).
   void ReturnToPark();
+
+  // The win (Match3Base.Outro.cpp).
+  void SetSkippingRewards(bool aValue) { isSkippingRewards = aValue; }
+  bool GetSkippingRewards() const { return isSkippingRewards; }
+  WinOutroState CurrentOutroState() const { return currentOutroState; }
+  void TriggerCoinCounter(bool aIsEndCoin);
+  void SpawnRewardCoin();
+  void giveRewardCoins() { SpawnRewardCoin(); }
+  void UpdateTicketSkipItems();
+  void enableEventWinText();
+  int32_t DisplayCoinValue() const { return displayCoinValue; }
+  int32_t RewardCoinsToDistribute() const { return rewardCoinsToDistribute; }
+  bool IsSkippingTicket() const { return isSkippingTicket; }
+
+  // Out of moves (Match3Base.OutOfMoves.cpp).
+  void ProcessPlayOn();
+  void PlayOn();
+  void AskKeepTrying();
+  void GiveUp(bool aBalloonPop);
+  void FinishGivingUp();
+  void RetryLevel();
+  void QuitLevel();
+  void AddQuitOnRetryBackButtonFunctionality();
+  void RemoveQuitOnRetryBackButtonFunctionality();
+  int32_t ContinueCount() const { return continueCount; }
+  // The offer the play-on button buys now; none without offers.
+  const ContinueData* CurrentOffer() const;
+  // The quit lock: the stored "QuitLock" is 1 while a level is played, so that a killed program costs
+  // the life at the next start (Match3Base.QuitLock.cpp).
+  static void SetQuitLock(bool aLocked);
+  static bool GetQuitLock();
+  // The developer panel, when the development option made one.
+  DebugLevelLoader* DebugLoader() const;
 
   // Coin counter.
   void EnableCoinCanvas();
@@ -184,8 +272,45 @@ class Match3Base : public Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
+  // The win (Match3Base.Outro.cpp).
+  void EnterWin();
+  void OnWinSpawningBoostersStep();
+  void ExplosionsStep();
+  void FinishExplosions();
+  void WonStep();
+  void StepOutroState();
+  // Out of moves (Match3Base.OutOfMoves.cpp).
+  void EnterLose();
+  void ShowOffer();
+  Routine WaitForBalloonPop();
+  void CreateDebugLevelLoader();
+  // Everything of the level that outlives play but not the scene goes back here.
+  void LeaveLevelScene();
+  bool isSkippingRewards = false;
+  bool isSkippingTicket = false;
+  bool onWin = false;
+  bool basePaidAtWin = false;
+  bool areObjectiveIconsTriggered = false;
+  bool darkenerStarted = false;
+  bool winPanelShown = false;
+  bool skipApplied = false;
+  bool outroTapped = false;
+  int32_t coinsCollectedInPlay = 0;
+  int32_t rewardCoinsToDistribute = 0;
+  float coinSpawnTimer = 0;
+  float winOutroTimer = 0;
+  float winOutroThreshold = 0;
+  WinOutroState currentOutroState = WinOutroState::Init;
+  Vector3 rewardCoinSpawnPos{0, 0, -1};
+  bool askedKeepTrying = false;
+  bool gaveUp = false;
+  int64_t quitOnRetryOverride = -1;
+  float playerMusicVolume = -1;  // the "Music" volume when the level scene opened
+  Handle<DebugLevelLoader> debugLevelLoader;
+
   // State steps; each returns the home-button flag.
   bool StandardStep();
   bool PlacingEliteBoosterStep();
@@ -201,7 +326,6 @@ class Match3Base : public Component {
   void HideObjectiveIcons();
   std::string GoalIcon(int32_t aId) const;
   void FillObjectiveSlot(size_t aSlot, int32_t aId, int32_t aRequirement, const std::string& aIcon);
-  void ShowResult(bool aWon);
   Vector3 ObjectiveIconWorldPosition(int32_t aId, float aZ) const;
   Routine FinishedInitialization();
   Routine ResetGameState();

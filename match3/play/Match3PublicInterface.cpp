@@ -218,6 +218,23 @@ void Match3PublicInterface::AddRainbowLerper(const Vector3& aStartPos, const Vec
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddRainbowLerper(aStartPos, aEndPos, aRainbowTile);
 }
 
+void Match3PublicInterface::SetSkippingRewards(bool aValue) {
+  if (Match3Base* lBase = match3Base.Get()) lBase->SetSkippingRewards(aValue);
+}
+
+bool Match3PublicInterface::GetSkippingRewards() const {
+  const Match3Base* lBase = match3Base.Get();
+  return lBase && lBase->GetSkippingRewards();
+}
+
+void Match3PublicInterface::TriggerCoinCounter(bool aIsEndCoin) {
+  if (Match3Base* lBase = match3Base.Get()) lBase->TriggerCoinCounter(aIsEndCoin);
+}
+
+void Match3PublicInterface::GiveUp() {
+  if (Match3Base* lBase = match3Base.Get()) lBase->GiveUp(true);
+}
+
 void Match3PublicInterface::SpawnEliteBooster(int32_t aIndex) {
   if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->SpawnEliteBooster(aIndex);
 }

@@ -80,6 +80,13 @@ class Match3PublicInterface : public Component {
   virtual bool SpawnLerperToGoal(int32_t aId, Transform& aTransform, const Color& aLerperColor);
   bool ForceShuffle() const;
   void SetForceShuffle(bool aValue);
+  // The win's pay-out and outro.
+  void SetSkippingRewards(bool aValue);
+  bool GetSkippingRewards() const;
+  // A flying coin reached the coin counter.
+  void TriggerCoinCounter(bool aIsEndCoin);
+  // Gives up at once, with the balloons (the out-of-moves panel's back key).
+  void GiveUp();
 
   // --- Board. ---
   Vector2Int GameBoardBottomRightCoords() const;

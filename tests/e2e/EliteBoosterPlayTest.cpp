@@ -172,12 +172,17 @@ TEST_F(EliteBoosterRoad, ALevelWonWithABroomPickedPaysOutAndReturnsToThePark) {
   const int lTickets = PersistentGameData::Instance()->tickets.Value();
   // The goals met while the broom is still picked (as a cascade would meet them).
   for (const auto& [lId, lObjective] : Level()->Objectives()) Level()->AppendObjectiveAmount(lId, lObjective.requiredCount);
-  ASSERT_TRUE(StepUntil(1200, [&] { return Level()->CurrentState() == GameState::Won; }));
+  // The broom lets go, so the pay-out spends every swap left and the outro runs to its tap.
+  ASSERT_TRUE(StepUntil(60 * 60, [&] { return Level()->CurrentState() == GameState::Won; }));
   EXPECT_FALSE(Level()->publicInterface.Get()->IgnoreSwapCount().IsLocked());
+  EXPECT_EQ(Level()->Swaps(), 0);
   EXPECT_EQ(Stock(2), 3);  // never used
   EXPECT_EQ(PersistentGameData::Instance()->tickets.Value(), lTickets + 1);
+  ASSERT_TRUE(StepUntil(60 * 20, [&] { return Level()->CurrentOutroState() == Match3Base::WinOutroState::Finished; }));
   ASSERT_NE(Ui().find("Level complete!"), std::string::npos) << Ui();
-  Press("ResultContinue");
+  World().Input().PointerDown({540, 960});
+  Step();
+  World().Input().PointerUp({540, 960});
   ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
   Step(5);
   EXPECT_EQ(PersistentGameData::Instance()->currentLevelNumber, 26);
@@ -197,12 +202,13 @@ class EliteBoosterScript : public ScriptRun {
 
 TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWork) {
   // The first level's tutorial asks for the first drag (two pages before it, one after) and the
-  // bonus-coins tutorial's two pages come before the result; back in the park the prologue talks.
+  // bonus-coins tutorial's two pages come after the pay-out; a tap after the outro goes back to the
+  // park, where the prologue talks.
   Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
       "frames 120\npress TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
       "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
-      "drag cell:4,3 cell:4,4\nframes 200\npress TutorialContinue\nframes 30\npress TutorialContinue\nframes 30\n"
-      "press ResultContinue\nwait 3\nframes 10\n" + TapThroughTalk());
+      "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\n"
+      "wait 11\ntap 540 960\nwait 3\nframes 10\n" + TapThroughTalk());
   const auto lSave = mDir / "data" / "savefile.gls";
   std::string lText;
   {
@@ -221,9 +227,10 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   }
   std::ofstream(lSave) << lText;
 
-  // A player this far on is first offered the daily rewards (closed, and the day's reward taken); level
-  // 26 opens with the lost guest's two tutorial pages.
-  const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress CloseButton\nframes 10\n"
+  // A player this far on is first given the free boosters (confirmed), offered the daily rewards
+  // (closed, and the day's reward taken); level 26 opens with the lost guest's two tutorial pages.
+  const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
+                               "press CloseButton\nframes 10\n"
                                "press ContinueButton\nframes 10\n" + TapThroughTalk() +
                                "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\n"
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"

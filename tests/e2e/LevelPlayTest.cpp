@@ -51,9 +51,10 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
                                "show\npress IntroPlay\nframes 120\nshow\n"
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "drag cell:0,4 cell:0,3\nframes 150\nshow\npress TutorialContinue\nframes 30\n"
-                               "drag cell:4,3 cell:4,4\nframes 200\nshow\n"
-                               "press TutorialContinue\nframes 30\npress TutorialContinue\nframes 30\nshow\n"
-                               "press ResultContinue\nwait 3\nframes 10\nshow\n" + TapThroughTalk() + "wait 2\nshow\n");
+                               "drag cell:4,3 cell:4,4\nframes 200\nshow\nwait 15\n"
+                               "press TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\nshow\n"
+                               "tap 540 960\nframes 5\nshow\nwait 8\nshow\n"
+                               "tap 540 960\nwait 3\nframes 10\nshow\n" + TapThroughTalk() + "wait 2\nshow\n");
   // The intro names the goal; the play screen counts it down as the markers land.
   const size_t lIntro = Find(lOut, "[LevelIntro]\n  Match these to win!\n  Red\n  10\n  <Play> IntroPlay\n");
   ASSERT_NE(lIntro, std::string::npos) << lOut;
@@ -64,15 +65,33 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   EXPECT_NE(lOut.find("6 red (R)", lPopped), std::string::npos) << lOut.substr(lPopped, 200);
   const size_t lFirst = Find(lOut, "  Swaps left\n  14\n  Goals\n  Red\n  4\n", lStart);
   ASSERT_NE(lFirst, std::string::npos) << lOut;
-  const size_t lWon = Find(lOut, "  Swaps left\n  13\n  Goals\n  Red\n", lFirst);
+  // The second drag meets the goal (its count gives way) and the swaps left start to pay out.
+  const size_t lWon = Find(lOut, "  Goals\n  Red\n  Rainbow meter", lFirst);
   ASSERT_NE(lWon, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "[LevelResult]\n  Level complete!\n  <Back to the park> ResultContinue\n", lWon), std::string::npos);
-  // Back in the park the story's prologue talks first; then the park, one ticket richer, where the task
-  // tutorial holds every button but the task list; once the first task is bought the next play goes to
-  // level 2.
-  const size_t lTalk = Find(lOut, "[DialoguePanel]\n  Sam\n", lWon);
+  // The win panel comes in; a tap before the coins have flown does nothing.
+  const size_t lPanel = Find(lOut, "[WinPopup_Canvas]\n  Level complete!\n  Tickets\n", lWon);
+  ASSERT_NE(lPanel, std::string::npos) << lOut;
+  const size_t lEarlyTap = Find(lOut, "[WinPopup_Canvas]", lPanel + 1);
+  ASSERT_NE(lEarlyTap, std::string::npos) << lOut;
+  EXPECT_EQ(Find(lOut.substr(lPanel, lEarlyTap - lPanel), "Tap to continue"), std::string::npos);
+  // When the outro is over: the ticket counted up, the coins counted in (500 + 15 for the win + those
+  // dropped by the thirteen swaps' boosters), and the prompt to tap.
+  const size_t lFinished = Find(lOut, "  Coins for the win\n  15\n  Tap to continue\n", lEarlyTap);
+  ASSERT_NE(lFinished, std::string::npos) << lOut;
+  const std::string kCounter = "[CoinHolder]\n  Coins\n  ";
+  const size_t lCounter = lOut.rfind(kCounter, lFinished);
+  ASSERT_NE(lCounter, std::string::npos) << lOut;
+  EXPECT_GT(lCounter, lEarlyTap);
+  const int lWonCoins = std::stoi(lOut.substr(lCounter + kCounter.size()));
+  EXPECT_GT(lWonCoins, 500 + 15);
+  EXPECT_NE(Find(lOut, "Level complete!\n  Tickets\n  1\n", lEarlyTap), std::string::npos);
+  // The tap goes back through the loading screen: the story's prologue talks first; then the park,
+  // with the coins and the ticket of the win, where the task tutorial holds every button but the task
+  // list; once the first task is bought the next play goes to level 2.
+  const size_t lTalk = Find(lOut, "[DialoguePanel]\n  Sam\n", lFinished);
   ASSERT_NE(lTalk, std::string::npos) << lOut;
-  const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins 500\n  Tickets 1\n", lTalk);
+  const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins " + std::to_string(lWonCoins) +
+                                      "\n  Tickets 1\n", lTalk);
   ASSERT_NE(lPark, std::string::npos) << lOut;
   ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
   const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
@@ -166,30 +185,70 @@ class LevelRoad : public EngineFixture {
   TerminalView mView;
 };
 
-TEST_F(LevelRoad, ALevelPlayedOutOfSwapsIsLostAndLeadsBackToThePark) {
+TEST_F(LevelRoad, OutOfSwapsThePlayerBuysAPlayOnThenGivesUpAndRetries) {
   // The last level of the campaign asks for five goals; a player who only takes the first move that
   // comes to hand runs out of swaps long before.
-  PersistentGameData::Instance()->currentLevelNumber = 29;
+  PersistentGameData* lData = PersistentGameData::Instance();
+  lData->currentLevelNumber = 29;
   EnterLevel();
   ASSERT_EQ(Level()->LevelName(), "Campaign_30");
   Press("IntroPlay");
   auto lLevel = LevelData::Load("LevelData/Campaign_30");
   ASSERT_TRUE(lLevel);
-  int lMoves = 0;
-  while (Level()->CurrentState() == GameState::Standard && Level()->Swaps() > 0) {
-    ASSERT_TRUE(Settle());
-    if (Level()->CurrentState() != GameState::Standard) break;
-    ASSERT_TRUE(MakeAMove(*lLevel)) << "no move found after " << lMoves;
-    ++lMoves;
-  }
+  auto lPlayOut = [&] {
+    int lMoves = 0;
+    while (Level()->CurrentState() == GameState::Standard && Level()->Swaps() > 0) {
+      if (!Settle() || Level()->CurrentState() != GameState::Standard) break;
+      if (!MakeAMove(*lLevel)) break;
+      ++lMoves;
+    }
+    return lMoves;
+  };
+  EXPECT_EQ(lPlayOut(), Level()->TotalSwaps());
   EXPECT_EQ(Level()->Swaps(), 0);
-  EXPECT_EQ(lMoves, Level()->TotalSwaps());
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return Level()->CurrentState() == GameState::Lost; }));
-  EXPECT_NE(Ui().find("[LevelResult]\n  Out of swaps!\n  <Back to the park> ResultContinue\n"), std::string::npos) << Ui();
+  mView.Render();
+  // The out-of-moves panel: the goals as they stand, and five more swaps for 100 coins.
+  EXPECT_NE(Ui().find("[OutOfMoves]\n  Out of swaps!\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  Play on with\n  +5\n  Coins\n  100\n  <Play on> PlayOn\n  <Give up> GiveUp\n"), std::string::npos) << Ui();
   EXPECT_NE(Ui().find("  Swaps left\n  0\n"), std::string::npos) << Ui();
-  EXPECT_EQ(PersistentGameData::Instance()->currentLevelNumber, 29);  // not won: the same level again
-  Press("ResultContinue");
-  ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+  EXPECT_EQ(lData->currentLevelNumber, 29);  // not won: the same level again
+  const int lCoins = lData->coins.Value();
+  ASSERT_GE(lCoins, 100);
+  Press("PlayOn");
+  EXPECT_EQ(lData->coins.Value(), lCoins - 100);
+  EXPECT_EQ(Level()->Swaps(), 5);
+  EXPECT_EQ(Level()->CurrentState(), GameState::Standard);
+  mView.Render();
+  EXPECT_EQ(Ui().find("[OutOfMoves]"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("  Swaps left\n  5\n"), std::string::npos) << Ui();
+
+  // The five swaps bought are played too; the next offer costs 200 and brings a jackhammer.
+  EXPECT_EQ(lPlayOut(), 5);
+  ASSERT_TRUE(StepUntil(60 * 20, [&] { return Level()->CurrentState() == GameState::Lost; }));
+  mView.Render();
+  EXPECT_NE(Ui().find("  Play on with\n  +5\n  +\n  Jackhammer\n  Coins\n  200\n"), std::string::npos) << Ui();
+
+  // Giving up costs a life; the balloons pop and the retry panel names the level.
+  const int lLives = lData->lives.Value();
+  Press("GiveUp");
+  EXPECT_EQ(lData->lives.Value(), lLives - 1);
+  EXPECT_EQ(StoredSettings::GetInt("QuitLock", -1), 0);
+  ASSERT_TRUE(StepUntil(120, [&] { return Level()->retryCanvas.Get()->IsShown(); }));
+  mView.Render();
+  EXPECT_NE(Ui().find("[Retry]\n  Level 30\n"), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("<Try again> RetryLevel\n  <Back to the park> QuitLevel\n"), std::string::npos) << Ui();
+  EXPECT_EQ(Ui().find("[OutOfMoves]"), std::string::npos) << Ui();
+
+  // Retry plays the same level afresh through the loading screen, with the life already paid.
+  Press("RetryLevel");
+  ASSERT_TRUE(StepUntil(900, [&] { return !Level() || !Level()->LevelLoaded() || Level()->CurrentState() == GameState::Intro; }));
+  ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded() && Level()->Swaps() == Level()->TotalSwaps(); }));
+  EXPECT_EQ(Level()->LevelName(), "Campaign_30");
+  EXPECT_EQ(Level()->CurrentState(), GameState::Intro);
+  EXPECT_EQ(Level()->ContinueCount(), 0);
+  EXPECT_EQ(lData->lives.Value(), lLives - 1);
+  EXPECT_EQ(StoredSettings::GetInt("QuitLock", -1), 1);
 }
 
 // The campaign's booster level: a lifted column makes a group of four that earns a jackhammer, which a

@@ -71,11 +71,12 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
                                "press TutorialContinue\nframes 60\nshow\n"        // 2: your turn
                                "drag cell:0,4 cell:0,3\nframes 150\nshow\n"       // 3: the goals page
                                "press TutorialContinue\nframes 30\nshow\n"        // 4: control back
-                               "drag cell:4,3 cell:4,4\nframes 200\nshow\n"       // 5: the bonus coins
-                               "press TutorialContinue\nframes 30\nshow\n"        // 6: its second page
-                               "press TutorialContinue\nframes 30\nshow\n");      // 7: the result
+                               "drag cell:4,3 cell:4,4\nframes 200\nshow\n"       // 5: the pay-out
+                               "wait 15\nshow\n"                                   // 6: the bonus coins
+                               "press TutorialContinue\nframes 30\nshow\n"        // 7: its second page
+                               "press TutorialContinue\nwait 3\nshow\n");         // 8: the win panel
   const std::vector<Shown> lShows = Shows(lOut);
-  ASSERT_EQ(lShows.size(), 8u) << lOut;
+  ASSERT_EQ(lShows.size(), 9u) << lOut;
 
   EXPECT_TRUE(Has(lShows[0].ui, "[TutorialNewBAlt]\n  Sam\n  Welcome to Joyridge!")) << lShows[0].ui;
   EXPECT_TRUE(Has(lShows[0].ui, "<Continue> TutorialContinue"));
@@ -100,14 +101,18 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   EXPECT_FALSE(Has(lShows[4].ui, "[TutorialNewBAlt]")) << lShows[4].ui;
   EXPECT_FALSE(Has(lShows[4].ui, "TutorialContinue"));
   EXPECT_FALSE(Has(lShows[4].grid, "+")) << lShows[4].grid;
-  EXPECT_TRUE(Has(lShows[5].ui, "Swaps left\n  13\n")) << lShows[5].ui;
-
-  // The first win triggers the bonus-coins tutorial before the result.
-  EXPECT_TRUE(Has(lShows[5].ui, "You did it! And you finished with swaps to spare.")) << lShows[5].ui;
+  // The win pays out the thirteen swaps left: they fly onto the board one by one as boosters.
+  EXPECT_FALSE(Has(lShows[5].ui, "Swaps left\n  13\n")) << lShows[5].ui;
   EXPECT_FALSE(Has(lShows[5].ui, "Level complete!"));
-  EXPECT_TRUE(Has(lShows[6].ui, "Every swap you don't use turns into a booster")) << lShows[6].ui;
-  EXPECT_TRUE(Has(lShows[7].ui, "[LevelResult]\n  Level complete!\n  <Back to the park> ResultContinue\n")) << lShows[7].ui;
-  EXPECT_FALSE(Has(lShows[7].ui, "Every swap you don't use"));
+  EXPECT_TRUE(Has(lShows[5].grid, "T") || Has(lShows[5].grid, "8")) << lShows[5].grid;
+
+  // Once the boosters have popped, the first win's bonus-coins tutorial comes before the win panel.
+  EXPECT_TRUE(Has(lShows[6].ui, "Swaps left\n  0\n")) << lShows[6].ui;
+  EXPECT_TRUE(Has(lShows[6].ui, "You did it! And you finished with swaps to spare.")) << lShows[6].ui;
+  EXPECT_FALSE(Has(lShows[6].ui, "Level complete!"));
+  EXPECT_TRUE(Has(lShows[7].ui, "Every swap you don't use turns into a booster")) << lShows[7].ui;
+  EXPECT_TRUE(Has(lShows[8].ui, "[WinPopup_Canvas]\n  Level complete!\n")) << lShows[8].ui;
+  EXPECT_FALSE(Has(lShows[8].ui, "Every swap you don't use"));
 }
 
 // The same first level in one engine, where the test can look inside: the new player chose a

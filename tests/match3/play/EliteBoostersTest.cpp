@@ -198,8 +198,20 @@ TEST_F(EliteBoostersTest, ABroomRidingADragWhenTheLevelIsWonLetsGoAndCostsNothin
   Step(2);
   EXPECT_TRUE(GameObject::FindObjectsOfType<SamsBroom>().empty());
   EXPECT_EQ(Stock(2).Value(), 3);
-  const int32_t lSwaps = base->Swaps();
-  base->AppendSwapCount(-1);  // what the win conversion does with each swap left
-  EXPECT_EQ(base->Swaps(), lSwaps - 1);
+  EXPECT_EQ(base->Swaps(), 0);  // the win's pay-out spent every swap left, the broom's hold gone
+}
+
+TEST_F(EliteBoostersTest, APlayOnBoughtWithABroomPickedAddsItsSwaps) {
+  LoadJson(kDragLevel);
+  base->AppendSwapCount(-base->Swaps());
+  facade->SpawnEliteBooster(2);
+  ASSERT_TRUE(facade->IgnoreSwapCount().IsLocked());
+  PersistentGameData::Instance()->coins.SetValue(1000);
+  base->FinishIntro();
+  ASSERT_TRUE(StepUntil(600, [this] { return StateIs(GameState::Lost); }));
+  EXPECT_FALSE(facade->IgnoreSwapCount().IsLocked());
+  base->ProcessPlayOn();
+  EXPECT_EQ(base->Swaps(), base->continueData.front().turns);
+  EXPECT_TRUE(StateIs(GameState::Standard));
 }
 

@@ -99,15 +99,15 @@ TEST_F(Match3BaseTest, ReportedPopsCountAtOnceButTheIconCountsDownAsMarkersLand)
   ASSERT_TRUE(StepUntil(300, [&] { return ShownCount(0) != "3"; }));
   EXPECT_EQ(ShownCount(0), "");  // met: the count gives way to the tick
   // Every goal met: play ends, and the level is decided once the board rests.
-  EXPECT_TRUE(StateIs(GameState::WaitingForGameToFinish) || StateIs(GameState::Won));
-  ASSERT_TRUE(StepUntil(900, [&] { return StateIs(GameState::Won); }));
+  EXPECT_TRUE(StateIs(GameState::WaitingForGameToFinish) || StateIs(GameState::OnWinSpawningBoosters));
+  ASSERT_TRUE(StepUntil(900, [&] { return StateIs(GameState::OnWinSpawningBoosters); }));
   EXPECT_TRUE(board->BoardIsStagnant());
-  EXPECT_TRUE(base->resultCanvas.Get()->IsShown());
-  EXPECT_TRUE(base->resultWonLine.Get()->ActiveSelf());
-  EXPECT_FALSE(base->resultLostLine.Get()->ActiveSelf());
-  // The main level's win moved the player on.
+  // The main level's win moved the player on; the swaps left are counted for the pay-out.
   EXPECT_EQ(PersistentGameData::Instance()->currentLevelNumber, 1);
-  EXPECT_EQ(PersistentGameData::Instance()->gameStats.turnsRemaining, lSwaps - 1);
+  EXPECT_GE(PersistentGameData::Instance()->gameStats.turnsRemaining, lSwaps - 1);
+  ASSERT_TRUE(StepUntil(60 * 30, [&] { return StateIs(GameState::Won); }));
+  EXPECT_EQ(base->Swaps(), 0);
+  ASSERT_TRUE(StepUntil(60 * 5, [&] { return base->winCanvasTest.Get()->IsEnabled(); }));
 }
 
 struct LastSwapCase {
@@ -129,10 +129,10 @@ TEST_P(LastSwap, EndsPlayAndTheSettledBoardDecides) {
   ASSERT_TRUE(StepUntil(900, [&] { return !StateIs(GameState::WaitingForGameToFinish); }));
   EXPECT_TRUE(board->BoardIsStagnant());
   EXPECT_TRUE(StateIs(GetParam().decided));
-  EXPECT_EQ(base->resultLostLine.Get()->ActiveSelf(), GetParam().decided == GameState::Lost);
+  EXPECT_EQ(base->outOfMovesCanvas.Get()->IsShown(), GetParam().decided == GameState::Lost);
 }
 INSTANTIATE_TEST_SUITE_P(Match3Base, LastSwap,
-                         ::testing::Values(LastSwapCase{"GoalsMet", 3, GameState::Won},
+                         ::testing::Values(LastSwapCase{"GoalsMet", 3, GameState::OnWinSpawningBoosters},
                                            LastSwapCase{"GoalsUnmet", 50, GameState::Lost}),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
 

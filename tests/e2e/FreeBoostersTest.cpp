@@ -1,0 +1,56 @@
+// The park opens the free-boosters gift once the player is past level fourteen, and never again
+// once it is given.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "player/SceneRegistry.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+#include "support/TestWorld.h"
+
+namespace {
+class FreeBoostersRoad : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterPlayerScenes();
+    StoredSettings::SetInt("Consent", 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    Step(3);
+  }
+  std::string Ui() {
+    mView.Render();
+    std::string lOut;
+    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+    return lOut;
+  }
+  void ToThePark() {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
+    Step(5);
+  }
+  TerminalView mView;
+};
+
+TEST_F(FreeBoostersRoad, TheGiftOpensOnceAndIsGivenOnConfirm) {
+  EXPECT_EQ(Ui().find("[FreeBoosters]"), std::string::npos);  // a new player is not past level 14
+  PersistentGameData* lData = PersistentGameData::Instance();
+  lData->currentLevelNumber = 15;
+  const int lJackhammers = lData->boosters[0]->Value();
+  ToThePark();
+  EXPECT_NE(Ui().find("[FreeBoosters]\n  A gift for you!\n"), std::string::npos) << Ui();
+  std::string lError;
+  ASSERT_TRUE(UiButtons::Press("FreeBoostersConfirm", lError)) << lError;
+  Step(2);
+  EXPECT_EQ(lData->boosters[0]->Value(), lJackhammers + 2);
+  EXPECT_TRUE(lData->hasReceivedFreeBoosters);
+  EXPECT_EQ(Ui().find("[FreeBoosters]"), std::string::npos) << Ui();
+  ToThePark();
+  EXPECT_EQ(Ui().find("[FreeBoosters]"), std::string::npos) << Ui();
+}
+}  // namespace
