@@ -66,12 +66,13 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
   // Tapping the locked gate again and again brings the ticket lesson, which points at the play button.
-  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n  <Tasks> TaskListButton (not usable)\n[ParkTutorialCanvas]\n"
-                     "  Tickets come from winning puzzles.", lAt);
+  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
+  lAt = Find(lFirst, "  <Tasks> TaskListButton (not usable)\n[ParkTutorialCanvas]\n  Tickets come from winning puzzles.", lAt);
   lAt = Find(lFirst, "  --> PlayLevel\n", lAt);
   lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins ", lAt);
   lAt = Find(lFirst, "\n  Tickets 1\n", lAt);
-  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n"
+  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
+  lAt = Find(lFirst, "  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n"
                      "  Open the task list and spend your ticket on the first task.\n  --> TaskListButton\n", lAt);
   // The task bought: the lesson is over and the HUD is the player's again.
   lAt = Find(lFirst, "  G FrontGate: built", lAt);
