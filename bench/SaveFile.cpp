@@ -47,7 +47,10 @@ struct FullSave {
     d.PushData()->SetText(BigRecord("pushes", 20));
     d.RequestData()->SetText(BigRecord("requests", 50));
     d.SpecialOfferData()->SetText(BigRecord("offers", 30));
-    d.TotemData()->SetText(BigRecord("totems", 25));
+    for (int i = 0; i < 25; ++i) {
+      d.TotemData()->UnlockTotem(fmt::format("totem_{}", i));
+      d.TotemData()->EditTotemPlot(fmt::format("plot_{}", i), fmt::format("totem_{}", i));
+    }
     for (int i = 0; i < 10; ++i)
       d.DailyLoginData()->AddOrUpdateDailyLoginEntry(std::make_shared<DailyLoginEntry>(fmt::format("cal_{}", i), i, i % 2));
     d.DailyLoginData()->SetDailyLoginTimestamp(DateTime::UtcNow());

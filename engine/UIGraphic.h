@@ -71,6 +71,7 @@ class Selectable : public Component {
   // Interactable, enabled on an active object, and no canvas group above forbids it.
   bool IsUsable() const;
   Handle<Graphic> targetGraphic;
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};  // the tint while not interactable
 
  protected:
   Selectable() = default;

@@ -32,6 +32,9 @@
 #include "engine/Animator.h"
 #include "framework/Bezier/BezierCurve.h"
 #include "park/map/OverworldMarkers.h"
+#include "park/strength/TestOfStrengthScenes.h"
+#include "park/totems/TotemScenes.h"
+#include "park/tutorial/ParkTutorialScenes.h"
 #include "story/TaskObject.h"
 #include "story/actions/TaskAnimatorController.h"
 
@@ -197,6 +200,7 @@ void BuildOverworld(Scene&) {
   // The living park: guests, points of interest, fog, idle spots and ride seats.
   if (lLayout)
     if (std::optional<ParkSceneData> lLife = ParkSceneData::Load()) ParkLife::Build(lRoot.GetTransform(), lPark, *lLife);
+  TotemScenes::BuildPlots(lRoot.GetTransform());
 }
 }  // namespace
 
@@ -212,6 +216,9 @@ void Register() {
   SceneMenuTable::Add("Park", OverworldTaskObject::kSpeedUpMenu, std::string(kSpeedUpTemplate));
   SceneMenuTable::Add("Park", OverworldTaskObject::kBuildMenu, std::string(kBuildMenuTemplate));
   ParkCamera::Register();
+  ParkTutorialScenes::Register();
+  TotemScenes::Register();
+  TestOfStrengthScenes::Register();
 }
 }  // namespace ParkScenes
 

@@ -25,6 +25,9 @@
 #include "app/localization/TranslationContainer.h"
 #include "park/OverworldCharacter.h"
 #include "story/Character.h"
+#include "park/totems/TotemData.h"
+#include "park/totems/TotemObject.h"
+#include "park/tutorial/UIRedirectionScript.h"
 #include "story/TaskObject.h"
 
 namespace {
@@ -58,6 +61,14 @@ std::vector<Building> Buildings() {
   }
   return lOut;
 }
+
+std::vector<TotemObject*> Plots() {
+  std::vector<TotemObject*> lOut;
+  if (OverworldMap* lMap = OverworldMap::Current())
+    for (TotemObject* lPlot : lMap->GetGameObject().GetComponentsInChildren<TotemObject>()) lOut.push_back(lPlot);
+  return lOut;
+}
+
 
 // The main camera when it is the park's rig.
 Camera* RigCamera() {
@@ -282,6 +293,16 @@ std::vector<std::string> FigureLines() {
     const std::string lName = lNames.Contains(lRef) ? lNames.Item(lRef) : lRef;
     const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
     lLines.push_back(fmt::format("{} stands at {},{}", lName, lCell.x, lCell.y));
+std::vector<std::string> TotemPlotLines() {
+  std::vector<std::string> lLines;
+  for (TotemObject* lPlot : Plots()) {
+    const TotemData* lTotem = lPlot->Totem();
+    std::string lBy = "?";
+    for (const Building& lEntry : Buildings())
+      if (lPlot->parent && lEntry.building->taskObject && lEntry.building->taskObject->id == lPlot->parent->id)
+        lBy = lEntry.building->GetGameObject().GetName();
+    lLines.push_back(fmt::format("totem plot {} at {},{} by {}: {}", lPlot->ID(), lPlot->cell.x, lPlot->cell.y, lBy,
+                                 lTotem ? "holds " + lTotem->id : std::string("empty")));
   }
   return lLines;
 }
@@ -300,6 +321,7 @@ std::string Render(const GlyphTable* aGlyphs) {
   for (const std::string& lLine : LifeLines(aGlyphs)) lOut += "  " + lLine + "\n";
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
   for (const std::string& lLine : FigureLines()) lOut += "  " + lLine + "\n";
+  for (const std::string& lLine : TotemPlotLines()) lOut += "  " + lLine + "\n";
   return lOut;
 }
 
@@ -354,12 +376,27 @@ bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aEr
                                 : fmt::format("cell {},{} is outside the camera's view; drag to pan there", aCell.x, aCell.y);
     return false;
   }
-  // A figure standing there takes the tap before the dispatcher sees it.
-  for (const Figure& lFigure : Figures())
-    if (lFigure.cell == aCell) {
-      if (aTap) lFigure.figure->HandleTouchInteraction();
+  // A figure or a totem plot standing there takes the tap before the dispatcher sees it, and a locked
+  // building counts as a tap on the park's tap area early in the story (the ticket lesson).
+  if (aTap) {
+    bool lTaken = false;
+    for (const Figure& lFigure : Figures())
+      if (!lTaken && lFigure.cell == aCell) {
+        lFigure.figure->HandleTouchInteraction();
+        lTaken = true;
+      }
+    for (TotemObject* lPlot : Plots())
+      if (!lTaken && lPlot->cell == aCell && lPlot->IsRegistered()) {
+        lPlot->HandleInteraction();
+        lTaken = true;
+      }
+    for (const Building& lEntry : Buildings()) {
+      if (lTaken || !lEntry.footprint->Covers(aCell)) continue;
+      if (StateOf(*lEntry.building) == State::Locked)
+        if (auto* lRedirect = GameObject::FindObjectOfType<UIRedirectionScript>()) lRedirect->AreaTapped();
       break;
     }
+  }
   const Vector3 lScreen = lCamera->WorldToScreenPoint(lCentre);
   aPoint = {lScreen.x, lScreen.y};
   return true;

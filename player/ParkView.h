@@ -26,6 +26,11 @@
 // "@ Squirrel at 9,1".
 //
 // "tap cell:X,Y" on a figure taps the figure (it waves and may say a line).
+//
+// Then one line per totem plot: its id, cell, building and the totem it holds ("empty" when none).
+
+// On a totem plot a tap opens the totem menu "TotemBuildMenu"; on a locked building it counts as a tap
+// on the park for the ticket lesson (quick taps there before the gates are done bring it up).
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +46,7 @@ std::vector<std::string> MapRows(const GlyphTable* aGlyphs = nullptr);
 std::string LegendLine();
 std::vector<std::string> BuildingLines();
 std::vector<std::string> FigureLines();
+std::vector<std::string> TotemPlotLines();
 // The framed map, the legend and the building lines, each line ending in a newline; empty when no
 // map is shown.
 std::string Render(const GlyphTable* aGlyphs = nullptr);

@@ -33,6 +33,7 @@
 #include "framework/VoidAsyncOp.h"
 #include "story/StoryProgressData.h"
 #include "story/TaskObjectData.h"
+#include "park/totems/TotemObjectData.h"
 
 struct PlayerConfig;
 

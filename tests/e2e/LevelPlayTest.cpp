@@ -88,12 +88,17 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   EXPECT_GT(lWonCoins, 500 + 15);
   EXPECT_NE(Find(lOut, "Level complete!\n  Tickets\n  1\n", lEarlyTap), std::string::npos);
   // The tap goes back through the loading screen: the story's prologue talks first; then the park,
-  // with the coins and the ticket of the win, and the next play goes to level 2.
+  // with the coins and the ticket of the win, where the task tutorial holds every button but the task
+  // list; once the first task is bought the next play goes to level 2.
   const size_t lTalk = Find(lOut, "[DialoguePanel]\n  Sam\n", lFinished);
   ASSERT_NE(lTalk, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins " + std::to_string(lWonCoins) + "\n  Tickets 1\n", lTalk),
-            std::string::npos) << lOut;
-  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() + kThroughThePanel + "show\n");
+  const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins " + std::to_string(lWonCoins) +
+                                      "\n  Tickets 1\n", lTalk);
+  ASSERT_NE(lPark, std::string::npos) << lOut;
+  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
+  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
+                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
+                                "show\n");
   EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  18\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
 }
 

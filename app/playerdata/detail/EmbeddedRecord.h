@@ -1,5 +1,5 @@
 #pragma once
-// The saved records of subsystems that are not here yet (totems, live events, special offers,
+// The saved records of subsystems that are not here yet (live events, special offers,
 // notifications, friend requests). Each keeps its embedded JSON text exactly as read and writes it
 // back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
@@ -47,11 +47,6 @@ class EmbeddedRecord {
   Event<> mChanged;
 };
 
-class TotemObjectData : public EmbeddedRecord<TotemObjectData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnChanged() { return ChangeEvent(); }
-};
 class LiveEventData : public EmbeddedRecord<LiveEventData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;

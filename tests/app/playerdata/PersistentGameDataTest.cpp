@@ -394,7 +394,7 @@ TEST_F(PlayerDataTest, SubRecordChangesMarkDirtyExceptNotifications) {
   Data().LoadLocalSave();
   Step();
   ASSERT_FALSE(Data().IsDirty());
-  Data().TotemData()->SetText(R"({"t":1})");
+  Data().TotemData()->UnlockTotem(std::string("t1"));
   EXPECT_TRUE(Data().IsDirty());
   Step();
   Data().PushData()->SetText(R"({"p":1})");

@@ -135,8 +135,12 @@ std::vector<Member> Members() {
        lText([](auto& d) { return d.RequestData()->Text(); })},
       {"specialOfferDataJson", [](auto& d) { d.SpecialOfferData()->SetText(R"({"offers":null})"); },
        lText([](auto& d) { return d.SpecialOfferData()->Text(); })},
-      {"totemDataJson", [](auto& d) { d.TotemData()->SetText(R"({"totems":[{"id":"t1"}]})"); },
-       lText([](auto& d) { return d.TotemData()->Text(); })},
+      {"totemDataJson",
+       [](auto& d) {
+         d.TotemData()->UnlockTotem(std::string("t1"));
+         d.TotemData()->EditTotemPlot("GatePlot", "t1");
+       },
+       lText([](auto& d) { return d.TotemData()->ToJson(); })},
       {"dailyLoginJson",
        [](auto& d) { d.DailyLoginData()->AddOrUpdateDailyLoginEntry(std::make_shared<DailyLoginEntry>("cal", 3, true)); },
        lText([](auto& d) { return d.DailyLoginData()->ToJson(); })},

@@ -23,8 +23,8 @@ TEST_F(ReelkitScriptDataTest, EveryShippedScriptLoads) {
   for (const char* lFolder : {"Reelkit/Tests", "TutorialSeq"}) {
     for (const TextAsset& lAsset : Resources::LoadAllText(lFolder)) {
       if (!lAsset.path.ends_with(".json") && Resources::FileOf(lAsset.path)->extension() != ".json") continue;
-      // The level tutorials name the game's own events; the level-play tests load them.
-      if (lAsset.name.starts_with("TutorialST_")) continue;
+      // The level and park tutorials name the game's own events; the level-play and park tests load them.
+      if (lAsset.name.starts_with("TutorialST_") || lAsset.name.starts_with("ParkTutorialST_")) continue;
       SCOPED_TRACE(lAsset.path);
       std::string lError;
       auto lScript = ReelkitScriptData::Parse(lAsset.text, lAsset.path, lError);

@@ -1,0 +1,132 @@
+// The park's lessons through the program's scripts, on a new save: the ticket lesson for a player who
+// taps the locked gate again and again, the task tutorial after the first
+// won level (the HUD held but for the task list, handed back once a task is bought), the lives
+// tutorial at level 3, the life-cap and test-of-strength tutorials at level 9, each shown once; a
+// totem placed beside the gate that is still there after a restart; and the test of strength played
+// once for free, then offering only the bonus until the next server day.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace {
+constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+std::string TapThroughTalk() {
+  std::string lTaps;
+  for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
+  return lTaps;
+}
+// The first level as a new player plays it (its tutorial's pages and the two winning drags at seed 7).
+constexpr const char* kFirstLevel =
+    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n"
+    "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
+    "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
+    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\n"
+    "press TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
+    "tap 540 960\nframes 5\nwait 8\n"
+    "tap 540 960\nwait 3\nframes 10\n";
+
+class ParkTutorials : public ScriptRun {
+ protected:
+  static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
+    const size_t lAt = aOut.find(aText, aFrom);
+    EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
+    return lAt == std::string::npos ? aFrom : lAt;
+  }
+  std::string Save() {
+    std::stringstream lText;
+    lText << std::ifstream(mDir / "data" / "savefile.gls").rdbuf();
+    return lText.str();
+  }
+  // The player has won more levels meanwhile.
+  void SetLevel(int aLevel) {
+    std::string lSave = Save();
+    const size_t lAt = lSave.find("\"level\":");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    const size_t lEnd = lSave.find(',', lAt);
+    lSave.replace(lAt, lEnd - lAt, "\"level\":" + std::to_string(aLevel));
+    std::ofstream(mDir / "data" / "savefile.gls") << lSave;
+  }
+  static int Count(const std::string& aOut, const std::string& aText) {
+    int lCount = 0;
+    for (size_t lAt = aOut.find(aText); lAt != std::string::npos; lAt = aOut.find(aText, lAt + 1)) ++lCount;
+    return lCount;
+  }
+};
+
+TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay) {
+  // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
+  std::string lTaps;  // quick taps on the locked gate
+  for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,0\nframes 3\n";
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nwait 2\nshow\n") +
+                                 lTaps + "wait 0.5\nshow\ntap 1050 30\nwait 1\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
+  size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
+  // Tapping the locked gate again and again brings the ticket lesson, which points at the play button.
+  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
+  lAt = Find(lFirst, "  <Tasks> TaskListButton (not usable)\n[ParkTutorialCanvas]\n  Tickets come from winning puzzles.", lAt);
+  lAt = Find(lFirst, "  --> PlayLevel\n", lAt);
+  lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins ", lAt);
+  lAt = Find(lFirst, "\n  Tickets 1\n", lAt);
+  lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
+  lAt = Find(lFirst, "  <Tasks> TaskListButton\n[ParkTutorialCanvas]\n"
+                     "  Open the task list and spend your ticket on the first task.\n  --> TaskListButton\n", lAt);
+  // The task bought: the lesson is over and the HUD is the player's again.
+  lAt = Find(lFirst, "  G FrontGate: built", lAt);
+  lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ", lAt);
+  lAt = Find(lFirst, "\n  Tickets 0\n", lAt);
+  EXPECT_EQ(lFirst.find("[ParkTutorialCanvas]", lAt), std::string::npos);
+  EXPECT_NE(Save().find("\"lastTutorialCompleted\":2,"), std::string::npos);
+
+  // Two levels later: the lives lesson holds every button until a tap.
+  SetLevel(3);
+  const std::string lLives = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 1\nshow\n");
+  lAt = Find(lLives, "  <Play level> PlayLevel (not usable)\n");
+  lAt = Find(lLives, "  <Tasks> TaskListButton (not usable)\n[ParkTutorialCanvas]\n  Every puzzle you lose costs a life.", lAt);
+  lAt = Find(lLives, "  --> Lives\n", lAt);
+  lAt = Find(lLives, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n", lAt);
+  EXPECT_EQ(lLives.find("[ParkTutorialCanvas]", lAt), std::string::npos);
+
+  // Level 9: the life cap, then the test of strength, whose button alone stays usable.
+  SetLevel(9);
+  const std::string lNine = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 2\nshow\ntap 1050 30\nwait 1\nshow\n" +
+                                "tap cell:9,0\nshow\npress Totem-lucky_horseshoe\npress PlaceTotem\nshow\n" +
+                                "press TestOfStrengthButton\nwait 1\nshow\npress StopButton\nwait 9\nshow\n" +
+                                "press ContinueButton\nframes 2\nshow\npress CloseButton\nframes 2\n" +
+                                "press TestOfStrengthButton\nframes 2\nshow\n");
+  lAt = Find(lNine, "[ParkTutorialCanvas]\n  Want to play longer? A bigger life cap lets you hold more lives.");
+  lAt = Find(lNine, "  <Tasks> TaskListButton (not usable)\n  <Test of strength> TestOfStrengthButton\n[ParkTutorialCanvas]\n"
+                    "  The test of strength is open!", lAt);
+  lAt = Find(lNine, "  --> TestOfStrengthButton\n", lAt);
+  lAt = Find(lNine, "  <Tasks> TaskListButton\n  <Test of strength> TestOfStrengthButton\n[Park map]", lAt);
+  // The totem menu of the gate's plot lists the player's totem; placed, the plot holds it.
+  lAt = Find(lNine, "[TotemBuildMenu]\n  Choose a totem for this plot\n  <Lucky Horseshoe (+1 life)> Totem-lucky_horseshoe\n", lAt);
+  lAt = Find(lNine, "  totem plot GatePlot at 9,0 by FrontGate: holds lucky_horseshoe\n", lAt);
+  // The free strike: the machine, then a prize with the reward popup, then the bonus offer.
+  lAt = Find(lNine, "[TestOfStrength]\n  Test of strength\n", lAt);
+  lAt = Find(lNine, "  7 Jackpot! 500 coins and 2 tickets\n", lAt);
+  lAt = Find(lNine, "[RewardPopup]\n  You won!\n", lAt);
+  lAt = Find(lNine, "[BonusTestOfStrength]\n  One more swing?\n", lAt);
+  // Today's free play is used: the button offers only the bonus strike.
+  lAt = Find(lNine, "[BonusTestOfStrength]\n  One more swing?\n", lAt + 1);
+  EXPECT_EQ(Count(lNine, "[TestOfStrength]\n"), 1);
+  EXPECT_EQ(Save().find("\"testOfStrengthTimestamp\":\"1/1/0001"), std::string::npos);
+
+  // A restart the same day: the totem is still on its plot, no lesson comes back, and the button still
+  // offers only the bonus.
+  const std::string lAgain = Run(std::string(kToPark) + "wait 2\nshow\npress TestOfStrengthButton\nframes 2\nshow\n");
+  Find(lAgain, "  totem plot GatePlot at 9,0 by FrontGate: holds lucky_horseshoe\n");
+  EXPECT_EQ(lAgain.find("[ParkTutorialCanvas]"), std::string::npos) << lAgain;
+  Find(lAgain, "[BonusTestOfStrength]\n");
+  EXPECT_EQ(lAgain.find("[TestOfStrength]\n"), std::string::npos);
+
+  // The next server day: the free strike is back.
+  dynamic_cast<FakeUtcClock&>(UtcClock::Current()).Advance(TimeSpan::FromDays(1));
+  const std::string lNextDay = Run(std::string(kToPark) + "wait 2\npress TestOfStrengthButton\nframes 2\nshow\n");
+  Find(lNextDay, "[TestOfStrength]\n  Test of strength\n");
+}
+
+}  // namespace
