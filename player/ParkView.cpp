@@ -293,6 +293,10 @@ std::vector<std::string> FigureLines() {
     const std::string lName = lNames.Contains(lRef) ? lNames.Item(lRef) : lRef;
     const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
     lLines.push_back(fmt::format("{} stands at {},{}", lName, lCell.x, lCell.y));
+  }
+  return lLines;
+}
+
 std::vector<std::string> TotemPlotLines() {
   std::vector<std::string> lLines;
   for (TotemObject* lPlot : Plots()) {
