@@ -30,9 +30,10 @@
 #include "match3/play/OutOfMovesMenuController.h"
 #include "match3/play/SkipController.h"
 #include "match3/play/debug/DebugLevelLoader.h"
+#include "match3/play/detail/LevelCanvasParts.h"
 
 namespace {
-constexpr const char* kTextFile = "Match3Level.xml";
+using namespace LevelCanvasParts;
 constexpr const char* kRewardCoinTemplate = "Match3/RewardCoin";
 constexpr const char* kPayoutCoinTemplate = "Match3/PayoutCoin";
 constexpr const char* kSwapLerperTemplate = "Effects/SwapLerper";
@@ -42,44 +43,10 @@ constexpr int kSkipOrder = 5;    // over the play screen, under the panels
 constexpr int kPanelOrder = 7;   // the end panels over the level's other panels
 constexpr int kDebugOrder = 9;   // the developer panel over everything
 constexpr int kFlyingOrder = 60;
-constexpr float kSlotSpacing = 200;
 // The play-on offers: the first buys five swaps, every later one five swaps and a jackhammer.
 const std::array<Match3Base::ContinueData, 2> kOffers{{{100, 5, -1}, {200, 5, 0}}};
 constexpr std::array<const char*, 4> kBoosterPictures{"Booster_Jackhammer", "Booster_Balloon", "Booster_Firework",
                                                       "Booster_Barrel"};
-
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
-GameObject& PanelCanvas(const char* aName, Transform& aParent, int aOrder, MenuTranslator*& aTranslator) {
-  GameObject& lObject = MenuBuilder::Element(aName, aParent, {0, 0}, {1080, 1920});
-  lObject.AddComponent<Canvas>().SetSortingOrder(aOrder);
-  aTranslator = &lObject.AddComponent<MenuTranslator>();
-  aTranslator->fileName = kTextFile;
-  return lObject;
-}
-
-CanvasAnimatorPair& PanelPair(GameObject& aObject) {
-  auto& lPair = aObject.AddComponent<CanvasAnimatorPair>();
-  lPair.canvas = aObject.GetComponent<Canvas>();
-  lPair.animator = &aObject.AddComponent<Animator>();
-  return lPair;
-}
-
-ImageTextPair& PanelIcon(Transform& aParent, const std::string& aName, size_t aSlot, float aY) {
-  const float lX = (static_cast<float>(aSlot) - 2.0f) * kSlotSpacing;
-  GameObject& lObject = MenuBuilder::Element(aName, aParent, {lX, aY}, {180, 180});
-  auto& lPair = lObject.AddComponent<ImageTextPair>();
-  lPair.image = &lObject.AddComponent<Image>();
-  lPair.caption = &MenuBuilder::Label("Caption", lObject.GetTransform(), {0, 60}, nullptr, "");
-  lPair.text = &MenuBuilder::Label("Count", lObject.GetTransform(), {0, -60}, nullptr, "");
-  return lPair;
-}
 
 void BuildCoin(GameObject& aRoot, bool aIsEndCoin) {
   aRoot.AddComponent<SpriteRenderer>("Coin_Flying").SetSortingOrder(kFlyingOrder);
@@ -141,7 +108,7 @@ void BuildHardSkin(Transform& aUi, Match3Base& aBase) {
 
 void BuildWinPanel(Transform& aUi, Match3Base& aBase) {
   MenuTranslator* lText = nullptr;
-  GameObject& lWin = PanelCanvas("WinPopup_Canvas", aUi, kPanelOrder, lText);
+  GameObject& lWin = LevelCanvas("WinPopup_Canvas", aUi, kPanelOrder, lText);
   GameObject& lGroupObject = MenuBuilder::Element("WinGroup", lWin.GetTransform(), {0, 0}, {1080, 1920});
   auto& lGroup = lGroupObject.AddComponent<CanvasGroup>();
   lGroupObject.AddComponent<Animator>();
@@ -172,7 +139,7 @@ void BuildWinPanel(Transform& aUi, Match3Base& aBase) {
 
 void BuildOutOfMoves(Transform& aUi, Match3Base& aBase, Match3PublicInterface& aFacade) {
   MenuTranslator* lText = nullptr;
-  GameObject& lPanelObject = PanelCanvas("OutOfMoves", aUi, kPanelOrder, lText);
+  GameObject& lPanelObject = LevelCanvas("OutOfMoves", aUi, kPanelOrder, lText);
   Transform& lPanel = lPanelObject.GetTransform();
   MenuBuilder::Label("Title", lPanel, {0, 400}, lText, "MATCH3_OUT_OF_MOVES");
   for (size_t s = 0; s < kObjectiveSlots; ++s) {
@@ -211,7 +178,7 @@ void BuildOutOfMoves(Transform& aUi, Match3Base& aBase, Match3PublicInterface& a
 
 void BuildRetry(Transform& aUi, Match3Base& aBase) {
   MenuTranslator* lText = nullptr;
-  GameObject& lPanelObject = PanelCanvas("Retry", aUi, kPanelOrder, lText);
+  GameObject& lPanelObject = LevelCanvas("Retry", aUi, kPanelOrder, lText);
   Transform& lPanel = lPanelObject.GetTransform();
   aBase.retryLevelNumberDisplay = &MenuBuilder::Label("RetryTitle", lPanel, {0, 400}, nullptr, "");
   MenuBuilder::Label("RetryGoals", lPanel, {0, 320}, lText, "MATCH3_RETRY_GOALS");
@@ -261,7 +228,7 @@ void Build(Transform& aUi, Transform& aPlayScreen, Match3Base& aBase, Match3Publ
   aFacade.miscTranslations = &lMisc;
 
   MenuTranslator* lSkipText = nullptr;
-  GameObject& lSkipCanvas = PanelCanvas("SkipRewards", aUi, kSkipOrder, lSkipText);
+  GameObject& lSkipCanvas = LevelCanvas("SkipRewards", aUi, kSkipOrder, lSkipText);
   auto& lSkip = lSkipCanvas.AddComponent<SkipController>();
   GameObject& lSkipGroup = MenuBuilder::Element("SkipGroup", lSkipCanvas.GetTransform(), {400, -850}, {200, 80});
   lSkip.thisCanvasGroup = &lSkipGroup.AddComponent<CanvasGroup>();

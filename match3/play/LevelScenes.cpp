@@ -35,10 +35,11 @@
 #include "match3/play/Match3Base.h"
 #include "match3/play/Match3PublicInterface.h"
 #include "match3/play/ParkLevelMenus.h"
+#include "match3/play/detail/LevelCanvasParts.h"
 #include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
-constexpr const char* kTextFile = "Match3Level.xml";
+using namespace LevelCanvasParts;
 constexpr const char* kGoalLerperTemplate = "Match3/GoalLerper";
 constexpr const char* kBroomTemplate = "Match3/Broom";
 constexpr size_t kObjectiveSlots = 5;
@@ -46,42 +47,6 @@ constexpr int kPlayOrder = 1;     // the play screen's counters
 constexpr int kBannerOrder = 4;   // shuffle banners over them
 constexpr int kPanelOrder = 6;    // intro, result and end-game panels above everything of the level
 constexpr int kMarkerOrder = 50;  // markers fly over the tiles
-constexpr float kSlotSpacing = 200;
-
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
-// A canvas of the level's own, translated from the level's text file.
-GameObject& LevelCanvas(const char* aName, Transform& aParent, int aOrder, MenuTranslator*& aTranslator) {
-  GameObject& lObject = MenuBuilder::Element(aName, aParent, {0, 0}, {1080, 1920});
-  lObject.AddComponent<Canvas>().SetSortingOrder(aOrder);
-  aTranslator = &lObject.AddComponent<MenuTranslator>();
-  aTranslator->fileName = kTextFile;
-  return lObject;
-}
-
-CanvasAnimatorPair& PanelPair(GameObject& aObject) {
-  auto& lPair = aObject.AddComponent<CanvasAnimatorPair>();
-  lPair.canvas = aObject.GetComponent<Canvas>();
-  lPair.animator = &aObject.AddComponent<Animator>();
-  return lPair;
-}
-
-// An icon of a panel: picture, caption and count, side by side in slot aSlot.
-ImageTextPair& PanelIcon(Transform& aParent, const std::string& aName, size_t aSlot, float aY) {
-  const float lX = (static_cast<float>(aSlot) - 2.0f) * kSlotSpacing;
-  GameObject& lObject = MenuBuilder::Element(aName, aParent, {lX, aY}, {180, 180});
-  auto& lPair = lObject.AddComponent<ImageTextPair>();
-  lPair.image = &lObject.AddComponent<Image>();
-  lPair.caption = &MenuBuilder::Label("Caption", lObject.GetTransform(), {0, 60}, nullptr, "");
-  lPair.text = &MenuBuilder::Label("Count", lObject.GetTransform(), {0, -60}, nullptr, "");
-  return lPair;
-}
 
 void RegisterTemplates() {
   Resources::RegisterTemplate(kGoalLerperTemplate, [](GameObject& aRoot) {
