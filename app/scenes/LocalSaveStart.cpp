@@ -1,10 +1,76 @@
 #include "app/scenes/LocalSaveStart.h"
 
-#include "app/scenes/LoadingController.h"
+#include <memory>
+#include <optional>
+
 #include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/LoadingController.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "online/OnlineNeighbours.h"
+#include "online/PlayFabManager.h"
+
+namespace {
+struct Answer {
+  bool done = false;
+  std::optional<backend::Error> error;
+  std::string playerId;
+};
+
+constexpr const char* kOffline = "Playing offline on this device's save: ";
+}  // namespace
 
 void LocalSaveStart::Start() {
+  if (!PlayFabManager::Instance()) {
+    GoOn();
+    return;
+  }
+  StartRoutine(LogInThenGoOn());
+}
+
+Routine LocalSaveStart::LogInThenGoOn() {
+  auto lLogin = std::make_shared<Answer>();
+  PlayFabManager::LoginInfoRequest lInfo;
+  lInfo.getPlayerProfile = true;
+  lInfo.profileConstraints.showDisplayName = true;
+  lInfo.profileConstraints.showTags = true;
+  lInfo.profileConstraints.showLinkedAccounts = true;
+  PlayFabManager::Instance()->LoginWithAndroidDeviceID(
+      lInfo,
+      [lLogin](const nlohmann::json& aResult) {
+        lLogin->done = true;
+        lLogin->playerId = aResult.value("playerId", std::string());
+      },
+      [lLogin](const backend::Error& aError) {
+        lLogin->done = true;
+        lLogin->error = aError;
+      });
+  double lUntil = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
+  co_await WaitUntil([lLogin, lUntil] { return lLogin->done || Time::UnscaledTimeAsDouble() >= lUntil; });
+  if (!lLogin->done) {
+    Log::Warning(std::string(kOffline) + "the backend did not answer the login within 15 seconds.");
+  } else if (lLogin->error) {
+    Log::Warning(std::string(kOffline) + "the login failed. " + PlayFabManager::ErrorCodeText(*lLogin->error));
+  } else {
+    if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(lLogin->playerId);
+    auto lTime = std::make_shared<Answer>();
+    if (PlayFabManager* lManager = PlayFabManager::Instance())
+      lManager->GetServerTime([lTime](const PlayFabManager::DateTimeWrapper&) { lTime->done = true; },
+                              [lTime](const backend::Error& aError) {
+                                lTime->done = true;
+                                lTime->error = aError;
+                              });
+    else
+      lTime->done = true;
+    lUntil = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
+    co_await WaitUntil([lTime, lUntil] { return lTime->done || Time::UnscaledTimeAsDouble() >= lUntil; });
+    if (!lTime->done)
+      Log::Warning("The backend did not answer the time within 15 seconds; the game runs on this device's clock.");
+  }
+  GoOn();
+}
+
+void LocalSaveStart::GoOn() {
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
     // The load itself says whether the whole save loaded ("data loaded").
     lData->LoadLocalSave();
