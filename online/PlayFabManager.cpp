@@ -132,7 +132,13 @@ void PlayFabManager::OnLoginSuccess(const json& aResult) {
   currentUser = PlayFabUser(TextMember(aResult, "playerId"), lName, "");
 }
 
+Event<const std::string&, const json&>& PlayFabManager::OnRequestSent() {
+  static Event<const std::string&, const json&> sEvent;
+  return sEvent;
+}
+
 void PlayFabManager::Send(std::string aOperation, json aRequest, ResultCallback aOnSuccess, ErrorCallback aOnError) {
+  OnRequestSent().Invoke(aOperation, aRequest);
   Handle<PlayFabManager> lSelf(this);
   BackendClient::Current().Call(std::move(aOperation), std::move(aRequest), std::move(aOnSuccess),
                                 [lSelf, lError = std::move(aOnError)](const backend::Error& aError) {

@@ -23,10 +23,10 @@
 //
 // Choices:
 // - The backend title: LIVE_TITLE_ID and DEV_TITLE_ID are the stored settings "PlayFabLiveTitleId" and
-//   "PlayFabDevTitleId" (defaults "5E1A7" and "5E1D3"). The client's title id setting (TitleId) starts
-//   as the live title's default id, as a shipped build has it; only when it is found empty at the
-//   manager's start does the manager choose (the development title with the program's development
-//   option, else the live one) and warn once.
+//   "PlayFabDevTitleId" (defaults "JR001", the title the backend is seeded with, and "JR002"). The
+//   client's title id setting (TitleId) starts as the live title's default id, as a shipped build has
+//   it; only when it is found empty at the manager's start does the manager choose (the development
+//   title with the program's development option, else the live one) and warn once.
 // - SetUserData writes the keys other players read ("Level", "Portrait") public and every other key
 //   private: the save holds the device id, which is the whole device login, so a public "Save" would
 //   hand the account to anyone who reads it. A map with both kinds is sent as two writes; the caller
@@ -129,8 +129,8 @@ class PlayFabManager : public Brassfern::Utilities::Singleton<PlayFabManager> {
   static std::string DEV_TITLE_ID();
   static constexpr std::string_view kLiveTitleSetting = "PlayFabLiveTitleId";
   static constexpr std::string_view kDevTitleSetting = "PlayFabDevTitleId";
-  static constexpr std::string_view kDefaultLiveTitleId = "5E1A7";
-  static constexpr std::string_view kDefaultDevTitleId = "5E1D3";
+  static constexpr std::string_view kDefaultLiveTitleId = "JR001";
+  static constexpr std::string_view kDefaultDevTitleId = "JR002";
   // The backend client's title id setting.
   static const std::string& TitleId();
   static void SetTitleId(std::string aTitleId);
@@ -149,6 +149,10 @@ class PlayFabManager : public Brassfern::Utilities::Singleton<PlayFabManager> {
   const std::map<int, std::string>& ErrorCodeDictionary() const { return errorCodeDictionary; }
   // "Error Code: 1123 (ServiceUnavailable)", the tail of an error message shown to the player.
   static std::string ErrorCodeText(const backend::Error& aError);
+
+  // Raised with every request the manager hands to the backend client (operation, request members),
+  // before it goes; tests watch what is sent.
+  static Event<const std::string&, const nlohmann::json&>& OnRequestSent();
 
   // --- Conventions ---
   void OnLoginSuccess(const nlohmann::json& aResult);
