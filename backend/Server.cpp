@@ -37,6 +37,7 @@ Server::Server(Service& aService, ServerOptions aOptions)
   lHttp.new_task_queue = [lThreads] { return new httplib::ThreadPool(static_cast<size_t>(lThreads)); };
   lHttp.set_payload_max_length(kMaxRequestBytes);
   lHttp.set_keep_alive_max_count(100000);
+  lHttp.set_tcp_nodelay(true);
   lHttp.set_keep_alive_timeout(30);
   lHttp.set_read_timeout(10);
   lHttp.set_write_timeout(10);

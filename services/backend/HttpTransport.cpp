@@ -53,6 +53,7 @@ class HttpTransport : public Transport {
     lClient.set_read_timeout(lWhole, lMicros);
     lClient.set_write_timeout(lWhole, lMicros);
     lClient.set_keep_alive(true);
+    lClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
     for (;;) {
       Job lJob;
       {
