@@ -153,7 +153,8 @@ class Req {
       Refuse(kInvalidRequest, fmt::format("the list \"{}\" holds more than {} entries", aName, aMaxCount));
     std::vector<std::string> lOut;
     for (const json& lEntry : *lArray) {
-      if (!lEntry.is_string() || lEntry.get_ref<const std::string&>().size() > aMaxLength)
+      if (!lEntry.is_string() || lEntry.get_ref<const std::string&>().size() > aMaxLength ||
+          lEntry.get_ref<const std::string&>().find('\0') != std::string::npos)
         Refuse(kInvalidRequest, fmt::format("the list \"{}\" must hold texts of at most {} bytes", aName, aMaxLength));
       lOut.push_back(lEntry.get<std::string>());
     }
@@ -168,6 +169,9 @@ class Req {
  private:
   const json& mJson;
 };
+
+// PostgreSQL's texts hold no NUL character; neither do the service's, on any store.
+bool HasNul(std::string_view aText) { return aText.find('\0') != std::string_view::npos; }
 
 std::string NewPlayerId() {
   std::string lId = crypto::RandomHex(8);
@@ -651,8 +655,10 @@ json OpSetUserData(Ctx& aCtx, const Req& aReq) {
   if (lAsked && *lAsked != "Public" && *lAsked != "Private")
     Refuse(kInvalidRequest, "the permission must be \"Public\" or \"Private\"");
   for (const auto& [lKey, lValue] : lData.items()) {
-    if (lKey.empty() || lKey.size() > kMaxKeyLength)
-      Refuse(kInvalidRequest, fmt::format("a data key has 1 to {} bytes", kMaxKeyLength));
+    if (lKey.empty() || lKey.size() > kMaxKeyLength || HasNul(lKey))
+      Refuse(kInvalidRequest, fmt::format("a data key has 1 to {} bytes and no NUL", kMaxKeyLength));
+    if (lValue.is_string() && HasNul(lValue.get_ref<const std::string&>()))
+      Refuse(kInvalidRequest, fmt::format("the value of \"{}\" holds a NUL character", lKey));
     if (!lValue.is_string() && !lValue.is_null())
       Refuse(kInvalidRequest, fmt::format("the value of \"{}\" must be a text", lKey));
     if (lValue.is_string() && lValue.get_ref<const std::string&>().size() > kMaxValueLength)
@@ -930,8 +936,9 @@ json OpUpdateSharedGroupData(Ctx& aCtx, const Req& aReq) {
   const json& lData = aReq.Object("data");
   if (lData.size() > kMaxKeysPerCall) Refuse(kInvalidRequest, fmt::format("at most {} keys a call", kMaxKeysPerCall));
   for (const auto& [lKey, lValue] : lData.items())
-    if (lKey.empty() || lKey.size() > kMaxKeyLength || !(lValue.is_string() || lValue.is_null()) ||
-        (lValue.is_string() && lValue.get_ref<const std::string&>().size() > kMaxValueLength))
+    if (lKey.empty() || lKey.size() > kMaxKeyLength || HasNul(lKey) || !(lValue.is_string() || lValue.is_null()) ||
+        (lValue.is_string() && (lValue.get_ref<const std::string&>().size() > kMaxValueLength ||
+                                HasNul(lValue.get_ref<const std::string&>()))))
       Refuse(kInvalidRequest, "shared group data are texts under keys of 1 to 64 bytes");
   for (const auto& [lKey, lValue] : lData.items()) {
     if (lValue.is_null())

@@ -1,6 +1,8 @@
 #include "services/BackendClient.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -58,7 +60,10 @@ struct BackendClient::Impl {
   std::vector<Pending> pending;  // sent, not delivered yet (main thread only)
 
   std::mutex arrivedMutex;  // the transport's thread adds, the main thread takes
+  std::condition_variable arrivedSignal;
   std::vector<std::pair<uint64_t, BackendAnswer>> arrived;
+  uint64_t sentToTransport = 0;  // under arrivedMutex
+  uint64_t backFromTransport = 0;
 
   std::string ticket;  // the session ticket; never logged
   std::string playerId;
@@ -149,9 +154,26 @@ uint64_t BackendClient::Call(std::string aOperation, nlohmann::json aRequest, An
     lFail(backend::kServiceUnavailable, "no backend: " + lI.transportError);
     return lId;
   }
-  lI.transport->Send(lId, aOperation, aRequest, lI.ticket,
-                     [&lI](uint64_t aCallId, BackendAnswer aAnswer) { lI.Arrive(aCallId, std::move(aAnswer)); });
+  {
+    std::lock_guard lLock(lI.arrivedMutex);
+    ++lI.sentToTransport;
+  }
+  lI.transport->Send(lId, aOperation, aRequest, lI.ticket, [&lI](uint64_t aCallId, BackendAnswer aAnswer) {
+    {
+      std::lock_guard lLock(lI.arrivedMutex);
+      lI.arrived.emplace_back(aCallId, std::move(aAnswer));
+      ++lI.backFromTransport;
+    }
+    lI.arrivedSignal.notify_all();
+  });
   return lId;
+}
+
+bool BackendClient::WaitForAnswers(double aMaxSeconds) {
+  Impl& lI = *mImpl;
+  std::unique_lock lLock(lI.arrivedMutex);
+  return lI.arrivedSignal.wait_for(lLock, std::chrono::duration<double>(aMaxSeconds),
+                                   [&] { return lI.backFromTransport == lI.sentToTransport; });
 }
 
 void BackendClient::Pump() {

@@ -96,6 +96,11 @@ class BackendClient {
   // "in process" or "HTTP http://HOST:PORT".
   std::string TransportName() const;
 
+  // Blocks until every call handed to the transport has its answer back from it (not yet delivered:
+  // the next Pump does that), or aMaxSeconds pass; false on the time running out. For tests and
+  // headless tools that must not race the network thread; the game itself never blocks on it.
+  bool WaitForAnswers(double aMaxSeconds);
+
   // Delivers the answers that are ready and were asked for before this frame. The engine's early frame
   // hook calls it once per frame; a test without an engine may call it between "frames" itself.
   void Pump();

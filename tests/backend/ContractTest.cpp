@@ -478,6 +478,9 @@ TEST_P(BackendContract, BadRequestsAnswerAnErrorAndChangeNothing) {
       {"UpdatePlayerStatistics", "{\"statistics\":[{\"statisticName\":\"S\",\"value\":\"9\"}]}", backend::kInvalidRequest},
       {"UpdatePlayerStatistics", "{\"statistics\":[{\"statisticName\":\"S\",\"value\":99999999999}]}", backend::kInvalidRequest},
       {"SetUserData", std::string(backend::kMaxRequestBytes + 1, ' '), backend::kRequestTooLarge},
+      {"SetUserData", "{\"data\":{\"Sa\\u0000ve\":\"changed\"}}", backend::kInvalidRequest},
+      {"SetUserData", "{\"data\":{\"Save\":\"chan\\u0000ged\"}}", backend::kInvalidRequest},
+      {"GetUserData", "{\"keys\":[\"Save\\u0000\"]}", backend::kInvalidRequest},
   };
   for (const Case& lCase : lCases) {
     const backend::Answer lA = mService->CallText(lCase.op, lCase.body, lP.ticket);

@@ -319,8 +319,9 @@ TEST(ProgramOptions, DefaultsToTheContentFolderBesideTheProgramOrTheSourceTree) 
 TEST(ProgramOptions, ReadsEveryOption) {
   const auto lParsed = ProgramOptionsParser::Parse(
       {"joyridge", "--content", "c", "--data", "d", "--seed", "4294967295", "--script", "s.txt", "--frames", "9",
-       "--scene", "Park"});
+       "--scene", "Park", "--backend", "http://127.0.0.1:8500"});
   ASSERT_TRUE(lParsed.options) << lParsed.message;
+  EXPECT_EQ(lParsed.options->backendUrl, "http://127.0.0.1:8500");
   EXPECT_EQ(lParsed.options->contentDir, "c");
   EXPECT_EQ(lParsed.options->dataDir, "d");
   EXPECT_EQ(lParsed.options->seed, 4294967295u);
@@ -328,5 +329,11 @@ TEST(ProgramOptions, ReadsEveryOption) {
   EXPECT_EQ(lParsed.options->frames, 9);
   EXPECT_EQ(lParsed.options->scene, "Park");
   EXPECT_TRUE(lParsed.options->IsHeadless());
+}
+
+TEST(ProgramOptions, ABackendAddressThatIsNotHttpIsRefusedInOneLine) {
+  const auto lParsed = ProgramOptionsParser::Parse({"joyridge", "--backend", "https://far.example:443"});
+  EXPECT_FALSE(lParsed.options);
+  EXPECT_EQ(lParsed.message, "--backend: the address must be http://HOST:PORT, not \"https://far.example:443\"");
 }
 }  // namespace

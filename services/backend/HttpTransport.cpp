@@ -1,0 +1,116 @@
+// The HTTP transport: one network thread of its own sends the calls in order over one keep-alive
+// connection to a joyridge-backend server and hands each answer to the client's queue. It never
+// touches the engine; nothing it sends (the ticket among it) is logged.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "services/backend/Transport.h"
+
+namespace backend_client {
+namespace {
+
+class HttpTransport : public Transport {
+ public:
+  HttpTransport(std::string aUrl, double aTimeoutSeconds) : mUrl(std::move(aUrl)), mTimeout(aTimeoutSeconds) {
+    mThread = std::thread([this] { Work(); });
+  }
+  ~HttpTransport() override {
+    {
+      std::lock_guard lLock(mMutex);
+      mStopping = true;
+    }
+    mWake.notify_all();
+    mThread.join();
+  }
+
+  void Send(uint64_t aCallId, const std::string& aOperation, const nlohmann::json& aRequest, const std::string& aTicket,
+            Done aDone) override {
+    {
+      std::lock_guard lLock(mMutex);
+      mJobs.push_back({aCallId, aOperation, aRequest.dump(), aTicket, std::move(aDone)});
+    }
+    mWake.notify_one();
+  }
+  std::string Name() const override { return "HTTP " + mUrl; }
+
+ private:
+  struct Job {
+    uint64_t id;
+    std::string operation, body, ticket;
+    Done done;
+  };
+
+  void Work() {
+    httplib::Client lClient(mUrl);
+    const auto lWhole = static_cast<time_t>(mTimeout);
+    const auto lMicros = static_cast<time_t>((mTimeout - static_cast<double>(lWhole)) * 1e6);
+    lClient.set_connection_timeout(lWhole, lMicros);
+    lClient.set_read_timeout(lWhole, lMicros);
+    lClient.set_write_timeout(lWhole, lMicros);
+    lClient.set_keep_alive(true);
+    lClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
+    for (;;) {
+      Job lJob;
+      {
+        std::unique_lock lLock(mMutex);
+        mWake.wait(lLock, [&] { return mStopping || !mJobs.empty(); });
+        if (mStopping) return;  // calls not sent yet never answer: the game is going away
+        lJob = std::move(mJobs.front());
+        mJobs.pop_front();
+      }
+      BackendAnswer lAnswer;
+      lAnswer.operation = lJob.operation;
+      httplib::Headers lHeaders;
+      if (!lJob.ticket.empty()) lHeaders.emplace("X-Session-Ticket", lJob.ticket);
+      httplib::Result lRes = lClient.Post(("/v1/" + lJob.operation).c_str(), lHeaders, lJob.body, "application/json");
+      if (!lRes) {
+        // Refused, unreachable or silent for longer than the time-out.
+        lAnswer.error = backend::Error::Make(backend::kServiceUnavailable,
+                                             "the backend does not answer (" + httplib::to_string(lRes.error()) + ")");
+      } else {
+        const nlohmann::json lBody = nlohmann::json::parse(lRes->body, nullptr, false);
+        if (lBody.is_object() && lBody.value("ok", false) && lBody.contains("result") && lBody["result"].is_object()) {
+          lAnswer.ok = true;
+          lAnswer.result = lBody["result"];
+        } else if (lBody.is_object() && lBody.contains("error") && lBody["error"].is_object() &&
+                   lBody["error"].value("code", 0) != 0) {
+          const nlohmann::json& lError = lBody["error"];
+          lAnswer.error = backend::Error::Make(lError.value("code", 0), lError.value("message", std::string()));
+        } else {
+          lAnswer.error = backend::Error::Make(backend::kServiceUnavailable,
+                                               "the backend's answer does not read (HTTP " + std::to_string(lRes->status) + ")");
+        }
+      }
+      lJob.done(lJob.id, std::move(lAnswer));
+    }
+  }
+
+  std::string mUrl;
+  double mTimeout;
+  std::mutex mMutex;
+  std::condition_variable mWake;
+  std::deque<Job> mJobs;
+  bool mStopping = false;
+  std::thread mThread;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> MakeHttpTransport(const std::string& aUrl, double aTimeoutSeconds, std::string* aError) {
+  static const std::regex kUrl(R"(http://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
+  if (!std::regex_match(aUrl, kUrl)) {
+    if (aError) *aError = "the backend address \"" + aUrl + "\" is not of the form http://HOST:PORT";
+    return nullptr;
+  }
+  if (!(aTimeoutSeconds > 0.0)) aTimeoutSeconds = BackendClientOptions::kDefaultTimeoutSeconds;
+  std::string lUrl = aUrl;
+  if (lUrl.back() == '/') lUrl.pop_back();
+  return std::make_unique<HttpTransport>(lUrl, aTimeoutSeconds);
+}
+
+}  // namespace backend_client
