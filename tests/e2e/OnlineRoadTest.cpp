@@ -80,7 +80,7 @@ TEST_F(OnlineRoad, TheFirstRunMakesTheAccountAndTheNextFindsIt) {
 
 TEST_F(OnlineRoad, TheSaveMadeInTheParkIsThePlayersOwnAndTheLevelIsPublic) {
   Run(std::string(kToThePark) + "show\n");
-  const auto lRecords = Rows("SELECT key, permission, value FROM user_data ORDER BY key");
+  const auto lRecords = Rows("SELECT data_key, permission, value FROM user_data ORDER BY data_key");
   ASSERT_EQ(lRecords.size(), 2u);
   EXPECT_EQ(lRecords[0][0], "Level");
   EXPECT_EQ(lRecords[0][1], "Public");

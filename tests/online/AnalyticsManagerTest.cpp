@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
+#include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
 #include "framework/reelkit/ReelkitScriptData.h"
 #include "online/AnalyticsLogEvent.h"

@@ -15,6 +15,7 @@ class DeveloperPanel : public PlayerDataTest {
  protected:
   void SetUp() override {
     PlayerDataTest::SetUp();
+    AddAnalytics();
     Data().LoadLocalSave();
     Step();
   }

@@ -85,7 +85,8 @@ TEST_F(Wrappers, EachWrapperSendsWhatItsCallerGave) {
   ASSERT_EQ(Sent("GetLeaderboard").size(), 1u);
   EXPECT_FALSE(Sent("GetLeaderboard")[0].contains("version"));
   EXPECT_EQ(Sent("GetLeaderboard")[0]["profileConstraints"]["showAvatarUrl"], true);
-  EXPECT_EQ(Sent("ConsumeInventoryItem"), std::vector<json>{{{"itemInstanceId", "instance-7"}, {"consumeCount", 1}}});
+  const std::vector<json> lConsume{json{{"itemInstanceId", "instance-7"}, {"consumeCount", 1}}};
+  EXPECT_EQ(Sent("ConsumeInventoryItem"), lConsume);
   ASSERT_EQ(Sent("ValidateGooglePlayPurchase").size(), 1u);
   EXPECT_EQ(Sent("ValidateGooglePlayPurchase")[0]["purchasePrice"], 199);
   EXPECT_EQ(Sent("ValidateGooglePlayPurchase")[0]["currencyCode"], "EUR");
@@ -114,7 +115,7 @@ TEST_F(Wrappers, TheSaveIsPrivateAndTheLevelPublic) {
                         [&](const json&) { ++lAnswers; });
   Step(3);
   EXPECT_EQ(lAnswers, 1) << "two writes, one answer";
-  EXPECT_EQ(Rows("SELECT key, permission FROM user_data WHERE player_id = $1 ORDER BY key", {lOwner}),
+  EXPECT_EQ(Rows("SELECT data_key, permission FROM user_data WHERE player_id = $1 ORDER BY data_key", {lOwner}),
             (std::vector<std::vector<std::string>>{{"Level", "Public"}, {"Save", "Private"}}));
 
   // Another device of the same backend.
