@@ -15,6 +15,8 @@ struct Answer {
   bool done = false;
   std::optional<backend::Error> error;
   std::string playerId;
+  double until = 0;  // unscaled time at which the wait gives up
+  bool Over() const { return done || Time::UnscaledTimeAsDouble() >= until; }
 };
 
 constexpr const char* kOffline = "Playing offline on this device's save: ";
@@ -29,7 +31,12 @@ void LocalSaveStart::Start() {
 }
 
 Routine LocalSaveStart::LogInThenGoOn() {
+  // The answers are shared with the callbacks. The waits' tests capture only plain pointers to them:
+  // g++ 12 destroys a temporary of a co_await expression twice, harmless only for such captures.
   auto lLogin = std::make_shared<Answer>();
+  auto lTime = std::make_shared<Answer>();
+  Answer* lLoginWait = lLogin.get();
+  Answer* lTimeWait = lTime.get();
   PlayFabManager::LoginInfoRequest lInfo;
   lInfo.getPlayerProfile = true;
   lInfo.profileConstraints.showDisplayName = true;
@@ -45,15 +52,14 @@ Routine LocalSaveStart::LogInThenGoOn() {
         lLogin->done = true;
         lLogin->error = aError;
       });
-  double lUntil = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
-  co_await WaitUntil([lLogin, lUntil] { return lLogin->done || Time::UnscaledTimeAsDouble() >= lUntil; });
+  lLogin->until = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
+  co_await WaitUntil([lLoginWait] { return lLoginWait->Over(); });
   if (!lLogin->done) {
     Log::Warning(std::string(kOffline) + "the backend did not answer the login within 15 seconds.");
   } else if (lLogin->error) {
     Log::Warning(std::string(kOffline) + "the login failed. " + PlayFabManager::ErrorCodeText(*lLogin->error));
   } else {
     if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(lLogin->playerId);
-    auto lTime = std::make_shared<Answer>();
     if (PlayFabManager* lManager = PlayFabManager::Instance())
       lManager->GetServerTime([lTime](const PlayFabManager::DateTimeWrapper&) { lTime->done = true; },
                               [lTime](const backend::Error& aError) {
@@ -62,8 +68,8 @@ Routine LocalSaveStart::LogInThenGoOn() {
                               });
     else
       lTime->done = true;
-    lUntil = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
-    co_await WaitUntil([lTime, lUntil] { return lTime->done || Time::UnscaledTimeAsDouble() >= lUntil; });
+    lTime->until = Time::UnscaledTimeAsDouble() + kAnswerSeconds;
+    co_await WaitUntil([lTimeWait] { return lTimeWait->Over(); });
     if (!lTime->done)
       Log::Warning("The backend did not answer the time within 15 seconds; the game runs on this device's clock.");
   }
