@@ -1301,16 +1301,26 @@ Answer Service::Call(std::string_view aOperation, const json& aRequest, std::str
   json lResult;
   try {
     mStore->Transaction([&](Connection& aDb) {
-      Context lCtx{*this, aDb, ServerNow(aDb, mOptions), {}, {}, kDefaultTitleId};
+      // Two statements before the operation's own: the settings it reads, and the caller's session
+      // with the account's ban flag.
+      Context lCtx{*this, aDb, mOptions.wallClock ? mOptions.wallClock() : Clock::now(), {}, {}, kDefaultTitleId};
+      for (const SqlRow& lRow :
+           aDb.Query("SELECT setting_key, value FROM settings WHERE setting_key IN ('clock', 'titleId')").rows) {
+        if (lRow[0] == "clock") {
+          if (auto lFixed = ParseIsoTime(lRow[1].value_or(""))) lCtx.now = *lFixed;
+        } else {
+          lCtx.titleId = lRow[1].value_or(kDefaultTitleId);
+        }
+      }
       lCtx.nowIso = IsoTime(lCtx.now);
-      if (auto lTitle = Setting(aDb, "titleId")) lCtx.titleId = *lTitle;
       if (!lOpen) {
-        SqlResult lS = aDb.Query("SELECT player_id, title_id FROM sessions WHERE ticket_hash = $1",
+        SqlResult lS = aDb.Query("SELECT s.player_id, s.title_id, p.banned FROM sessions s JOIN players p ON "
+                                 "p.player_id = s.player_id WHERE s.ticket_hash = $1",
                                  {crypto::Sha256Hex(aTicket)});
         if (lS.Empty()) Refuse(kNotAuthenticated, "the session ticket is not valid");
         lCtx.playerId = lS.Text(0, 0);
         if (!lS.Text(0, 1).empty()) lCtx.titleId = lS.Text(0, 1);
-        CheckNotBanned(lCtx, lCtx.playerId);
+        if (lS.Int(0, 2) != 0) Refuse(kAccountBanned, "the account is banned");
       }
       lResult = lOp->run(lCtx, Req(aRequest));
     });

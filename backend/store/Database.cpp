@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -160,9 +161,20 @@ class PostgresConnection : public Connection {
         lValues[i] = lText->c_str();
       }
     }
+    // Each statement is prepared once per connection (parsed and planned once), up to a few hundred.
     const std::string lSql(aSql);
-    PGresult* lRes = PQexecParams(mConn, lSql.c_str(), static_cast<int>(aParams.size()), nullptr, lValues.data(),
-                                  nullptr, nullptr, 0);
+    PGresult* lRes = nullptr;
+    auto lIt = mPrepared.find(lSql);
+    if (lIt == mPrepared.end() && mPrepared.size() < kMaxPrepared) {
+      const std::string lName = "s" + std::to_string(mPrepared.size());
+      Check(PQprepare(mConn, lName.c_str(), lSql.c_str(), static_cast<int>(aParams.size()), nullptr), true);
+      lIt = mPrepared.emplace(lSql, lName).first;
+    }
+    if (lIt != mPrepared.end())
+      lRes = PQexecPrepared(mConn, lIt->second.c_str(), static_cast<int>(aParams.size()), lValues.data(), nullptr, nullptr, 0);
+    else
+      lRes = PQexecParams(mConn, lSql.c_str(), static_cast<int>(aParams.size()), nullptr, lValues.data(), nullptr,
+                          nullptr, 0);
     Check(lRes);
     SqlResult lResult;
     const int lRows = PQntuples(lRes), lColumns = PQnfields(lRes);
@@ -208,11 +220,16 @@ class PostgresConnection : public Connection {
     std::string lWhy = PQerrorMessage(mConn);
     PQclear(aRes);
     while (!lWhy.empty() && std::isspace(static_cast<unsigned char>(lWhy.back()))) lWhy.pop_back();
-    if (PQstatus(mConn) == CONNECTION_BAD) PQreset(mConn);
+    if (PQstatus(mConn) == CONNECTION_BAD) {
+      PQreset(mConn);
+      mPrepared.clear();  // a new session has none of them
+    }
     throw DatabaseError("PostgreSQL: " + lWhy, lRetry);
   }
 
+  static constexpr size_t kMaxPrepared = 256;
   PGconn* mConn = nullptr;
+  std::unordered_map<std::string, std::string> mPrepared;  // statement text -> prepared name
 };
 
 }  // namespace

@@ -46,8 +46,10 @@ void Store::Transaction(const std::function<void(Connection&)>& aWork) {
   constexpr int kTries = 5;
   for (int lTry = 1;; ++lTry) {
     std::unique_lock<std::mutex> lOnlyLock;
+    std::unique_lock<std::mutex> lTurn;
     std::unique_ptr<Connection> lOwned;
     Connection* lConnection = nullptr;
+    if (mKind == "sqlite" && !mOnly) lTurn = std::unique_lock(mSqliteTurn);
     if (mOnly) {
       lOnlyLock = std::unique_lock(mOnlyMutex);
       lConnection = mOnly.get();

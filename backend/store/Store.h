@@ -45,6 +45,9 @@ class Store {
   std::vector<std::unique_ptr<Connection>> mIdle;
   std::unique_ptr<Connection> mOnly;  // ":memory:": the one connection
   std::mutex mOnlyMutex;
+  // SQLite runs one write transaction at a time: the callers of one process queue here in turn
+  // instead of polling the file's lock (whose back-off sleeps up to 100 ms a try).
+  std::mutex mSqliteTurn;
 };
 
 }  // namespace backend

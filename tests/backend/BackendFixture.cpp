@@ -2,6 +2,7 @@
 
 #include "backend/Crypto.h"
 #include "backend/store/Database.h"
+#include "joyridge/SourcePaths.h"
 
 namespace backend_test {
 

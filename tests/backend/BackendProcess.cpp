@@ -1,4 +1,5 @@
 #include "backend/BackendProcess.h"
+#include "joyridge/SourcePaths.h"
 
 #include <signal.h>
 #include <spawn.h>

@@ -6,6 +6,7 @@
 #include "backend/Error.h"
 #include "backend/Service.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 struct Backend {
