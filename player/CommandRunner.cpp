@@ -14,13 +14,12 @@
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
-#include "services/BackendClient.h"
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 15> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+constexpr std::array<std::string_view, 14> kCommands{"tap",    "drag", "hold",     "release", "pinch",
                                                      "press",  "back", "key",      "wait",    "frames",
-                                                     "show",   "snapshot", "backend", "help", "quit"};
+                                                     "show",   "snapshot", "help", "quit"};
 
 // The keyboard keys the key command presses, by name.
 constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kKeyNames{
@@ -97,9 +96,7 @@ std::string CommandRunner::HelpText() {
          "                          the NAME; a toggle \"[x] English  English\" switches; a slider takes a VALUE\n"
          "  back                    the back key\n"
          "  key NAME                press a keyboard key: F3, Down, Up, Space, Return, LeftControl\n"
-         "  backend network off|on  (--dev) the backend's network off (every call fails 1123) or on again\n"
-         "  backend fail OP CODE [N] (--dev) the next N calls of OP (default 1) fail with CODE\n"
-         "  backend silence OP [N]  (--dev) the next N calls of OP never answer\n"
+
          "  wait SECONDS            let that much time pass\n"
          "  frames N                step N frames\n"
          "  show                    print the view\n"
@@ -122,7 +119,6 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
   if (lName == "back") return Back(lWords);
   if (lName == "key") return Key(lWords);
-  if (lName == "backend") return BackendFailures(lWords);
   if (lName == "wait") return Wait(lWords);
   if (lName == "frames") return Frames(lWords);
   if (lName == "show") return Show(lWords);
@@ -370,37 +366,6 @@ CommandRunner::Outcome CommandRunner::Key(const Words& aWords) {
     return Finished();
   }
   return Fail(fmt::format("key: no key is named \"{}\" (F3, Down, Up, Space, Return, LeftControl)", aWords[1]));
-}
-
-CommandRunner::Outcome CommandRunner::BackendFailures(const Words& aWords) {
-  constexpr const char* kUsage = "backend: expected backend network off|on, backend fail OPERATION CODE [TIMES] or "
-                                 "backend silence OPERATION [TIMES]";
-  if (aWords.size() < 2) return Fail(kUsage);
-  const std::string lWhat = Files::Lower(aWords[1]);
-  auto lNumber = [](std::string_view aText, int& aValue) {
-    const auto [lEnd, lError] = std::from_chars(aText.data(), aText.data() + aText.size(), aValue);
-    return lError == std::errc() && lEnd == aText.data() + aText.size() && aValue > 0;
-  };
-  BackendClient& lClient = BackendClient::Current();
-  if (lWhat == "network" && aWords.size() == 3) {
-    const std::string lState = Files::Lower(aWords[2]);
-    if (lState != "off" && lState != "on") return Fail(kUsage);
-    lClient.SetNetworkOff(lState == "off");
-    return Finished();
-  }
-  int lTimes = 1;
-  if (lWhat == "fail" && (aWords.size() == 4 || aWords.size() == 5)) {
-    int lCode = 0;
-    if (!lNumber(aWords[3], lCode) || (aWords.size() == 5 && !lNumber(aWords[4], lTimes))) return Fail(kUsage);
-    lClient.ScriptError(std::string(aWords[2]), lCode, lTimes);
-    return Finished();
-  }
-  if (lWhat == "silence" && (aWords.size() == 3 || aWords.size() == 4)) {
-    if (aWords.size() == 4 && !lNumber(aWords[3], lTimes)) return Fail(kUsage);
-    lClient.ScriptNoAnswer(std::string(aWords[2]), lTimes);
-    return Finished();
-  }
-  return Fail(kUsage);
 }
 
 CommandRunner::Outcome CommandRunner::Wait(const Words& aWords) {

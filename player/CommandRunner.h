@@ -12,9 +12,6 @@
 //   back                       the back key (Escape)
 //   key NAME                   press a keyboard key (F3, Down, Up, Space, Return, LeftControl): down one
 //                              frame, up the next
-//   backend network off|on     with --dev: the backend client's scripted failures (the network off, the
-//   backend fail OP CODE [N]   next N calls of OP failing with CODE, or never answering); without it
-//   backend silence OP [N]     the client logs one warning and does nothing
 //   wait SECONDS               step frames for that much unscaled time
 //   frames N                   step N frames
 //   show                       print the view
@@ -78,7 +75,6 @@ class CommandRunner {
   Outcome Press(const Words& aWords, std::string_view aRest);
   Outcome Back(const Words& aWords);
   Outcome Key(const Words& aWords);
-  Outcome BackendFailures(const Words& aWords);
   Outcome Wait(const Words& aWords);
   Outcome Frames(const Words& aWords);
   Outcome Show(const Words& aWords);
