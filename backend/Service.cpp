@@ -418,8 +418,12 @@ json LoginAnswer(Ctx& aCtx, const Req& aReq, const std::string& aPlayerId, bool 
     json lPayload = json::object();
     if (lI.Bool("getUserData", false))
       lPayload["userData"] = UserDataRows(aCtx, aPlayerId, lI.OptTexts("userDataKeys", kMaxKeysPerCall, kMaxKeyLength), true);
-    if (lI.Bool("getPlayerProfile", false))
-      lPayload["playerProfile"] = Profile(aCtx, aPlayerId, Constraints::From(lI.OptObject("profileConstraints")));
+    if (lI.Bool("getPlayerProfile", false)) {
+      // The player's own display name always comes with its profile: the login takes its user name from it.
+      Constraints lShow = Constraints::From(lI.OptObject("profileConstraints"));
+      lShow.displayName = true;
+      lPayload["playerProfile"] = Profile(aCtx, aPlayerId, lShow);
+    }
     lAnswer["infoResultPayload"] = std::move(lPayload);
   }
   return lAnswer;

@@ -28,6 +28,12 @@ TEST_P(BackendContract, DeviceLoginCreatesTheAccountOnceAndFindsItAfter) {
   const json& lProfile = lAgain["infoResultPayload"]["playerProfile"];
   EXPECT_EQ(lProfile["linkedAccounts"], json::array({{{"platform", 11}}}));  // the device id itself never comes back
   EXPECT_EQ(lAgain["infoResultPayload"]["userData"], json::object());
+  Ok("UpdateDisplayName", {{"displayName", "Guest_1"}}, lAgain["sessionTicket"]);
+  const json lNamed = Ok("LoginWithAndroidDeviceID",
+                         {{"androidDeviceId", "device-1"},
+                          {"infoRequest", {{"getPlayerProfile", true}, {"profileConstraints", {{"showTags", true}}}}}},
+                         "");
+  EXPECT_EQ(lNamed["infoResultPayload"]["playerProfile"]["displayName"], "Guest_1") << "the login reads its name from it";
   EXPECT_EQ(Code("LoginWithAndroidDeviceID", {{"androidDeviceId", "device-2"}, {"createAccount", false}}),
             backend::kAccountNotFound);
 }
