@@ -16,7 +16,15 @@ namespace {
 
 class HttpTransport : public Transport {
  public:
-  HttpTransport(std::string aUrl, double aTimeoutSeconds) : mUrl(std::move(aUrl)), mTimeout(aTimeoutSeconds) {
+  HttpTransport(std::string aUrl, double aTimeoutSeconds)
+      : mUrl(std::move(aUrl)), mTimeout(aTimeoutSeconds), mClient(mUrl) {
+    const auto lWhole = static_cast<time_t>(mTimeout);
+    const auto lMicros = static_cast<time_t>((mTimeout - static_cast<double>(lWhole)) * 1e6);
+    mClient.set_connection_timeout(lWhole, lMicros);
+    mClient.set_read_timeout(lWhole, lMicros);
+    mClient.set_write_timeout(lWhole, lMicros);
+    mClient.set_keep_alive(true);
+    mClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
     mThread = std::thread([this] { Work(); });
   }
   ~HttpTransport() override {
@@ -25,6 +33,8 @@ class HttpTransport : public Transport {
       mStopping = true;
     }
     mWake.notify_all();
+    // A call on the wire is cut off rather than waited for (the game is closing).
+    mClient.stop();
     mThread.join();
   }
 
@@ -46,14 +56,6 @@ class HttpTransport : public Transport {
   };
 
   void Work() {
-    httplib::Client lClient(mUrl);
-    const auto lWhole = static_cast<time_t>(mTimeout);
-    const auto lMicros = static_cast<time_t>((mTimeout - static_cast<double>(lWhole)) * 1e6);
-    lClient.set_connection_timeout(lWhole, lMicros);
-    lClient.set_read_timeout(lWhole, lMicros);
-    lClient.set_write_timeout(lWhole, lMicros);
-    lClient.set_keep_alive(true);
-    lClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
     for (;;) {
       Job lJob;
       {
@@ -67,7 +69,7 @@ class HttpTransport : public Transport {
       lAnswer.operation = lJob.operation;
       httplib::Headers lHeaders;
       if (!lJob.ticket.empty()) lHeaders.emplace("X-Session-Ticket", lJob.ticket);
-      httplib::Result lRes = lClient.Post(("/v1/" + lJob.operation).c_str(), lHeaders, lJob.body, "application/json");
+      httplib::Result lRes = mClient.Post(("/v1/" + lJob.operation).c_str(), lHeaders, lJob.body, "application/json");
       if (!lRes) {
         // Refused, unreachable or silent for longer than the time-out.
         lAnswer.error = backend::Error::Make(backend::kServiceUnavailable,
@@ -96,6 +98,7 @@ class HttpTransport : public Transport {
   std::condition_variable mWake;
   std::deque<Job> mJobs;
   bool mStopping = false;
+  httplib::Client mClient;  // used by the network thread; stop() cuts it off from the destructor
   std::thread mThread;
 };
 

@@ -1,9 +1,11 @@
 // The backend's contract: the same tests on every store (see BackendFixture.h).
+#include <fstream>
 #include <thread>
 
 #include "backend/BackendFixture.h"
 #include "backend/Crypto.h"
 #include "backend/Operations.h"
+#include "joyridge/SourcePaths.h"
 
 using nlohmann::json;
 using namespace backend_test;
@@ -525,4 +527,47 @@ TEST(BackendContractStore, AnAddressOfAnUnknownKindIsOneClearError) {
   }
 }
 
+}  // namespace
+
+namespace {
+// A broken seed file is one error naming the file and the entry; nothing is seeded from it.
+TEST(BackendSeedContent, ABrokenFileIsOneErrorNamingTheFileAndTheEntry) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* says;
+  };
+  const std::vector<Case> lCases = {
+      {"Catalog.json", "{\"items\":[{\"itemId\":\"a\",\"displayName\":\"A\",\"currency\":\"USD\",\"priceHundredths\":\"99\"}]}",
+       "Catalog.json: items[0] needs"},
+      {"Catalog.json", "{\"items\":[{\"itemId\":\"\",\"displayName\":\"A\",\"currency\":\"USD\",\"priceHundredths\":9}]}",
+       "Catalog.json: items[0] has an empty id"},
+      {"Catalog.json", "{\"items\":", "Catalog.json is not JSON"},
+      {"TitleData.json", "{\"minVersion\":1}", "TitleData.json: the value of \"minVersion\" must be a text"},
+      {"Backend.json", "{\"leaderboards\":[{\"statisticName\":\"L\",\"resetInterval\":\"Fortnight\"}]}",
+       "Backend.json: leaderboards[0] needs"},
+  };
+  for (const Case& lCase : lCases) {
+    const std::filesystem::path lDir =
+        std::filesystem::temp_directory_path() / ("joyridge-seed-" + backend::crypto::RandomHex(6));
+    std::filesystem::create_directories(lDir / "Backend");
+    std::ofstream(lDir / "Backend" / lCase.file) << lCase.text;
+    try {
+      backend::ReadSeedContent(lDir);
+      ADD_FAILURE() << lCase.text;
+    } catch (const backend::DatabaseError& lError) {
+      EXPECT_NE(std::string(lError.what()).find(lCase.says), std::string::npos) << lError.what();
+      EXPECT_EQ(std::string(lError.what()).find('\n'), std::string::npos);
+    }
+    std::filesystem::remove_all(lDir);
+  }
+}
+
+TEST(BackendSeedContent, TheShippedFilesRead) {
+  const backend::SeedContent lSeed = backend::ReadSeedContent(JOYRIDGE_SOURCE_CONTENT);
+  EXPECT_EQ(lSeed.titleId, "JR001");
+  EXPECT_EQ(lSeed.items.size(), 8u);
+  EXPECT_EQ(lSeed.leaderboards.front(), std::make_pair(std::string("League_rank_0"), std::string("Week")));
+  EXPECT_EQ(lSeed.titleData.size(), 3u);
+}
 }  // namespace
