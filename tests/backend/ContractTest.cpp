@@ -242,6 +242,16 @@ TEST_P(BackendContract, LeagueBoardsResetToANewVersionWithTheWorstPlayerLastAndK
                    {{"statisticName", "League_rank_0"}, {"playerId", lWorst}, {"maxResultsCount", 1}, {"version", -1}},
                    lP.ticket);
   EXPECT_EQ(lBoard["leaderboard"][0]["position"], 1);  // behind the one real player
+  // A player who has not scored yet stands where a 0 would, before the worst player.
+  const Player lNewcomer = DeviceLogin("newcomer");
+  const json lAround = Ok("GetLeaderboardAroundPlayer", {{"statisticName", "League_rank_0"}, {"maxResultsCount", 3}},
+                          lNewcomer.ticket)["leaderboard"];
+  ASSERT_EQ(lAround.size(), 3u);
+  EXPECT_EQ(lAround[0]["playerId"], lP.id);
+  EXPECT_EQ(lAround[1]["playerId"], lNewcomer.id);
+  EXPECT_EQ(lAround[1]["position"], 1);
+  EXPECT_EQ(lAround[2]["playerId"], lWorst);
+  EXPECT_EQ(lAround[2]["position"], 2);
   EXPECT_EQ(lBoard["version"], 0);
   EXPECT_EQ(lBoard["nextReset"], "2026-12-28T00:00:00Z");  // the Monday after Saturday 26 December
   // A week later the board has moved on to version 1; version 0 is still readable.
