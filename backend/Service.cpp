@@ -726,8 +726,6 @@ json OpUpdateStatistics(Ctx& aCtx, const Req& aReq) {
   return json::object();
 }
 
-constexpr const char* kBoardOrder = " ORDER BY value DESC, updated ASC, player_id ASC";
-
 json Rows(Ctx& aCtx, const std::string& aName, int64_t aVersion, int64_t aStart, int64_t aCount, const Constraints& aShow,
           bool aWithProfile) {
   SqlResult lR = aCtx.db.Query(std::string("SELECT s.player_id, s.value, p.display_name FROM statistics s JOIN players p "

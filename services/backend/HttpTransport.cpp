@@ -1,10 +1,11 @@
 // The HTTP transport: one network thread of its own sends the calls in order over one keep-alive
 // connection to a joyridge-backend server and hands each answer to the client's queue. It never
 // touches the engine; nothing it sends (the ticket among it) is logged.
+#include <cctype>
 #include <condition_variable>
+#include <string_view>
 #include <deque>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 #include <httplib.h>
@@ -102,11 +103,29 @@ class HttpTransport : public Transport {
   std::thread mThread;
 };
 
+// "http://HOST" or "http://HOST:PORT", HOST of letters, digits, '.' and '-', an optional '/' at the end.
+bool ValidUrl(std::string_view aUrl) {
+  constexpr std::string_view kScheme = "http://";
+  if (!aUrl.starts_with(kScheme)) return false;
+  aUrl.remove_prefix(kScheme.size());
+  if (aUrl.ends_with('/')) aUrl.remove_suffix(1);
+  const size_t lColon = aUrl.find(':');
+  const std::string_view lHost = aUrl.substr(0, lColon);
+  if (lHost.empty()) return false;
+  for (char lC : lHost)
+    if (!std::isalnum(static_cast<unsigned char>(lC)) && lC != '.' && lC != '-') return false;
+  if (lColon == std::string_view::npos) return true;
+  const std::string_view lPort = aUrl.substr(lColon + 1);
+  if (lPort.empty() || lPort.size() > 5) return false;
+  for (char lC : lPort)
+    if (!std::isdigit(static_cast<unsigned char>(lC))) return false;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Transport> MakeHttpTransport(const std::string& aUrl, double aTimeoutSeconds, std::string* aError) {
-  static const std::regex kUrl(R"(http://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
-  if (!std::regex_match(aUrl, kUrl)) {
+  if (!ValidUrl(aUrl)) {
     if (aError) *aError = "the backend address \"" + aUrl + "\" is not of the form http://HOST:PORT";
     return nullptr;
   }
