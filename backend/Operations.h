@@ -16,7 +16,9 @@
 //                                            "platformUserId"}]}}}                       (when asked)
 //   "infoRequest": {"getUserData": bool, "userDataKeys": [text] (absent = all),
 //                   "getPlayerProfile": bool, "profileConstraints": PC}
-//   PC (profile constraints): {"showDisplayName", "showAvatarUrl", "showTags", "showLinkedAccounts"}
+//   PC (profile constraints): {"showDisplayName", "showAvatarUrl", "showTags", "showLinkedAccounts"}; a
+//   login's own profile always has its displayName (when the player has one); linked accounts are shown
+//   only in the caller's own profile.
 //   Linked-account platforms: 9 social network, 10 iOS device, 11 Android device, 19 Apple.
 //
 // | operation | request | answer |

@@ -38,7 +38,7 @@ Server::Server(Service& aService, ServerOptions aOptions)
   lHttp.set_payload_max_length(kMaxRequestBytes);
   lHttp.set_keep_alive_max_count(100000);
   lHttp.set_tcp_nodelay(true);
-  lHttp.set_keep_alive_timeout(30);
+  lHttp.set_keep_alive_timeout(5);  // an idle connection gives its thread back after 5 s
   lHttp.set_read_timeout(10);
   lHttp.set_write_timeout(10);
   lHttp.Post(R"(/v1/([A-Za-z.]{1,64}))", [this](const httplib::Request& aReq, httplib::Response& aRes) {

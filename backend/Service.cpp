@@ -418,8 +418,12 @@ json LoginAnswer(Ctx& aCtx, const Req& aReq, const std::string& aPlayerId, bool 
     json lPayload = json::object();
     if (lI.Bool("getUserData", false))
       lPayload["userData"] = UserDataRows(aCtx, aPlayerId, lI.OptTexts("userDataKeys", kMaxKeysPerCall, kMaxKeyLength), true);
-    if (lI.Bool("getPlayerProfile", false))
-      lPayload["playerProfile"] = Profile(aCtx, aPlayerId, Constraints::From(lI.OptObject("profileConstraints")));
+    if (lI.Bool("getPlayerProfile", false)) {
+      // The player's own display name always comes with its profile: the login takes its user name from it.
+      Constraints lShow = Constraints::From(lI.OptObject("profileConstraints"));
+      lShow.displayName = true;
+      lPayload["playerProfile"] = Profile(aCtx, aPlayerId, lShow);
+    }
     lAnswer["infoResultPayload"] = std::move(lPayload);
   }
   return lAnswer;
@@ -722,8 +726,6 @@ json OpUpdateStatistics(Ctx& aCtx, const Req& aReq) {
   return json::object();
 }
 
-constexpr const char* kBoardOrder = " ORDER BY value DESC, updated ASC, player_id ASC";
-
 json Rows(Ctx& aCtx, const std::string& aName, int64_t aVersion, int64_t aStart, int64_t aCount, const Constraints& aShow,
           bool aWithProfile) {
   SqlResult lR = aCtx.db.Query(std::string("SELECT s.player_id, s.value, p.display_name FROM statistics s JOIN players p "
@@ -781,8 +783,15 @@ json OpGetLeaderboardAround(Ctx& aCtx, const Req& aReq) {
   const int64_t lTotal =
       aCtx.db.Query("SELECT COUNT(*) FROM statistics WHERE name = $1 AND version = CAST($2 AS BIGINT)", {lName, lVersion})
           .Int(0, 0);
-  int64_t lPosition = lTotal;  // a player without a score stands after everyone, with 0
-  if (!lMine.Empty()) {
+  // A player without a score stands where a 0 would: after every score of 0 or more (as the newest of
+  // them), before the worst player's.
+  int64_t lPosition = 0;
+  if (lMine.Empty()) {
+    lPosition = aCtx.db
+                    .Query("SELECT COUNT(*) FROM statistics WHERE name = $1 AND version = CAST($2 AS BIGINT) AND value >= 0",
+                           {lName, lVersion})
+                    .Int(0, 0);
+  } else {
     lPosition = aCtx.db
                     .Query("SELECT COUNT(*) FROM statistics WHERE name = $1 AND version = CAST($2 AS BIGINT) AND "
                            "(value > CAST($3 AS BIGINT) OR (value = CAST($3 AS BIGINT) AND (updated < $4 OR "
@@ -790,14 +799,19 @@ json OpGetLeaderboardAround(Ctx& aCtx, const Req& aReq) {
                            {lName, lVersion, lMine.Int(0, 0), lMine.Text(0, 1), lPlayer})
                     .Int(0, 0);
   }
-  const int64_t lStart = std::max<int64_t>(0, std::min(lPosition - (lMax - 1) / 2, lTotal + (lMine.Empty() ? 1 : 0) - lMax));
+  const int64_t lRowsInAll = lTotal + (lMine.Empty() ? 1 : 0);
+  const int64_t lStart = std::max<int64_t>(0, std::min(lPosition - (lMax - 1) / 2, lRowsInAll - lMax));
   json lRows = Rows(aCtx, lName, lVersion, lStart, lMax, Constraints::From(lC), lC != nullptr);
-  if (lMine.Empty() && static_cast<int64_t>(lRows.size()) < lMax) {
+  if (lMine.Empty()) {
     json lRow = {{"playerId", lPlayer}, {"statValue", 0}, {"position", lPosition}};
     SqlResult lP = aCtx.db.Query("SELECT display_name FROM players WHERE player_id = $1", {lPlayer});
     if (!lP.Empty() && !lP.IsNull(0, 0)) lRow["displayName"] = lP.Text(0, 0);
     if (lC) lRow["profile"] = Profile(aCtx, lPlayer, Constraints::From(lC));
-    lRows.push_back(std::move(lRow));
+    // The rows after it move down one place; the window keeps its size.
+    const size_t lAt = static_cast<size_t>(std::clamp<int64_t>(lPosition - lStart, 0, static_cast<int64_t>(lRows.size())));
+    for (size_t i = lAt; i < lRows.size(); ++i) lRows[i]["position"] = lRows[i]["position"].get<int64_t>() + 1;
+    lRows.insert(lRows.begin() + static_cast<long>(lAt), std::move(lRow));
+    if (static_cast<int64_t>(lRows.size()) > lMax) lRows.erase(lRows.end() - 1);
   }
   return BoardAnswer(std::move(lRows), lVersion, lDef);
 }

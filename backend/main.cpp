@@ -50,10 +50,12 @@ int main(int aArgc, char** aArgv) {
   std::string lDb;
   std::string lContent;
   bool lAccessLog = false;
+  int lThreads = 64;
   lApp.add_option("--listen", lListen, "HOST:PORT to serve on (loopback by default; port 0 picks a free one)");
   lApp.add_option("--db", lDb, "The database: sqlite:FILE or postgresql://...")->required();
   lApp.add_option("--content", lContent, "The content folder whose Backend files seed an empty database");
   lApp.add_flag("--access-log", lAccessLog, "One line a call (operation, status, time) on standard error");
+  lApp.add_option("--threads", lThreads, "Connections served at once (default 64)")->check(CLI::Range(1, 4096));
   lApp.require_subcommand(0, 1);
 
   std::string lDevice, lName, lSocial, lPassword, lPlayer, lStat, lKey, lValue, lOther;
@@ -118,6 +120,7 @@ int main(int aArgc, char** aArgv) {
     backend::ServerOptions lOptions;
     if (!backend::ParseListenAddress(lListen, &lOptions.host, &lOptions.port))
       return Fail("--listen takes HOST:PORT, such as 127.0.0.1:8500");
+    lOptions.threads = lThreads;
     if (lAccessLog) lOptions.accessLog = [](const std::string& aLine) { std::cerr << aLine << '\n'; };
     backend::ServiceOptions lServiceOptions;
     lServiceOptions.contentDir = lContent;

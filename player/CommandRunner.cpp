@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "match3/board/Match3GameBoard.h"
+#include "player/BackendCommand.h"
 #include "player/BoardCells.h"
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
@@ -17,9 +18,9 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 14> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+constexpr std::array<std::string_view, 15> kCommands{"tap",    "drag", "hold",     "release", "pinch",
                                                      "press",  "back", "key",      "wait",    "frames",
-                                                     "show",   "snapshot", "help", "quit"};
+                                                     "show",   "snapshot", "help", "quit", "backend"};
 
 // The keyboard keys the key command presses, by name.
 constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kKeyNames{
@@ -103,6 +104,8 @@ std::string CommandRunner::HelpText() {
          "  snapshot FILE.png       write a picture of the camera's view\n"
          "  help                    this list\n"
          "  quit                    end the program\n"
+         "  backend [fail OPERATION|any CODE [TIMES] | silence OPERATION|any [TIMES] | network off|on | clear]\n"
+         "                          the backend client's transport; with --dev, scripted backend failures\n"
          "Commands and names may be typed in any case; a mistyped one is answered with the closest match.\n";
 }
 
@@ -124,6 +127,12 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "show") return Show(lWords);
   if (lName == "snapshot") return Snapshot(lWords, AfterFirstWord(lLine));
   if (lName == "quit") return Quit(lWords);
+  if (lName == "backend") {
+    const BackendCommand::Result lResult = BackendCommand::Run(mEngine, lWords);
+    if (!lResult.ok) return Fail(lResult.text);
+    mOut << lResult.text;
+    return {};
+  }
   if (lName == "help") {
     mOut << HelpText();
     return {Outcome::Kind::Done, {}, true};

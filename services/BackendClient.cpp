@@ -186,8 +186,10 @@ void BackendClient::Pump() {
   }
   std::vector<std::pair<uint64_t, BackendAnswer>> lLater;
   std::vector<std::pair<AnswerCallback, BackendAnswer>> lDeliver;
-  for (auto& [lId, lAnswer] : lArrived) {
-    auto lIt = std::find_if(lI.pending.begin(), lI.pending.end(), [&](const Impl::Pending& p) { return p.id == lId; });
+  for (auto& lEntry : lArrived) {
+    const uint64_t lId = lEntry.first;
+    BackendAnswer& lAnswer = lEntry.second;
+    auto lIt = std::find_if(lI.pending.begin(), lI.pending.end(), [lId](const Impl::Pending& p) { return p.id == lId; });
     if (lIt == lI.pending.end()) continue;
     if (lIt->frame >= lNow) {
       lLater.emplace_back(lId, std::move(lAnswer));

@@ -1,10 +1,11 @@
 // The HTTP transport: one network thread of its own sends the calls in order over one keep-alive
 // connection to a joyridge-backend server and hands each answer to the client's queue. It never
 // touches the engine; nothing it sends (the ticket among it) is logged.
+#include <cctype>
 #include <condition_variable>
+#include <string_view>
 #include <deque>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 #include <httplib.h>
@@ -16,7 +17,15 @@ namespace {
 
 class HttpTransport : public Transport {
  public:
-  HttpTransport(std::string aUrl, double aTimeoutSeconds) : mUrl(std::move(aUrl)), mTimeout(aTimeoutSeconds) {
+  HttpTransport(std::string aUrl, double aTimeoutSeconds)
+      : mUrl(std::move(aUrl)), mTimeout(aTimeoutSeconds), mClient(mUrl) {
+    const auto lWhole = static_cast<time_t>(mTimeout);
+    const auto lMicros = static_cast<time_t>((mTimeout - static_cast<double>(lWhole)) * 1e6);
+    mClient.set_connection_timeout(lWhole, lMicros);
+    mClient.set_read_timeout(lWhole, lMicros);
+    mClient.set_write_timeout(lWhole, lMicros);
+    mClient.set_keep_alive(true);
+    mClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
     mThread = std::thread([this] { Work(); });
   }
   ~HttpTransport() override {
@@ -25,6 +34,8 @@ class HttpTransport : public Transport {
       mStopping = true;
     }
     mWake.notify_all();
+    // A call on the wire is cut off rather than waited for (the game is closing).
+    mClient.stop();
     mThread.join();
   }
 
@@ -46,14 +57,6 @@ class HttpTransport : public Transport {
   };
 
   void Work() {
-    httplib::Client lClient(mUrl);
-    const auto lWhole = static_cast<time_t>(mTimeout);
-    const auto lMicros = static_cast<time_t>((mTimeout - static_cast<double>(lWhole)) * 1e6);
-    lClient.set_connection_timeout(lWhole, lMicros);
-    lClient.set_read_timeout(lWhole, lMicros);
-    lClient.set_write_timeout(lWhole, lMicros);
-    lClient.set_keep_alive(true);
-    lClient.set_tcp_nodelay(true);  // a request goes in two writes: no waiting for the first one's ACK
     for (;;) {
       Job lJob;
       {
@@ -67,7 +70,7 @@ class HttpTransport : public Transport {
       lAnswer.operation = lJob.operation;
       httplib::Headers lHeaders;
       if (!lJob.ticket.empty()) lHeaders.emplace("X-Session-Ticket", lJob.ticket);
-      httplib::Result lRes = lClient.Post(("/v1/" + lJob.operation).c_str(), lHeaders, lJob.body, "application/json");
+      httplib::Result lRes = mClient.Post(("/v1/" + lJob.operation).c_str(), lHeaders, lJob.body, "application/json");
       if (!lRes) {
         // Refused, unreachable or silent for longer than the time-out.
         lAnswer.error = backend::Error::Make(backend::kServiceUnavailable,
@@ -96,14 +99,33 @@ class HttpTransport : public Transport {
   std::condition_variable mWake;
   std::deque<Job> mJobs;
   bool mStopping = false;
+  httplib::Client mClient;  // used by the network thread; stop() cuts it off from the destructor
   std::thread mThread;
 };
+
+// "http://HOST" or "http://HOST:PORT", HOST of letters, digits, '.' and '-', an optional '/' at the end.
+bool ValidUrl(std::string_view aUrl) {
+  constexpr std::string_view kScheme = "http://";
+  if (!aUrl.starts_with(kScheme)) return false;
+  aUrl.remove_prefix(kScheme.size());
+  if (aUrl.ends_with('/')) aUrl.remove_suffix(1);
+  const size_t lColon = aUrl.find(':');
+  const std::string_view lHost = aUrl.substr(0, lColon);
+  if (lHost.empty()) return false;
+  for (char lC : lHost)
+    if (!std::isalnum(static_cast<unsigned char>(lC)) && lC != '.' && lC != '-') return false;
+  if (lColon == std::string_view::npos) return true;
+  const std::string_view lPort = aUrl.substr(lColon + 1);
+  if (lPort.empty() || lPort.size() > 5) return false;
+  for (char lC : lPort)
+    if (!std::isdigit(static_cast<unsigned char>(lC))) return false;
+  return true;
+}
 
 }  // namespace
 
 std::unique_ptr<Transport> MakeHttpTransport(const std::string& aUrl, double aTimeoutSeconds, std::string* aError) {
-  static const std::regex kUrl(R"(http://[A-Za-z0-9.\-]+(:[0-9]{1,5})?/?)");
-  if (!std::regex_match(aUrl, kUrl)) {
+  if (!ValidUrl(aUrl)) {
     if (aError) *aError = "the backend address \"" + aUrl + "\" is not of the form http://HOST:PORT";
     return nullptr;
   }

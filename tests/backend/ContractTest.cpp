@@ -1,9 +1,11 @@
 // The backend's contract: the same tests on every store (see BackendFixture.h).
+#include <fstream>
 #include <thread>
 
 #include "backend/BackendFixture.h"
 #include "backend/Crypto.h"
 #include "backend/Operations.h"
+#include "joyridge/SourcePaths.h"
 
 using nlohmann::json;
 using namespace backend_test;
@@ -28,6 +30,12 @@ TEST_P(BackendContract, DeviceLoginCreatesTheAccountOnceAndFindsItAfter) {
   const json& lProfile = lAgain["infoResultPayload"]["playerProfile"];
   EXPECT_EQ(lProfile["linkedAccounts"], json::array({{{"platform", 11}}}));  // the device id itself never comes back
   EXPECT_EQ(lAgain["infoResultPayload"]["userData"], json::object());
+  Ok("UpdateDisplayName", {{"displayName", "Guest_1"}}, lAgain["sessionTicket"]);
+  const json lNamed = Ok("LoginWithAndroidDeviceID",
+                         {{"androidDeviceId", "device-1"},
+                          {"infoRequest", {{"getPlayerProfile", true}, {"profileConstraints", {{"showTags", true}}}}}},
+                         "");
+  EXPECT_EQ(lNamed["infoResultPayload"]["playerProfile"]["displayName"], "Guest_1") << "the login reads its name from it";
   EXPECT_EQ(Code("LoginWithAndroidDeviceID", {{"androidDeviceId", "device-2"}, {"createAccount", false}}),
             backend::kAccountNotFound);
 }
@@ -234,6 +242,16 @@ TEST_P(BackendContract, LeagueBoardsResetToANewVersionWithTheWorstPlayerLastAndK
                    {{"statisticName", "League_rank_0"}, {"playerId", lWorst}, {"maxResultsCount", 1}, {"version", -1}},
                    lP.ticket);
   EXPECT_EQ(lBoard["leaderboard"][0]["position"], 1);  // behind the one real player
+  // A player who has not scored yet stands where a 0 would, before the worst player.
+  const Player lNewcomer = DeviceLogin("newcomer");
+  const json lAround = Ok("GetLeaderboardAroundPlayer", {{"statisticName", "League_rank_0"}, {"maxResultsCount", 3}},
+                          lNewcomer.ticket)["leaderboard"];
+  ASSERT_EQ(lAround.size(), 3u);
+  EXPECT_EQ(lAround[0]["playerId"], lP.id);
+  EXPECT_EQ(lAround[1]["playerId"], lNewcomer.id);
+  EXPECT_EQ(lAround[1]["position"], 1);
+  EXPECT_EQ(lAround[2]["playerId"], lWorst);
+  EXPECT_EQ(lAround[2]["position"], 2);
   EXPECT_EQ(lBoard["version"], 0);
   EXPECT_EQ(lBoard["nextReset"], "2026-12-28T00:00:00Z");  // the Monday after Saturday 26 December
   // A week later the board has moved on to version 1; version 0 is still readable.
@@ -519,4 +537,47 @@ TEST(BackendContractStore, AnAddressOfAnUnknownKindIsOneClearError) {
   }
 }
 
+}  // namespace
+
+namespace {
+// A broken seed file is one error naming the file and the entry; nothing is seeded from it.
+TEST(BackendSeedContent, ABrokenFileIsOneErrorNamingTheFileAndTheEntry) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* says;
+  };
+  const std::vector<Case> lCases = {
+      {"Catalog.json", "{\"items\":[{\"itemId\":\"a\",\"displayName\":\"A\",\"currency\":\"USD\",\"priceHundredths\":\"99\"}]}",
+       "Catalog.json: items[0] needs"},
+      {"Catalog.json", "{\"items\":[{\"itemId\":\"\",\"displayName\":\"A\",\"currency\":\"USD\",\"priceHundredths\":9}]}",
+       "Catalog.json: items[0] has an empty id"},
+      {"Catalog.json", "{\"items\":", "Catalog.json is not JSON"},
+      {"TitleData.json", "{\"minVersion\":1}", "TitleData.json: the value of \"minVersion\" must be a text"},
+      {"Backend.json", "{\"leaderboards\":[{\"statisticName\":\"L\",\"resetInterval\":\"Fortnight\"}]}",
+       "Backend.json: leaderboards[0] needs"},
+  };
+  for (const Case& lCase : lCases) {
+    const std::filesystem::path lDir =
+        std::filesystem::temp_directory_path() / ("joyridge-seed-" + backend::crypto::RandomHex(6));
+    std::filesystem::create_directories(lDir / "Backend");
+    std::ofstream(lDir / "Backend" / lCase.file) << lCase.text;
+    try {
+      backend::ReadSeedContent(lDir);
+      ADD_FAILURE() << lCase.text;
+    } catch (const backend::DatabaseError& lError) {
+      EXPECT_NE(std::string(lError.what()).find(lCase.says), std::string::npos) << lError.what();
+      EXPECT_EQ(std::string(lError.what()).find('\n'), std::string::npos);
+    }
+    std::filesystem::remove_all(lDir);
+  }
+}
+
+TEST(BackendSeedContent, TheShippedFilesRead) {
+  const backend::SeedContent lSeed = backend::ReadSeedContent(JOYRIDGE_SOURCE_CONTENT);
+  EXPECT_EQ(lSeed.titleId, "JR001");
+  EXPECT_EQ(lSeed.items.size(), 8u);
+  EXPECT_EQ(lSeed.leaderboards.front(), std::make_pair(std::string("League_rank_0"), std::string("Week")));
+  EXPECT_EQ(lSeed.titleData.size(), 3u);
+}
 }  // namespace
