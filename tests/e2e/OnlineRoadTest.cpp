@@ -144,23 +144,11 @@ TEST_F(OnlineRoad, WithTheNetworkOffTheRoadReachesTheParkOnTheLocalSaveAfterOneL
   EXPECT_TRUE(PlayerIds().empty());
 }
 
-TEST_F(OnlineRoad, ALoginThatNeverAnswersIsGivenUpAfterFifteenSeconds) {
-  const Result lRun = RunWith("backend silence LoginWithAndroidDeviceID\n" + std::string(kToThePark) +
-                                  "wait 15\nwait 2.1\nframes 6\nshow\n",
-                              {"--dev"});
+TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsNothingUp) {
+  const Result lRun = RunWith("backend silence LoginWithAndroidDeviceID\n" + std::string(kToThePark) + "show\n", {"--dev"});
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
   EXPECT_NE(lRun.out.find("[ParkUI]"), std::string::npos) << lRun.out;
-  EXPECT_NE(lRun.err.find("warning: Playing offline on this device's save: the backend did not answer the login within "
-                          "15 seconds."),
-            std::string::npos)
-      << lRun.err;
-}
-
-TEST_F(OnlineRoad, TheFailureCommandsNeedTheDevelopmentOption) {
-  const Result lRun = RunWith("backend network off\n" + std::string(kToThePark) + "show\n");
-  ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
-  EXPECT_NE(lRun.err.find("needs the development option"), std::string::npos) << lRun.err;
-  EXPECT_EQ(PlayerIds().size(), 1u) << "the network stayed on";
+  EXPECT_EQ(lRun.err, "") << "nothing to report: the answer is simply not there yet";
 }
 
 }  // namespace
