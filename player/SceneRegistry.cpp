@@ -13,6 +13,7 @@
 #include "match3/play/LevelScenes.h"
 #include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
+#include "liveops/LiveOpsScenes.h"
 #include "online/OnlineScenes.h"
 #include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
@@ -75,6 +76,7 @@ void RegisterPlayerScenes() {
   RegisterStoryScenes();
   RegisterParkScenes();
   RegisterOnlineScenes();
+  LiveOpsScenes::Register();
   // Each scene that shows a board adds a board source here (see BoardCells.h).
   BoardCells::AddBoardSource(BoardTestBoard);
   BoardCells::AddBoardSource(LevelBoard);

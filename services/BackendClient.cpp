@@ -98,7 +98,8 @@ BackendClient::BackendClient(Engine& aEngine, BackendClientOptions aOptions) : m
       lDatabase = (aEngine.Options().dataDir / "backend.sqlite").string();
     const std::filesystem::path lContent =
         mImpl->options.contentDir.empty() ? aEngine.Options().contentDir : mImpl->options.contentDir;
-    mImpl->transport = backend_client::MakeInProcessTransport(lDatabase, lContent.string());
+    mImpl->transport =
+        backend_client::MakeInProcessTransport(lDatabase, lContent.string(), mImpl->options.storePublicKey);
   } else {
     mImpl->transport = backend_client::MakeHttpTransport(mImpl->options.backendUrl, mImpl->options.timeoutSeconds,
                                                          &mImpl->transportError);

@@ -49,6 +49,9 @@ struct BackendClientOptions {
   std::filesystem::path contentDir;      // in process: seeding content; "" = the engine's content folder
   double timeoutSeconds = kDefaultTimeoutSeconds;  // HTTP: connection and answer time-out
   bool development = false;              // the program's development option: scripted failures act
+  // In process: the app store's receipt-signing public key (Base64 X.509 DER), written to the
+  // embedded backend's "storePublicKey" setting when it starts; "" leaves the database's setting.
+  std::string storePublicKey;
 };
 
 // One answer as the callbacks get it.

@@ -1,4 +1,5 @@
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/detail/PurchaseGrants.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -12,9 +13,17 @@
 #include "engine/Time.h"
 #include "services/CustomerSupport.h"
 
-PersistentGameData::PersistentGameData() = default;
+PersistentGameData::PersistentGameData() { PurchaseGrants::Recorded().clear(); }
 
-PersistentGameData::PersistentGameData(const PlayerConfig& aConfig) { ApplyConfig(aConfig); }
+PersistentGameData::PersistentGameData(const PlayerConfig& aConfig) {
+  PurchaseGrants::Recorded().clear();
+  ApplyConfig(aConfig);
+}
+
+std::vector<std::string>& PurchaseGrants::Recorded() {
+  static std::vector<std::string> sRecorded;
+  return sRecorded;
+}
 
 PersistentGameData::~PersistentGameData() = default;
 

@@ -1,4 +1,5 @@
 #include "app/playerdata/SaveFile.h"
+#include "app/playerdata/detail/PurchaseGrants.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -99,6 +100,7 @@ void PersistentGameData::SaveFile::Write() {
   boosterBankDataJson = TextOf(d, "boosterBankDataJson", d.BoosterBankData());
   saveFile_HasBeenGivenNewRailsPrompt = d.hasBeenGivenNewRailsPrompt;
   saveFile_HasUserConsented = d.hasUserConsented;
+  grantedPurchases = PurchaseGrants::Recorded();
 }
 
 void PersistentGameData::SaveFile::Read() const {
@@ -186,6 +188,12 @@ void PersistentGameData::SaveFile::Read() const {
   d.lifeAdTimestamp = ParseUtc(lifeAdTimestamp);
   d.videoAdResetTimestamp = ParseUtc(videoAdResetTimestamp);
   d.dailyAdViews = dailyAdViews;
+
+  // 9. The grant-once record of store purchases: ids of a sane length, at most 256 of them.
+  std::vector<std::string>& lGranted = PurchaseGrants::Recorded();
+  lGranted.clear();
+  for (const std::string& lId : grantedPurchases)
+    if (!lId.empty() && lId.size() <= 64 && lGranted.size() < 256) lGranted.push_back(lId);
 }
 
 std::string PersistentGameData::SaveFile::ToJson() const { return Json::ToJson(*this); }

@@ -70,6 +70,8 @@ struct PersistentGameData::SaveFile {
   std::string boosterBankDataJson;
   bool saveFile_HasBeenGivenNewRailsPrompt = false;
   bool saveFile_HasUserConsented = false;
+  // Store inventory instances granted and not yet consumed (each is granted once).
+  std::vector<std::string> grantedPurchases;
 
   // Fills every member from PersistentGameData::Instance() (nothing without one).
   void Write();
@@ -94,4 +96,4 @@ JR_JSON_RECORD(PersistentGameData::SaveFile, deviceId, versionId, saveTime, leve
                selectedLanguageAbbreviation, promptedNewLevels, facebookLinkBonus, appleLinkBonus, playerPortraitId,
                hasReceivedFreeBoosters, specialOfferDataJson, isHintSystemEnabled, dontPromptRatingAgain, gdprConsent,
                dailyLoginJson, totemDataJson, inventoryDataJson, boosterBankDataJson,
-               saveFile_HasBeenGivenNewRailsPrompt, saveFile_HasUserConsented)
+               saveFile_HasBeenGivenNewRailsPrompt, saveFile_HasUserConsented, grantedPurchases)

@@ -35,6 +35,7 @@
 #include "engine/Text.h"
 #include "engine/UIControls.h"
 #include "framework/AudioManager.h"
+#include "liveops/LiveOpsScenes.h"
 #include "online/OnlineScenes.h"
 #include "park/controller/ParkControllerScene.h"
 
@@ -377,6 +378,7 @@ void EnsureGameManagers() {
   }
   if (!LocalizationManager::Instance()) GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
   OnlineScenes::EnsureManagers();
+  LiveOpsScenes::EnsureManagers();
 }
 
 void RegisterAppScenes() {

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "backend/Admin.h"
 #include "backend/Service.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
@@ -18,12 +19,13 @@ backend::Clock::time_point DeviceNow() {
 
 class InProcessTransport : public Transport {
  public:
-  InProcessTransport(const std::string& aDatabase, const std::string& aContentDir) {
+  InProcessTransport(const std::string& aDatabase, const std::string& aContentDir, const std::string& aStorePublicKey) {
     try {
       backend::ServiceOptions lOptions;
       lOptions.contentDir = aContentDir;
       lOptions.wallClock = DeviceNow;
       mService = std::make_unique<backend::Service>(backend::Store::Open("sqlite:" + aDatabase), std::move(lOptions));
+      if (!aStorePublicKey.empty()) backend::Admin(*mService).SetStorePublicKey(aStorePublicKey);
     } catch (const std::exception& lError) {
       mError = lError.what();
       Log::ErrorF("Backend client: the embedded backend cannot start: {}", mError);
@@ -53,8 +55,9 @@ class InProcessTransport : public Transport {
 
 }  // namespace
 
-std::unique_ptr<Transport> MakeInProcessTransport(const std::string& aDatabase, const std::string& aContentDir) {
-  return std::make_unique<InProcessTransport>(aDatabase, aContentDir);
+std::unique_ptr<Transport> MakeInProcessTransport(const std::string& aDatabase, const std::string& aContentDir,
+                                                  const std::string& aStorePublicKey) {
+  return std::make_unique<InProcessTransport>(aDatabase, aContentDir, aStorePublicKey);
 }
 
 }  // namespace backend_client

@@ -26,7 +26,9 @@ class Transport {
 };
 
 // The service on the SQLite file aDatabase (":memory:" for none), seeded from aContentDir.
-std::unique_ptr<Transport> MakeInProcessTransport(const std::string& aDatabase, const std::string& aContentDir);
+// aStorePublicKey, when not empty, becomes the service's store public key.
+std::unique_ptr<Transport> MakeInProcessTransport(const std::string& aDatabase, const std::string& aContentDir,
+                                                  const std::string& aStorePublicKey = "");
 // A joyridge-backend server at aUrl ("http://HOST:PORT"); nullptr and aError set for a bad address.
 std::unique_ptr<Transport> MakeHttpTransport(const std::string& aUrl, double aTimeoutSeconds, std::string* aError);
 

@@ -1,6 +1,6 @@
 #pragma once
 // One reward of the content records (purchases, daily-login days, side-level rewards): a currency and
-// an amount. Kept here until the purchase subsystem brings its own.
+// an amount. The store content, the hotfix and the daily-login calendars share it.
 #include "app/playerdata/Currencies.h"
 #include "engine/Json.h"
 

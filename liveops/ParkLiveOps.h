@@ -1,0 +1,15 @@
+#pragma once
+// What the live operations give the park controller: the one adapter of the park's seam
+// (ParkControllerNeighbours).
+//
+// Who makes it: LiveOpsScenes::Register installs it once, with ParkControllerNeighbours::Set, when
+// the program registers its scenes. Who extends it: the live events (the event manager, leagues,
+// the event list) override their members of the seam IN THIS CLASS; nobody calls Set a second time,
+// which would drop the members filled here. Members not overridden keep the seam's offline answers.
+#include "park/controller/ParkControllerNeighbours.h"
+
+class ParkLiveOps : public ParkControllerNeighbours {
+ public:
+  // PlayFabManager.GetUserInventory; the answer goes to the purchase controller's park-start grant.
+  void GetUserInventory() override;
+};
