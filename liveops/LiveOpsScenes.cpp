@@ -8,6 +8,7 @@
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/ParkLiveOps.h"
+#include "liveops/StoreMenus.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
 
@@ -27,6 +28,7 @@ void Register() {
   sRegistered = true;
   ParkControllerNeighbours::Set(std::make_shared<ParkLiveOps>());
   LevelPlayNeighbours::Set(std::make_shared<LevelPlayLiveOps>());
+  StoreMenus::Register();
 }
 
 void EnsureManagers() {

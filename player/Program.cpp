@@ -21,6 +21,7 @@
 #include "match3/board/BoardScenes.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
+#include "services/AppStore.h"
 #include "services/BackendClient.h"
 
 namespace {
@@ -174,8 +175,24 @@ int Program::Boot(const ProgramOptions& aOptions) {
   if (!aOptions.seed) Random::InitState(kDefaultSeed);
   // The backend client of the engine below: in process on the data folder's embedded database, or
   // the server --backend names; scripted failures only with the development option.
+  // The app store's stand-in keeps its side (its signing key, its unconfirmed purchases) in a folder
+  // of its own, never the data folder; the embedded backend takes its public key.
+  std::string lStoreProblem;
+  std::filesystem::path lStoreDir = aOptions.storeDir;
+  if (lStoreDir.empty()) {
+    std::filesystem::path lData = aOptions.dataDir;
+    if (!lData.has_filename()) lData = lData.parent_path();
+    lStoreDir = lData.parent_path() / (lData.filename().string() + ".store");
+  }
+  try {
+    AppStore::Install(std::make_shared<AppStore>(lStoreDir));
+  } catch (const std::exception& lEx) {
+    AppStore::Install(nullptr);
+    lStoreProblem = lEx.what();
+  }
   BackendClientOptions lBackend;
   lBackend.backendUrl = aOptions.backendUrl;
+  if (AppStore* lStore = AppStore::Current()) lBackend.storePublicKey = lStore->PublicKey();
   lBackend.development = aOptions.development;
   BackendClient::Configure(lBackend);
   EngineOptions lEngineOptions;
@@ -183,6 +200,7 @@ int Program::Boot(const ProgramOptions& aOptions) {
   lEngineOptions.dataDir = aOptions.dataDir;
   lEngineOptions.seed = aOptions.seed;
   mEngine = std::make_unique<Engine>(lEngineOptions);
+  if (!lStoreProblem.empty()) Log::Warning("The store is closed: " + lStoreProblem);
   mView = std::make_unique<TerminalView>(std::move(lGlyphs), mColour);
   mRunner = std::make_unique<CommandRunner>(*mEngine, *mView, mOut, [this] { StepFrame(); });
   // The system browser of the terminal: the address is printed.

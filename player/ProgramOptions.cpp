@@ -38,6 +38,8 @@ ProgramOptionsResult ProgramOptionsParser::Parse(const std::vector<std::string>&
   lApp.add_flag("--dev", lOptions.development, "Development option: cheat keys and developer panels act");
   lApp.add_option("--backend", lOptions.backendUrl,
                   "http://HOST:PORT of a joyridge-backend server (default: the backend runs inside the game)");
+  lApp.add_option("--store", lOptions.storeDir,
+                  "The app store stand-in's folder, with its signing key (default: DATA.store beside the data folder)");
 
   std::vector<std::string> lRest;
   for (size_t i = aArgs.size(); i > 1; --i) lRest.push_back(aArgs[i - 1]);  // CLI11 takes them reversed

@@ -17,6 +17,7 @@ struct ProgramOptions {
   std::string level;                 // the level the board test scene assembles; empty: its default
   bool development = false;          // the development option: cheat keys and developer panels act
   std::string backendUrl;            // "http://HOST:PORT" of a joyridge-backend server; empty: in process
+  std::filesystem::path storeDir;    // the app store stand-in's own folder; empty: beside the data folder
 
   // Headless when there is a script or a frame count; otherwise the program reads the terminal.
   bool IsHeadless() const { return frames.has_value() || !scriptFile.empty(); }
