@@ -1,5 +1,7 @@
-// The park's random level: the first request shows the new-levels prompt, whose button opens the
-// random level at once; later requests go straight to a random level.
+// The park's random level, offered from main level 24 on: the first request shows the new-levels
+// prompt, whose button opens the random level at once; later requests go straight to a random level.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,12 +10,34 @@
 
 namespace {
 constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kThroughLoading = "wait 3\nframes 10\n";
 
-class RandomLevelScript : public ScriptRun {};
+class RandomLevelScript : public ScriptRun {
+ protected:
+  // The player has won 24 levels.
+  void SetLevel(int aLevel) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find("\"level\":");
+    ASSERT_NE(lAt, std::string::npos) << lSave;
+    lSave.replace(lAt, lSave.find(',', lAt) - lAt, "\"level\":" + std::to_string(aLevel));
+    std::ofstream(lPath) << lSave;
+  }
+};
+
+TEST_F(RandomLevelScript, ANewPlayerHasNoRandomLevel) {
+  const std::string lOut = Run(std::string(kToThePark) + "show\n");
+  ASSERT_NE(lOut.find("[ParkUI]"), std::string::npos) << lOut;
+  EXPECT_EQ(lOut.find("RandomLevel"), std::string::npos) << lOut;
+}
 
 TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) {
-  const std::string lOut = Run(std::string(kToThePark) + "show\npress RandomLevel\nframes 5\nshow\n" +
+  Run(kToThePark);
+  SetLevel(24);
+  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress RandomLevel\nframes 5\nshow\n" +
                                "press NewLevelsClose\n" + kThroughLoading + "show\n" + "press BackToPark\n" +
                                kThroughLoading + "press RandomLevel\nframes 5\nshow\n" + kThroughLoading + "show\n");
   const size_t lPark = lOut.find("<Random level> RandomLevel");
@@ -30,7 +54,7 @@ TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) 
   ASSERT_NE(lSecond, std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[NewLevelsPrompt]", lPrompt + 1), std::string::npos) << lOut;
   // Remembered in the save: a new run asks no more.
-  const std::string lNext = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress RandomLevel\nframes 5\nshow\n");
+  const std::string lNext = Run(std::string(kBackToThePark) + "press RandomLevel\nframes 5\nshow\n");
   EXPECT_EQ(lNext.find("[NewLevelsPrompt]"), std::string::npos) << lNext;
 }
 }  // namespace
