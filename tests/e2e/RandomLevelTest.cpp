@@ -1,5 +1,5 @@
 // The park's random level, offered from main level 24 on: the first request shows the new-levels
-// prompt, whose button opens the random level at once; later requests go straight to a random level.
+// prompt, whose button opens a random level's puzzle-setup panel; later requests go straight to it.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,16 +15,13 @@ constexpr const char* kThroughLoading = "wait 3\nframes 10\n";
 
 class RandomLevelScript : public ScriptRun {
  protected:
-  // The player has won 24 levels.
-  void SetLevel(int aLevel) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"level\":");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, lSave.find(',', lAt) - lAt, "\"level\":" + std::to_string(aLevel));
-    std::ofstream(lPath) << lSave;
+  // The player has won 24 levels, and the park's lessons of those levels are done.
+  void ToLevel24() {
+    SetSaveNumber("level", 24);
+    SetSaveNumber("lastTutorialCompleted", 9);
+    SetSaveValue("tutorialShownLivesExtension", "true");
+    SetSaveValue("tutorialParkTestOfStrength", "true");
+    SetSaveValue("hasReceivedFreeBoosters", "true");
   }
 };
 
@@ -36,20 +33,25 @@ TEST_F(RandomLevelScript, ANewPlayerHasNoRandomLevel) {
 
 TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) {
   Run(kToThePark);
-  SetLevel(24);
+  ToLevel24();
+  Run(std::string(kBackToThePark) + "press ClaimDay1\nframes 5\n");  // the day's login reward, from level 11 on
   const std::string lOut = Run(std::string(kBackToThePark) + "show\npress RandomLevel\nframes 5\nshow\n" +
-                               "press NewLevelsClose\n" + kThroughLoading + "show\n" + "press BackToPark\n" +
-                               kThroughLoading + "press RandomLevel\nframes 5\nshow\n" + kThroughLoading + "show\n");
+                               "press NewLevelsClose\nframes 2\nshow\npress PuzzlePlay\n" + kThroughLoading + "show\n" +
+                               "press BackToPark\n" + kThroughLoading + "press RandomLevel\nframes 5\nshow\npress PuzzlePlay\n" +
+                               kThroughLoading + "show\n");
   const size_t lPark = lOut.find("<Random level> RandomLevel");
   ASSERT_NE(lPark, std::string::npos) << lOut;
   const size_t lPrompt = lOut.find("[NewLevelsPrompt]\n  New levels are on the way!\n", lPark);
   ASSERT_NE(lPrompt, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("<Let's play> NewLevelsClose", lPrompt), std::string::npos);
-  // The prompt's button opens the random level: its label reads "SL", not a level number.
-  const size_t lLevel = lOut.find("[LevelPlay]\n  Level\n  SL\n", lPrompt);
+  // The prompt's button opens the random level's puzzle-setup panel, then the level: its label reads
+  // "SL", not a level number.
+  const size_t lPanel = lOut.find("[PuzzleSetup]\n  Random level\n", lPrompt);
+  ASSERT_NE(lPanel, std::string::npos) << lOut;
+  const size_t lLevel = lOut.find("[LevelPlay]\n  Level\n  SL\n", lPanel);
   ASSERT_NE(lLevel, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("[LevelIntro]", lLevel), std::string::npos);
-  // The second request goes straight to a random level: no prompt again.
+  // The second request goes straight to a random level's panel: no prompt again.
   const size_t lSecond = lOut.find("[LevelPlay]\n  Level\n  SL\n", lLevel + 1);
   ASSERT_NE(lSecond, std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[NewLevelsPrompt]", lPrompt + 1), std::string::npos) << lOut;
