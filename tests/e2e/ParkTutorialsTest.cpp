@@ -214,4 +214,24 @@ TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsabl
   ExpectUsableHud(lFive);
 }
 
+// The ride-income lesson comes once the gates' story event is done and a ride's coins wait over it; it
+// only talks (the HUD stays usable) and ends when the coins are collected.
+TEST_F(ParkTutorials, TheRideIncomeLessonComesWithTheFirstCoinsAfterTheGatesAndEndsWhenTheyAreCollected) {
+  ReturningPlayer();
+  SetSaveNumber("tickets", 9);  // the gates' tasks cost 1, 1 and three times 2
+  std::string lScript = kToPark;
+  for (const char* lTask : {"ClearTheWeeds", "OilTheGate", "RepaintTheSign", "RepaintTheSign", "RepaintTheSign"})
+    lScript += std::string("press TaskListButton\nframes 2\npress Buy-") + lTask + "\n" + Taps(30);
+  const std::string lOut = Run(lScript + "wait 2\nshow\npress Coins-FrontGate\nwait 1\nshow\n");
+  const size_t lAt = lOut.find("[ParkTutorialCanvas]\n  Your rides earn coins every day.");
+  ASSERT_NE(lAt, std::string::npos) << lOut;
+  const size_t lHud = lOut.rfind("[ParkUI]\n", lAt);
+  ASSERT_NE(lHud, std::string::npos) << lOut;
+  const std::string lDuring = lOut.substr(lHud, lAt - lHud);
+  EXPECT_EQ(lDuring.find("(not usable)"), std::string::npos) << lDuring;
+  EXPECT_NE(lDuring.find("[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n"), std::string::npos) << lDuring;
+  EXPECT_NE(Save().find("\"lastTutorialCompleted\":4,"), std::string::npos);
+  ExpectUsableHud(lOut);
+}
+
 }  // namespace

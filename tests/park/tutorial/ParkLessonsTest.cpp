@@ -242,6 +242,22 @@ TEST_F(ParkLessons, TheReportLogNamesTheLastCompletedTutorial) {
   EXPECT_TRUE(Log().Contains("last tutorial completed: 4 , FIRST_RIDE_INCOME"));
 }
 
+// The ride-income lesson: the camera follows the coin prompt while the lesson holds it, and lets go
+// when the coins are collected.
+TEST_F(ParkLessons, TheRideIncomeLessonShowsTheCoinPromptAndLetsTheCameraGoWhenCollected) {
+  GameObject& lPrompt = GameObject::Create("CoinPrompt(Clone)");
+  lPrompt.GetTransform().SetPosition({12, 0, 3});
+  ASSERT_TRUE(Director().SpawnTutorialObject(static_cast<int>(ParkTutorialID::FIRST_RIDE_INCOME)));
+  StepSeconds(0.5);
+  EXPECT_EQ(aim.Get()->FollowTarget(), &lPrompt.GetTransform());
+  EXPECT_TRUE(CameraLocked());
+  EXPECT_TRUE(HudButton("PlayLevel").IsInteractable()) << "the lesson only talks";
+  Data().coins.AddValue(10, true);  // collected
+  StepSeconds(0.6);
+  EXPECT_EQ(Data().lastTutorialCompletedID, 4);
+  ExpectAllGivenBack();
+}
+
 // The rule that holds the task button at the first level waits for the task lesson only while that
 // lesson can still come.
 TEST_F(ParkLessons, TheFirstLevelsTaskButtonRuleHoldsOnlyWhileTheTaskLessonIsToCome) {
