@@ -62,7 +62,8 @@ void ParkTutorialController::Start() {
   if (!tasksButton.Get()) {
     if (GameObject* lButton = FindNamed(kTaskButtonName)) tasksButton = lButton->GetComponent<Button>();
   }
-  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial, ParkTutorials::IdName(lastCompletedTutorial)));
+  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial,
+                        ParkTutorials::IdName(lastCompletedTutorial)));
   if (PersistentGameData* lData = Data(); lData && !lData->tutorialFinishedParkTestOfStrength && lastCompletedTutorial > 5) {
     Log::Info("Detected no test of strength tutorial but last completed tutorial is past this point. Likely an old file.");
     lData->tutorialFinishedParkTestOfStrength = true;
@@ -276,11 +277,17 @@ void ParkTutorialController::SetChangeType(ParkTutorialDetectChangeType aType) {
   hasTriggeredOnce = false;
   thisChangeType = aType;
   PersistentGameData* lData = Data();
+  // Counted from the running tutorial's start (see the header), so a change made ahead of the step
+  // counts; without a tutorial, from now.
+  const bool lInTutorial = spawnedTutorialObject.Get() != nullptr;
   switch (aType) {
     case ParkTutorialDetectChangeType::RESEARCH_MENU: Log::Info("Wait for research button selection"); break;
-    // Counted from the tutorial's start (see the header), so a change made ahead of the step counts.
-    case ParkTutorialDetectChangeType::COINS: storedIntValue = spawnedTutorialObject.Get() ? mLessonCoins : (lData ? lData->coins.Value() : 0); break;
-    case ParkTutorialDetectChangeType::TICKETS: storedIntValue = spawnedTutorialObject.Get() ? mLessonTickets : (lData ? lData->tickets.Value() : 0); break;
+    case ParkTutorialDetectChangeType::COINS:
+      storedIntValue = lInTutorial ? mLessonCoins : (lData ? lData->coins.Value() : 0);
+      break;
+    case ParkTutorialDetectChangeType::TICKETS:
+      storedIntValue = lInTutorial ? mLessonTickets : (lData ? lData->tickets.Value() : 0);
+      break;
     default: thisChangeType = ParkTutorialDetectChangeType::NONE; break;
   }
 }
@@ -343,7 +350,8 @@ void ParkTutorialController::TriggerTutorialCompleteCount(int aId) {
     Log::Info(fmt::format("Tutorial {} was already completed, last tutorial stays {}", ParkTutorials::IdName(aId),
                           ParkTutorials::IdName(lastCompletedTutorial)));
   EndDisplay();
-  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial, ParkTutorials::IdName(lastCompletedTutorial)));
+  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial,
+                        ParkTutorials::IdName(lastCompletedTutorial)));
 }
 
 void ParkTutorialController::AsyncTriggerTutorialComplete(int aId) {

@@ -1,9 +1,11 @@
 // The park's lessons through the program's scripts, on a new save: the ticket lesson for a player who
-// taps the locked gate again and again, the task tutorial after the first
-// won level (the HUD held but for the task list, handed back once a task is bought), the lives
-// tutorial at level 3, the life-cap and test-of-strength tutorials at level 9, each shown once; a
-// totem placed beside the gate that is still there after a restart; and the test of strength played
-// once for free, then offering only the bonus until the next server day.
+// taps the locked gate again and again, the task tutorial after the first won level (the HUD held but
+// for the task list, handed back once a task is bought), the lives tutorial at level 3, the life-cap
+// and test-of-strength tutorials at level 9, each shown once; a totem placed beside the gate that is
+// still there after a restart; the test of strength played once for free, then offering only the
+// bonus until the next server day. A new player sent into the first level; two new players to level
+// 5, one following every lesson's arrow and one acting ahead of every lesson, each with a usable HUD;
+// the ride-income lesson with the first coins after the gates.
 #include <fstream>
 #include <sstream>
 #include <string>
