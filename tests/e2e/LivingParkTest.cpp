@@ -123,7 +123,7 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   }
   EXPECT_TRUE(lInMidway);
   // After the cutscenes Pip takes his spot by the gate.
-  EXPECT_NE(std::find(lShots.back().figures.begin(), lShots.back().figures.end(), "Squirrel at 9,1"), lShots.back().figures.end())
+  EXPECT_NE(std::find(lShots.back().figures.begin(), lShots.back().figures.end(), "Squirrel at 9,10"), lShots.back().figures.end())
       << lOut.substr(lOut.rfind("[Park map]"));
   // Back from the level: the park's own guests, none left over from before.
   const ParkShot& lBack = lShots.back();

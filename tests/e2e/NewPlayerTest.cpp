@@ -124,7 +124,7 @@ TEST_F(NewPlayer, PlaysTheReadmeBoardAndSeesItPop) {
   ASSERT_NE(lDrag, std::string::npos) << lTerminal;
   const std::string lAfter = Until(lTerminal, lDrag);
   // The board refilled: column numbers over full rows, and the read-out counts the pops.
-  EXPECT_NE(lAfter.find("    0  1  2  3  4  5  6\n 0  "), std::string::npos) << lAfter;
+  EXPECT_NE(lAfter.find("    0   1   2   3   4   5   6\n 0  "), std::string::npos) << lAfter;
   EXPECT_EQ(lAfter.find(" . "), std::string::npos) << "every cell refilled\n" << lAfter;
   EXPECT_NE(lAfter.find("  Swaps: 24  Popped: 8  Shuffles: 0\n"), std::string::npos) << lAfter;
   EXPECT_NE(lAfter.find("\nLegend: "), std::string::npos) << lAfter;

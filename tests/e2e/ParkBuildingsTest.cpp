@@ -72,12 +72,12 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
                                "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "show\n"
-                               "tap cell:14,2\n"
+                               "tap cell:14,9\n"
                                "show\n"
                                "press SpeedUpPurchase\n"
                                "wait 1.5\n"
                                "show\n"
-                               "tap cell:14,2\n"
+                               "tap cell:14,9\n"
                                "press Look2\n"
                                "show\n"
                                "press ConfirmLook\n"
