@@ -130,7 +130,7 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
 }
 
 bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap,
-                              std::optional<Vector2Int>* aCell) const {
+                              std::optional<Vector2Int>* aCell, bool* aTaken) const {
   if (aIndex >= aWords.size()) {
     aError = "a point is missing";
     return false;
@@ -152,7 +152,7 @@ bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoi
     } else {
       // With no board up, a cell is a cell of the park map.
       if (BoardCells::ShownBoard().board || !ParkView::Shown()) return false;
-      if (!ParkView::CellToScreen(lIndex, aTap, aPoint, aError)) return false;
+      if (!ParkView::CellToScreen(lIndex, aTap, aPoint, aError, aTaken)) return false;
     }
     ++aIndex;
     return true;
@@ -189,9 +189,15 @@ CommandRunner::Outcome CommandRunner::Tap(const Words& aWords) {
   size_t lIndex = 1;
   Vector2 lPoint{0, 0};
   std::string lError;
-  if (!ReadPoint(aWords, lIndex, lPoint, lError, true)) return Fail("tap: " + lError);
+  bool lTaken = false;
+  if (!ReadPoint(aWords, lIndex, lPoint, lError, true, nullptr, &lTaken)) return Fail("tap: " + lError);
   if (lIndex != aWords.size()) return Fail("tap: expected one point: tap X Y, or tap cell:COLUMN,ROW");
   if (!LiftHold()) return Finished();
+  if (lTaken) {
+    // A figure or a totem plot took the tap: the same two frames pass, with no finger on the screen.
+    StepFrames(2);
+    return Finished();
+  }
   InputInjector& lInput = mEngine.GetInput();
   lInput.PointerDown(lPoint);
   if (StepFrames(1)) {

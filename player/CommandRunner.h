@@ -86,8 +86,9 @@ class CommandRunner {
   // Reads a point from aWords at aIndex (two words for "X Y", one for "cell:C,R"), moving aIndex on.
   // aTap: a park cell takes taps only while the park's menu is current.
   // aCell, when given, is set to the board cell a "cell:" point names while a board is shown.
+  // aTaken, for a tap on the park, is set when a figure or totem plot there took the tap itself.
   bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap = false,
-                 std::optional<Vector2Int>* aCell = nullptr) const;
+                 std::optional<Vector2Int>* aCell = nullptr, bool* aTaken = nullptr) const;
   // Lifts a hold, if one is held; false when the program was asked to quit meanwhile.
   bool LiftHold();
   // Steps aFrames frames; false as soon as the program was asked to quit.

@@ -375,7 +375,7 @@ Vector3 ColourOf(char aCell) {
   return {1.0f, 1.0f, 1.0f};  // a building's letter
 }
 
-bool CellToScreen(Vector2Int aShownCell, bool aTap, Vector2& aPoint, std::string& aError) {
+bool CellToScreen(Vector2Int aShownCell, bool aTap, Vector2& aPoint, std::string& aError, bool* aTaken) {
   OverworldGround* lGround = Ground();
   OverworldMap* lMap = OverworldMap::Current();
   if (!lGround || !lMap) {
@@ -421,6 +421,7 @@ bool CellToScreen(Vector2Int aShownCell, bool aTap, Vector2& aPoint, std::string
         lPlot->HandleInteraction();
         lTaken = true;
       }
+    if (aTaken) *aTaken = lTaken;
     for (const Building& lEntry : Buildings()) {
       if (lTaken || !lEntry.footprint->Covers(aCell)) continue;
       if (StateOf(*lEntry.building) == State::Locked)

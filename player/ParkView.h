@@ -69,5 +69,7 @@ bool CellsInView(CellRange& aRange);
 std::string CameraLine();
 // The screen point of a cell's centre (counted as the terminal counts them) through the main camera. False with aError saying why (no
 // map, not a cell of it, no park camera, not in view; for aTap also taps off while another menu is open).
-bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aError);
+// aTaken, for a tap, is set when a figure or a totem plot on the cell took the tap itself: the screen
+// is then not to be tapped as well (what the tap opened would take it).
+bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aError, bool* aTaken = nullptr);
 }  // namespace ParkView

@@ -64,6 +64,22 @@ bool Has(const std::string& aText, const std::string& aPart) { return aText.find
 
 class TutorialScript : public ScriptRun {};
 
+// Once the lesson has handed the board back, a quiet board shows its hint: after 6 s at rest the
+// tiles of a possible move carry the hint's mark, and the legend names it.
+TEST_F(TutorialScript, AQuietBoardShowsTheHintedMoveAfterSixSeconds) {
+  const std::string lOut = Run(std::string(kToTheLevel) +
+                               "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
+                               "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
+                               "wait 4\nshow\nwait 3\nshow\n");
+  const std::vector<Shown> lShows = Shows(lOut);
+  ASSERT_EQ(lShows.size(), 2u) << lOut;
+  EXPECT_FALSE(Has(lShows[0].grid, "!")) << lShows[0].grid;
+  int lHinted = 0;
+  for (size_t i = lShows[1].grid.find('!'); i != std::string::npos; i = lShows[1].grid.find('!', i + 1)) ++lHinted;
+  EXPECT_GE(lHinted, 3) << "the tiles of a move are marked\n" << lShows[1].grid;
+  EXPECT_NE(lOut.find("  ! a possible move (a hint)", lOut.rfind("\nLegend: ")), std::string::npos) << lOut;
+}
+
 TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   const std::string lOut = Run(std::string(kToTheLevel) +
                                "show\n"                                           // 0: the welcome
