@@ -1,6 +1,6 @@
 // Every button and key answers: what it does, or one line that says why nothing happened. A booster
-// the player has none of, the life-cap upgrade without the coins, placing a totem with none chosen, the
-// back key with nothing to close, a tap off the screen.
+// the player has none of, placing a totem with none chosen, the back key with nothing to close, a tap
+// off the screen. (The life-cap upgrade without the coins: tests/app/screens/ItemPurchaseButtonTest.)
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,15 +38,6 @@ TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedSaysTheShopIsNotOpen) {
   const std::string lOut = Run(std::string(kToPark) +
                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 2\npress Booster5\nframes 2\nshow\n");
   ExpectIn(lOut, "[PopupMenu]\n  Boosters\n  You have none of this booster, and the park shop is not open yet.\n");
-}
-
-TEST_F(ButtonsAnswer, TheLifeCapUpgradeWithoutTheCoinsSaysTheShopIsNotOpen) {
-  Run(kToPark);
-  EditSave("\"coins\":500,", "\"coins\":0,");
-  EditSave("\"lives\":5,", "\"lives\":0,");
-  const std::string lOut = Run(std::string(kBackToPark) + "press PlayLevel\nframes 2\nshow\npress LifeIncreaseButton\nframes 2\nshow\n");
-  ExpectIn(lOut, "LifeIncreaseButton");
-  ExpectIn(lOut, "[PopupMenu]\n  Coins\n  Not enough coins, and the coin shop is not open yet.\n");
 }
 
 TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {

@@ -57,8 +57,11 @@ class NewPlayer : public ::testing::Test {
   // without its caption, every control says what press takes, and no sprite falls back to "?".
   static void ExpectReadable(const std::string& aTerminal) {
     std::istringstream lIn(aTerminal);
+    bool lInParkMap = false;  // the park map's rows ('?' is a locked building there), up to its legend
     for (std::string lLine; std::getline(lIn, lLine);) {
       if (lLine.starts_with(Program::kPrompt)) lLine = lLine.substr(std::string(Program::kPrompt).size());
+      if (lLine == "[Park map]") lInParkMap = true;
+      if (lLine.starts_with("  . grass")) lInParkMap = false;
       EXPECT_EQ(lLine.find("(Clone)"), std::string::npos) << lLine;
       const bool lNumberAlone = lLine.size() > 2 && lLine.starts_with("  ") &&
                                 std::all_of(lLine.begin() + 2, lLine.end(), [](char aC) { return std::isdigit(static_cast<unsigned char>(aC)); });
@@ -66,7 +69,7 @@ class NewPlayer : public ::testing::Test {
       if (lLine.starts_with("  <")) {
         EXPECT_NE(lLine.find("> "), std::string::npos) << "a button without its name: " << lLine;
       }
-      const bool lBoardRow = lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
+      const bool lBoardRow = !lInParkMap && lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
       if (lBoardRow) {
         EXPECT_EQ(lLine.find('?'), std::string::npos) << "a sprite without a glyph: " << lLine;
       }

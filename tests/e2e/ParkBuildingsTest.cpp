@@ -85,7 +85,7 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
                                "show\n");
   // The gate is built at once; the sign's half-hour build starts (the scripts' clock stands still).
   lAt = Find(lOut, "|..........G111..........|");
-  lAt = Find(lOut, "|...........##.W+.....*..|", lAt);
+  lAt = Find(lOut, "|...........##.W%.....*..|", lAt);
   lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
   // Tapping the sign opens the speed-up menu with its time left and price.
   lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:30:00\n", lAt);

@@ -78,8 +78,9 @@ TEST_F(ScreenRedraw, TheWinPanelAndTheGoalsAreDrawnAsTheyAreWithoutAShow) {
   const std::string lTerminal =
       Session(Then(kToThePark, {"press PlayLevel", "wait 3", "press IntroPlay", "frames 120", "press TutorialContinue",
                                 "frames 50", "press TutorialContinue", "frames 60", "drag cell:0,4 cell:0,3",
-                                "frames 150", "press TutorialContinue", "frames 30", "drag cell:4,3 cell:4,4"}),
-              25);
+                                "frames 150", "press TutorialContinue", "frames 30", "drag cell:4,3 cell:4,4",
+                                "wait 20", "press TutorialContinue", "frames 30", "press TutorialContinue"}),
+              12);
   const std::string lLast = LastPicture(lTerminal);
   // The win panel, once its show is over: the ticket won, the prompt, and the tap it waits for.
   EXPECT_NE(lLast.find("[WinPopup_Canvas]\n  Level complete!\n  Tickets\n  1\n"), std::string::npos) << lLast;

@@ -141,7 +141,7 @@ TEST_F(ScreensRoad, TheSettingsScreenSwitchesTheLanguageAndRefillsItself) {
   EXPECT_NE(Ui().find("<Notifications : activées> PushButton"), std::string::npos) << Ui();
   EXPECT_NE(Ui().find("<Langue> LanguageButton"), std::string::npos) << Ui();
   Press("CloseButton");
-  EXPECT_NE(Ui().find("<Musique: on> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
+  EXPECT_NE(Ui().find("<Musique: activé> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
 }
 
 TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
