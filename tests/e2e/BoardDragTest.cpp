@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "joyridge/SourcePaths.h"
 #include "player/Program.h"
 #include "support/CaseName.h"
 

@@ -14,6 +14,7 @@
 
 #include "engine/DateTime.h"
 #include "player/ConsoleInput.h"
+#include "joyridge/SourcePaths.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
 
