@@ -61,6 +61,15 @@ Vector2Int CellAt(const Match3Track& aTrack, float aLerp) {
 std::string CommandRunner::WhyItStopped(const Match3Grid& aGrid, const Match3Tile& aTile, int aStep) const {
   const Match3Track* lTrack = aTile.track;
   if (!lTrack) return "the board held it there";
+  // The special kinds move their tiles by rules of their own (a ship swings, a carousel turns).
+  switch (lTrack->TrackClass()) {
+    case TrackClassification::SwingingShip: return "the swinging ship swings its tiles only so far";
+    case TrackClassification::Carousel: return "the carousel turns its tiles only so far";
+    case TrackClassification::Water: return "the water floats its tiles only so far";
+    case TrackClassification::Queue: return "the queue moves its guests only so far";
+    case TrackClassification::IceCream:
+    case TrackClassification::Standard: break;
+  }
   const Match3Grid& lGrid = aGrid;
   const int lLength = lTrack->GetTrackLength();
   int lIndex = PathIndex(*lTrack, aTile.coords);
@@ -89,7 +98,7 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
                                                   float aSeconds) {
   Match3GameBoard* lBoard = aBoard.board;
   const Match3Grid* lGrid = lBoard->GetGrid();
-  Camera* lCamera = Camera::Main();
+  const Camera* lCamera = Camera::Main();
   Match3Tile* lTile = lGrid->GetTileOnGrid(aFrom);
   const Handle<Match3GameBoard> lBoardHandle(lBoard);
   const Handle<Match3Tile> lTileHandle(lTile);
@@ -98,8 +107,9 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
   const int lToIndex = lTile && lTile->track ? PathIndex(*lTile->track, aTo) : -1;
   std::vector<std::string> lLines;  // said before what popped
 
-  const auto ScreenOf = [&](const Vector3& aWorld) {
-    const Vector3 lScreen = lCamera->WorldToScreenPoint(aWorld);
+  const auto ScreenOf = [](const Vector3& aWorld) {
+    const Camera* lNow = Camera::Main();  // read at each use: the view may change during the drag
+    const Vector3 lScreen = lNow ? lNow->WorldToScreenPoint(aWorld) : Vector3(0, 0, 0);
     return Vector2(lScreen.x, lScreen.y);
   };
   InputInjector& lInput = mEngine.GetInput();
@@ -134,20 +144,28 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
   const Vector3 lWay = lStep > 0 ? lNext : lPrevious;
   const Vector3 lStart = CellCentre(*lGrid, aFrom);
 
+  // The board still holds the tile (re-read each frame: the board or the tile may go meanwhile).
+  const auto Holding = [&] {
+    const Match3GameBoard* lLive = lBoardHandle.Get();
+    return lLive && lTileHandle && lLive->SlidingTile() == lTileHandle.Get();
+  };
   lInput.PointerDown(ScreenOf(lStart));
   if (!StepFrames(1)) return Finished();
-  if (lBoard->SlidingTile() != lTile) {
+  if (!Holding()) {
     lInput.PointerUp(ScreenOf(lStart));
     StepFrames(1);
-    const char* lWhy = !lTile->acceptsInput   ? "it takes no drag now (the board or a lesson holds it)"
-                       : !lTile->IsSlidable() ? "it does not slide"
-                                              : "the board is busy";
+    const Match3Tile* lStill = lTileHandle.Get();
+    const char* lWhy = !lStill                  ? "it left the board"
+                       : !lStill->acceptsInput  ? "it takes no drag now (the board or a lesson holds it)"
+                       : !lStill->IsSlidable()  ? "it does not slide"
+                                                : "the board is busy";
     mOut << fmt::format("The tile at {} cannot be dragged: {}.\n", CellText(aFrom), lWhy);
     return Finished();
   }
 
   // Steer: each frame the finger moves on by what the tile still lacks of where it should be by now.
   const float lLength = static_cast<float>(lTrack.GetTrackLength());
+  const bool lLooping = lTrack.Looping();
   float lLastLerp = lTile->TrackLerpValue();
   float lGone = 0;      // track cells the tile has moved, signed
   float lTravel = 0;    // world units the finger has moved along its way
@@ -155,7 +173,7 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
     const Match3Tile* lLive = lTileHandle.Get();
     if (!lLive) return;
     float lDelta = lLive->TrackLerpValue() - lLastLerp;
-    if (lTrack.Looping() && std::fabs(lDelta) > lLength / 2) lDelta -= std::copysign(lLength, lDelta);
+    if (lLooping && std::fabs(lDelta) > lLength / 2) lDelta -= std::copysign(lLength, lDelta);
     lGone += lDelta;
     lLastLerp = lLive->TrackLerpValue();
   };
@@ -168,10 +186,10 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
   for (int i = 1; i <= lMoves; ++i) {
     if (!MoveToward(lTarget * static_cast<float>(i) / static_cast<float>(lMoves))) return Finished();
     Follow();
-    if (!lTileHandle || lBoard->SlidingTile() != lTile) break;
+    if (!Holding()) break;
   }
   int lStill = 0;
-  for (int i = 0; i < kMaxSettleFrames && lTileHandle && lBoard->SlidingTile() == lTile; ++i) {
+  for (int i = 0; i < kMaxSettleFrames && Holding(); ++i) {
     if (std::fabs(lTarget - lGone) < kArrived || lStill >= kStuckFrames) break;
     const float lBefore = lGone;
     if (!MoveToward(lTarget)) return Finished();
@@ -186,7 +204,9 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
   } else {
     lLines.push_back(fmt::format("The tile at {} could not get to {}: it stopped at {}, as {}.", CellText(aFrom),
                                  CellText(aTo), CellText(lReached),
-                                 lLive ? WhyItStopped(*lGrid, *lLive, lStep) : std::string("it left the board")));
+                                 lLive && lBoardHandle && lBoardHandle.Get()->GetGrid()
+                                     ? WhyItStopped(*lBoardHandle.Get()->GetGrid(), *lLive, lStep)
+                                     : std::string("it left the board")));
   }
   lInput.PointerUp(ScreenOf(lStart + lWay * lTravel));
   if (!StepFrames(1)) return Finished();
