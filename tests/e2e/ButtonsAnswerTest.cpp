@@ -64,6 +64,9 @@ TEST_F(ButtonsAnswer, TheBackKeyWithNothingToCloseSaysSo) {
   // With the task list open, the key closes it and says nothing.
   EXPECT_EQ(lOut.find(kNothing, lOut.find(kNothing) + 1), std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[TaskList]"), std::string::npos) << lOut;
+  // In a level being played (its intro panel gone), the key has nothing to close either.
+  const std::string lLevel = Run(std::string(kBackToPark) + "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\nback\n");
+  EXPECT_NE(lLevel.find(kNothing), std::string::npos) << lLevel;
 }
 
 TEST_F(ButtonsAnswer, ATapOffTheScreenIsRefusedWithOneLine) {
