@@ -391,10 +391,14 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
       case GlyphLayer::Hidden: break;
     }
   }
-  // The hinted move.
+  // The hinted move: marked on its cells, and named in a line (a covered tile shows its cover).
+  std::string lHint;
   if (lShown.hinted)
     for (const Vector2Int& lCell : lShown.hinted())
-      if (Layers* lAt = At(lCell.x, lCell.y); lAt && lAt->onBoard) lAt->mark = &mGlyphs.For(kHintMarkName);
+      if (Layers* lAt = At(lCell.x, lCell.y); lAt && lAt->onBoard) {
+        lAt->mark = &mGlyphs.For(kHintMarkName);
+        lHint += fmt::format(" {},{}", lCell.x, lCell.y);
+      }
   // The tracks: each cell's way on, the entrance, the loop, the kinds.
   std::vector<TrackStory> lStories;
   for (const auto& lTrackPointer : lShown.board->Tracks()) {
@@ -513,6 +517,7 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
     lLines.push_back("Tracks" + (lTrackMarks.empty() ? std::string(":") : ": " + lTrackMarks));
     lLines.insert(lLines.end(), lTrackLines.begin(), lTrackLines.end());
   }
+  if (!lHint.empty()) lLines.push_back("Hint: a move with the tiles at" + lHint);
   // The legend: each named glyph of the cells once, pieces first, then covers and marks.
   std::string lLegend;
   std::set<std::string> lNamed;

@@ -78,6 +78,7 @@ TEST_F(TutorialScript, AQuietBoardShowsTheHintedMoveAfterSixSeconds) {
   for (size_t i = lShows[1].grid.find('!'); i != std::string::npos; i = lShows[1].grid.find('!', i + 1)) ++lHinted;
   EXPECT_GE(lHinted, 3) << "the tiles of a move are marked\n" << lShows[1].grid;
   EXPECT_NE(lOut.find("  ! a possible move (a hint)", lOut.rfind("\nLegend: ")), std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("\nHint: a move with the tiles at "), std::string::npos) << lOut;
 }
 
 TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
