@@ -194,12 +194,20 @@ TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud)
 TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsableHud) {
   // Into the first level before the director sends it; back in the park, the task bought while the
   // lesson's first page still talks; a cutscene's taps.
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\n") +
+  std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\n") +
                                  kFirstLevel + Taps(17) + "wait 1.5\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + Taps(40) +
-                                 "wait 2\nshow\npress GearButton\nframes 2\nshow\n");
+                                 "wait 2\nshow\npress GearButton\nframes 2\nshow\npress GearButton\nframes 2\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
   lAt = Find(lFirst, "[LetterBox]", lAt);  // the task's cutscene
+  // Without a ticket the next task opens the puzzle-setup panel, every button of it the player's.
+  const size_t lPanel = lFirst.rfind("[PuzzleSetup]\n");
+  ASSERT_NE(lPanel, std::string::npos) << lFirst;
+  const std::string lPanelText = lFirst.substr(lPanel, lFirst.find("\n[", lPanel + 1) - lPanel);
+  EXPECT_NE(lPanelText.find("<Play> PuzzlePlay\n"), std::string::npos) << lPanelText;
+  EXPECT_EQ(lPanelText.find("(not usable)"), std::string::npos) << lPanelText;
+  lFirst.resize(lFirst.rfind("[Park map]", lPanel));
   // The lesson does not ask for the ticket already spent, and the HUD is the player's again.
   EXPECT_EQ(lFirst.find("spend your ticket", lAt), std::string::npos) << lFirst.substr(lAt);
   EXPECT_NE(Save().find("\"lastTutorialCompleted\":2,"), std::string::npos);
