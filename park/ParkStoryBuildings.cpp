@@ -56,9 +56,25 @@ Routine ParkStoryBuildings::DoStart() {
         if (ParkStoryBuildings* lBuildings = lSelf.Get()) lBuildings->HandleStoryPartCompleted(aPart);
       },
       Handle<Object>(this));
-  for (OverworldTaskObject* lBuilding : GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true))
-    if (!lBuilding->IsInProgress() && (lBuilding->IsComplete() || HasCompletedTask(*lBuilding)))
+  for (OverworldTaskObject* lBuilding : GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true)) {
+    if (lBuilding->IsInProgress()) continue;
+    if (lBuilding->IsComplete()) {
       lBuilding->MarkTaskAnimComplete();
+      continue;
+    }
+    if (!HasCompletedTask(*lBuilding)) continue;
+    // A timed build whose task is done but whose start is not saved (its saved entry was left out at
+    // load) is never given away finished: it starts now.
+    const TaskObject* lTask = lBuilding->TaskData();
+    if (lTask && lTask->buildDurationSeconds > 0 && IsLocked(*lBuilding)) {
+      Log::WarningF("Building {}: its task is done but no build start is saved; its {} s build starts now",
+                    lBuilding->GetGameObject().GetName(), lTask->buildDurationSeconds);
+      lBuilding->BeginTask(nullptr);
+      if (PersistentGameData* lData = PersistentGameData::Instance()) lData->MarkDirty();
+      continue;
+    }
+    lBuilding->MarkTaskAnimComplete();
+  }
 }
 
 void ParkStoryBuildings::HandleStoryPartCompleted(IStoryPart* aPart) {
