@@ -63,16 +63,8 @@ Routine ParkStoryBuildings::DoStart() {
       continue;
     }
     if (!HasCompletedTask(*lBuilding)) continue;
-    // A timed build whose task is done but whose start is not saved (its saved entry was left out at
-    // load) is never given away finished: it starts now.
-    const TaskObject* lTask = lBuilding->TaskData();
-    if (lTask && lTask->buildDurationSeconds > 0 && IsLocked(*lBuilding)) {
-      Log::WarningF("Building {}: its task is done but no build start is saved; its {} s build starts now",
-                    lBuilding->GetGameObject().GetName(), lTask->buildDurationSeconds);
-      lBuilding->BeginTask(nullptr);
-      if (PersistentGameData* lData = PersistentGameData::Instance()) lData->MarkDirty();
-      continue;
-    }
+    // A timed build whose task is done but whose start is not saved is never given away finished.
+    if (lBuilding->StartBuildWithoutSavedStart()) continue;
     lBuilding->MarkTaskAnimComplete();
   }
 }

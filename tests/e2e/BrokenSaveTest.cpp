@@ -47,7 +47,7 @@ struct BrokenCase {
   const char* name;
   std::function<void(OrderedJson&)> breakSave;
   const char* line;        // a part of the one line the start gives
-  const char* moreScript;  // played after the park's checks, before the last look
+  std::string moreScript;  // played after the event's last task, before the last look
   const char* moreShown;   // what that shows (empty: nothing more to check)
 };
 JR_CASE_PRINTS_NAME(BrokenCase)
@@ -109,8 +109,11 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
 // The park plays on: the gate's coins collected, the event's last task bought and the next event's
 // task listed, the test of strength opened.
 constexpr const char* kPlayOn =
-    "show\npress Coins-FrontGate\nwait 3\nshow\n"
-    "press TaskListButton\nframes 2\npress Buy-OilTheGate\n";
+    "show\npress TaskListButton\nframes 2\nshow\npress CloseButton\nframes 2\n"
+    "press Coins-FrontGate\nwait 3\nshow\n"
+    "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 3\nshow\n";
+// The sign's task bought once, its cutscene tapped through.
+std::string BuySignStep() { return "press TaskListButton\nframes 2\nshow\npress Buy-RepaintTheSign\n" + Cutscene(); }
 constexpr const char* kLookAround =
     "wait 3\nshow\npress TaskListButton\nframes 2\nshow\npress CloseButton\nframes 2\n"
     "press TestOfStrengthButton\nframes 2\nshow\n";
@@ -124,6 +127,8 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
 
   std::string lLines;
   const std::string lOut = RunLogged(std::string(kToPark) + kPlayOn + Cutscene() + lCase.moreScript + kLookAround, lLines);
+  // Before: the next event's task is not there yet.
+  EXPECT_GT(lOut.find("Untangle the carousel lights"), lOut.find("[LetterBox]"));
   EXPECT_NE(lLines.find(lCase.line), std::string::npos) << lLines;
   EXPECT_EQ(std::count(lLines.begin(), lLines.end(), '\n'), 1) << lLines;
   // The gate's coins are collected.
@@ -135,7 +140,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
   // The event's last task is bought: its outro plays and the carousel's event comes next.
   lAt = Find(lOut, "[LetterBox]\n  ~ cutscene ~\n", lAt);
   if (*lCase.moreShown) lAt = Find(lOut, lCase.moreShown, lAt);
-  lAt = Find(lOut, "  Untangle the carousel's lights\n", lAt);
+  lAt = Find(lOut, "  Untangle the carousel lights\n  0/1\n  <2> Buy-UntangleTheLights\n", lAt);
   // The test of strength opens.
   lAt = Find(lOut, "[TestOfStrength]\n  Test of strength\n", lAt);
   // The sign's build is never given away finished.
@@ -145,7 +150,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
   std::string lAgainLines;
   const std::string lAgain = RunLogged(std::string(kToPark) + "show\npress TaskListButton\nframes 2\nshow\n", lAgainLines);
   EXPECT_EQ(lAgainLines, "");
-  Find(lAgain, "  Untangle the carousel's lights\n");
+  Find(lAgain, "  Untangle the carousel lights\n  0/1\n  <2> Buy-UntangleTheLights\n");
   EXPECT_EQ(lAgain.find("Coins-FrontGate"), std::string::npos) << "collected today";
 }
 
@@ -180,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      aSave["tickets"] = 7;
                    },
                    R"(member "count": -3 steps is below 0; read as 0)",
-                   "press TaskListButton\nframes 2\nshow\npress Buy-RepaintTheSign\nwait 3\n"
-                   "press TaskListButton\nframes 2\nshow\npress Buy-RepaintTheSign\nwait 3\n"
-                   "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\nwait 3\n",
+                   BuySignStep() + BuySignStep() + BuySignStep(),
                    "  Repaint the \"Welcome to Joyridge\" sign\n  1/3\n"}));
 
 }  // namespace

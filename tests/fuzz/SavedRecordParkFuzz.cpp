@@ -1,8 +1,8 @@
 // A save record, then a park start on it: the input's first line names a member of the save (a record
 // such as "taskObjectDataJson", or a value such as "level"), the rest is that member's text (the value
 // as JSON for a value). It goes into the save of a player in the middle of the first chapter, beside
-// the last good save; then the program starts on that data folder as a player would, goes to the park
-// and opens the task list. The program must not crash, must reach the park with the test of strength
+// the last good save; then the program starts on that data folder as a player would and plays a few
+// seconds in the park. The program must not crash, must reach the park with the test of strength
 // usable (for a record; a value may send a new player to the first level), and must leave a save whose
 // every record reads back whole, so the next start reads without recovering anything.
 #include <filesystem>
@@ -25,13 +25,13 @@
 #include "story/TaskObjectData.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/SavedRecordParkBase.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kScript =
-    "wait 2.2\nframes 3\nwait 2.1\nframes 4\nshow\npress Coins-FrontGate\nwait 1\n"
-    "press TaskListButton\nframes 2\nshow\n";
+// To the park, and a few seconds in it (nothing is pressed: what a record holds decides what is there).
+constexpr const char* kScript = "wait 2.2\nframes 3\nwait 2.1\nframes 4\nshow\nwait 3\nshow\n";
 
 struct Folder {
   Folder() {
@@ -52,6 +52,14 @@ struct Folder {
 Folder& Dir() {
   static Folder sFolder;
   return sFolder;
+}
+
+// The levels of the main sequence in the content.
+int SequenceLength() {
+  const std::string lText = Files::ReadText(fs::path(JOYRIDGE_SOURCE_CONTENT) / "LevelSequence.xml").value_or("");
+  int lCount = 0;
+  for (size_t lAt = lText.find("<Level_"); lAt != std::string::npos; lAt = lText.find("<Level_", lAt + 1)) ++lCount;
+  return lCount;
 }
 
 template <typename R>
@@ -122,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   ReadsWhole<DailyLoginData>(*lSaved, "dailyLoginJson");
   ReadsWhole<ItemInventoryData>(*lSaved, "inventoryDataJson");
   ReadsWhole<BoosterBankData>(*lSaved, "boosterBankDataJson");
-  if (lFile.level < 0 || lFile.level > 31) Fuzz::Fail(lMember, "the level left is outside the level sequence");
+  static const int sLevels = SequenceLength();
+  if (lFile.level < 0 || lFile.level > sLevels) Fuzz::Fail(lMember, "the level left is outside the level sequence");
   return 0;
 }

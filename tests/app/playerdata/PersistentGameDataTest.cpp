@@ -190,7 +190,7 @@ class BrokenPart : public PlayerDataTest {
     Log().Clear();
     Data().LoadLocalSave();
   }
-  std::vector<std::string> Lines() const {
+  std::vector<std::string> Lines() {
     std::vector<std::string> lLines = Log().Texts(LogLevel::Error);
     for (const std::string& lLine : Log().Texts(LogLevel::Warning)) lLines.push_back(lLine);
     return lLines;
