@@ -46,7 +46,8 @@ void EditSignEntry(OrderedJson& aSave, const char* aMember, OrderedJson aValue) 
 struct BrokenCase {
   const char* name;
   std::function<void(OrderedJson&)> breakSave;
-  const char* line;        // a part of the one line the start gives
+  const char* line;        // a part of the line the start gives
+  bool signRestarts;       // a second line: the sign's build starts again
   std::string moreScript;  // played after the event's last task, before the last look
   const char* moreShown;   // what that shows (empty: nothing more to check)
 };
@@ -130,7 +131,12 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
   // Before: the next event's task is not there yet.
   EXPECT_GT(lOut.find("Untangle the carousel lights"), lOut.find("[LetterBox]"));
   EXPECT_NE(lLines.find(lCase.line), std::string::npos) << lLines;
-  EXPECT_EQ(std::count(lLines.begin(), lLines.end(), '\n'), 1) << lLines;
+  EXPECT_EQ(std::count(lLines.begin(), lLines.end(), '\n'), lCase.signRestarts ? 2 : 1) << lLines;
+  if (lCase.signRestarts) {
+    EXPECT_NE(lLines.find("Building WelcomeSign: its task is done but no build start is saved; its 1800 s build starts now"),
+              std::string::npos);
+    Find(lOut, "  W WelcomeSign: under construction, 00:30:00 left\n");
+  }
   // The gate's coins are collected.
   size_t lAt = Find(lOut, "[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n");
   const size_t lCoinsAt = lOut.rfind("  Coins ", lAt);
@@ -161,17 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
         // build starts again rather than being given away.
         BrokenCase{"ALookOfTheWrongKind", [](OrderedJson& aSave) { EditSignEntry(aSave, "skinId", "0"); },
                    R"(part "taskObjectDataJson": entries[0] ("021ef622-c595-49d7-82af-65f91e9184d0"), member "skinId": a whole number expected, found "0"; the entry is left out)",
-                   "", ""},
+                   true, "", ""},
         BrokenCase{"ASpeedUpFlagOfTheWrongKind", [](OrderedJson& aSave) { EditSignEntry(aSave, "buildSkipped", 0); },
-                   R"(member "buildSkipped": true or false expected, found 0; the entry is left out)", "", ""},
+                   R"(member "buildSkipped": true or false expected, found 0; the entry is left out)", true, "", ""},
         // A story record that cannot be read: taken from the last good save.
         BrokenCase{"ABrokenStory", [](OrderedJson& aSave) { aSave["storyProgressJson"] = "{\"activeChapterId\":"; },
-                   R"(part "storyProgressJson": )", "", ""},
+                   R"(part "storyProgressJson": )", false, "", ""},
         // Unrelated broken records no longer hold the story back.
         BrokenCase{"ABrokenTotemRecord", [](OrderedJson& aSave) { aSave["totemDataJson"] = "[\"owl\"]"; },
-                   R"(part "totemDataJson": not a JSON object; taken from the last good save (savefile.gls.lastgood))", "", ""},
+                   R"(part "totemDataJson": not a JSON object; taken from the last good save (savefile.gls.lastgood))", false, "", ""},
         BrokenCase{"ABrokenDailyLogin", [](OrderedJson& aSave) { aSave["dailyLoginJson"] = "{\"dailyLoginList\":7}"; },
-                   R"(part "dailyLoginJson": member "dailyLoginList": a list expected; taken from the last good save)", "", ""},
+                   R"(part "dailyLoginJson": member "dailyLoginList": a list expected; taken from the last good save)", false, "", ""},
         // A negative step count of the three-step sign: three purchases finish it, each playing its step.
         BrokenCase{"ANegativeStepCount",
                    [](OrderedJson& aSave) {
@@ -180,11 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                        for (const auto& lId : aRecord["completedTaskIdArray"])
                          if (lId != kRepaint) lDone.push_back(lId);
                        aRecord["completedTaskIdArray"] = lDone;
+                       aRecord["introducedTaskIdArray"].push_back(kRepaint);
                        aRecord["completedSubtaskCounts"] = OrderedJson::array({{{"taskId", kRepaint}, {"count", -3}}});
                      });
                      aSave["tickets"] = 7;
                    },
-                   R"(member "count": -3 steps is below 0; read as 0)",
+                   R"(member "count": -3 steps is below 0; read as 0)", false,
                    BuySignStep() + BuySignStep() + BuySignStep(),
                    "  Repaint the \"Welcome to Joyridge\" sign\n  1/3\n"}));
 
