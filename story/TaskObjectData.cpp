@@ -163,15 +163,16 @@ int TaskObjectData::GetSkinId(const TaskObject& aTask) {
   TaskObjectDataEntry* lEntry = Find(aTask.id);
   if (!lEntry) return 0;
   // A saved look the building does not have (a save of another build, a hand edit) is read as the
-  // nearest look it has, once: the entry keeps the fixed value and is saved with it.
+  // nearest look it has, once: the entry keeps the fixed value, and the change is saved.
   const int lLooks = static_cast<int>(aTask.skins.size());
   const int lValid = std::clamp(lEntry->skinId, 0, std::max(lLooks - 1, 0));
   if (lValid != lEntry->skinId) {
     Log::WarningF("Building {}: the saved look {} is not one of its {} looks; look {} is used", aTask.id,
                   lEntry->skinId, lLooks, lValid);
     lEntry->skinId = lValid;
+    onDataChanged.Invoke();
   }
-  return lEntry->skinId;
+  return lValid;
 }
 
 void TaskObjectData::RecordResearchChange(const TaskObject& aTask, int aRate, int aValue) {

@@ -18,10 +18,14 @@
 //     ("taskObjectId", "loginId", ...). An entry that does not read is left out with its line in
 //     aNotes; a value that reads but is out of its range is checked in the entry reader given to
 //     ReadList: Entry::ReadAs notes the nearest valid value, throwing Json::MemberError leaves the
-//     entry out. A repeated key is left out the same way (Entry::Repeats).
+//     entry out. An entry whose key repeats an earlier one's is left out the same way.
+//   - PersistentGameData::LoadData then loads the part through its setter; a new part also gets its
+//     line in LoadParts (PersistentGameData.Save.cpp), which gives it the last-good and new-record
+//     fallback with no more code.
 //
-// The lines in aNotes name no file: the player data prefixes the file and the part when it logs them.
-#include <functional>
+// The lines in aNotes name no file: the player data prefixes the file and the part when it logs them:
+//   Save file .../savefile.gls, part "taskObjectDataJson": entries[1] ("3f2a..."), member "skinId":
+//   a whole number expected, found "0"; the entry is left out
 #include <optional>
 #include <set>
 #include <string>

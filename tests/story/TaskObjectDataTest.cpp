@@ -192,8 +192,11 @@ TEST_F(TaskObjectDataTest, ALookTheBuildingDoesNotHaveReadsAsTheNearestOneOnce) 
   auto lRecord = TaskObjectData::FromJson(R"({"entries":[{"taskObjectId":"sign","skinId":7}]})");
   ASSERT_TRUE(lRecord);
   LogCapture lLog;
+  int lChanges = 0;
+  auto lListener = lRecord->OnDataChanged().Connect([&] { ++lChanges; });
   EXPECT_EQ(lRecord->GetSkinId(lSign), 1);
   EXPECT_EQ(lRecord->GetSkinId(lSign), 1);
+  EXPECT_EQ(lChanges, 1);  // saved once
   EXPECT_EQ(lLog.Texts(LogLevel::Warning),
             (std::vector<std::string>{"Building sign: the saved look 7 is not one of its 2 looks; look 1 is used"}));
   EXPECT_EQ(lRecord->ToJson().find("\"skinId\":7"), std::string::npos);
