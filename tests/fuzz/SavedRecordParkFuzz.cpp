@@ -5,9 +5,11 @@
 // seconds in the park. The program must not crash, must reach the park with the test of strength
 // usable (for a record; a value may send a new player to the first level), and must leave a save whose
 // every record reads back whole, so the next start reads without recovering anything.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
