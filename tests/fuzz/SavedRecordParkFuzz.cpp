@@ -3,8 +3,10 @@
 // as JSON for a value). It goes into the save of a player in the middle of the first chapter, beside
 // the last good save; then the program starts on that data folder as a player would and plays a few
 // seconds in the park. The program must not crash, must reach the park with the test of strength
-// usable (for a record; a value may send a new player to the first level), and must leave a save whose
-// every record reads back whole, so the next start reads without recovering anything.
+// usable (for a record; a value may send a new player to the first level), must say in a line naming
+// the file and the part when a record does not read whole, and must leave a save whose every record
+// reads back whole, so the next start reads without recovering anything.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,24 @@ int SequenceLength() {
   return lCount;
 }
 
+// Whether a record's text reads whole (no entry left out, no value put right); nullopt for a member
+// that is no record of these.
+template <typename R>
+bool Whole(const std::string& aText) {
+  SavedRecord::Notes lNotes;
+  return R::FromJson(aText, nullptr, &lNotes) && lNotes.empty();
+}
+std::optional<bool> ReadsWholeText(const std::string& aKey, const std::string& aText) {
+  if (aKey == "storyProgressJson") return Whole<StoryProgressData>(aText);
+  if (aKey == "taskObjectDataJson") return Whole<TaskObjectData>(aText);
+  if (aKey == "totemDataJson") return Whole<TotemObjectData>(aText);
+  if (aKey == "dailyLoginJson") return Whole<DailyLoginData>(aText);
+  if (aKey == "inventoryDataJson") return Whole<ItemInventoryData>(aText);
+  if (aKey == "boosterBankDataJson") return Whole<BoosterBankData>(aText);
+  if (aKey.ends_with("Json")) return Json::Parse(aText).value_or(OrderedJson()).is_object() || aText.empty();
+  return std::nullopt;
+}
+
 template <typename R>
 void ReadsWhole(const OrderedJson& aSave, const char* aKey) {
   auto lIt = aSave.find(aKey);
@@ -113,11 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
                             "--script", lDir.script.string()});
   }
   if (lStatus != Program::kExitOk) Fuzz::Fail(lMember, "the program did not end well: " + lErr.str());
+  // A record that does not read whole is said in a line naming the save file and the part.
+  if (ReadsWholeText(lMember, std::string(lValue)) == false &&
+      lErr.str().find("savefile.gls, part \"" + lMember + "\": ") == std::string::npos)
+    Fuzz::Fail(lMember, "no line names the part that did not read whole:\n" + lErr.str());
   const std::string lShown = lOut.str();
   if (lRecord) {
     if (lShown.find("[ParkUI]") == std::string::npos) Fuzz::Fail(lMember, "the park did not start:\n" + lShown);
     if (lShown.find("  <Test of strength> TestOfStrengthButton\n") == std::string::npos)
       Fuzz::Fail(lMember, "the test of strength is not usable:\n" + lShown);
+  }
+
+  static const int sLevels = SequenceLength();
+  if (lMember == "level" && lIt->is_number_integer()) {
+    const int64_t lLevel = lIt->get<int64_t>();
+    if ((lLevel < 0 || lLevel > sLevels) && lLevel >= INT32_MIN && lLevel <= INT32_MAX &&
+        lErr.str().find("savefile.gls: member \"level\": ") == std::string::npos)
+      Fuzz::Fail(lMember, "no line names the level put back in range:\n" + lErr.str());
   }
 
   // The save the game left reads whole: the next start recovers nothing.
@@ -132,7 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   ReadsWhole<DailyLoginData>(*lSaved, "dailyLoginJson");
   ReadsWhole<ItemInventoryData>(*lSaved, "inventoryDataJson");
   ReadsWhole<BoosterBankData>(*lSaved, "boosterBankDataJson");
-  static const int sLevels = SequenceLength();
   if (lFile.level < 0 || lFile.level > sLevels) Fuzz::Fail(lMember, "the level left is outside the level sequence");
   return 0;
 }
