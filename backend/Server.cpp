@@ -1,5 +1,7 @@
 #include "backend/Server.h"
 
+#include <sys/socket.h>
+
 #include <charconv>
 #include <chrono>
 
@@ -8,8 +10,20 @@
 
 namespace backend {
 
+namespace {
+// httplib's server with a deeper queue of connections waiting to be accepted: the library listens with
+// a backlog of 5, and a burst of players connecting at once (a server restart, the benchmark's 32)
+// would see some connections dropped.
+class HttpServer : public httplib::Server {
+ public:
+  void DeepenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+  }
+};
+}  // namespace
+
 struct Server::Impl {
-  httplib::Server http;
+  HttpServer http;
 };
 
 namespace {
@@ -51,6 +65,8 @@ Server::Server(Service& aService, ServerOptions aOptions)
     } else {
       aRes.status = StatusOf(lAnswer.error.code);
       aRes.set_content(ErrorBody(lAnswer.error), "application/json");
+      if (lAnswer.error.code == kInternalError && mOptions.errorLog)
+        mOptions.errorLog(lOperation + ": " + lAnswer.error.message);
     }
     if (mOptions.accessLog) {
       const auto lMicros =
@@ -91,6 +107,7 @@ bool Server::Bind(std::string* aError) {
     if (aError) *aError = fmt::format("cannot listen on {}:{}", mOptions.host, mOptions.port);
     return false;
   }
+  mImpl->http.DeepenBacklog();
   return true;
 }
 
