@@ -1227,6 +1227,7 @@ json OpSocialAppRequest(Ctx& aCtx, const Req& aReq) {
 struct Operation {
   std::string_view name;
   json (*run)(Ctx&, const Req&);
+  bool mostlyReads = false;  // reads, writing at most a leaderboard's first definition or its reset
 };
 
 json OpLoginEmail(Ctx& aCtx, const Req& aReq) { return OpLoginPassword(aCtx, aReq, true); }
@@ -1246,30 +1247,30 @@ const std::array<Operation, 39> kTable = {{
     {"UnlinkFacebookAccount", OpUnlinkFacebook},
     {"UpdateDisplayName", OpUpdateDisplayName},
     {"UpdateAvatar", OpUpdateAvatar},
-    {"GetPlayerInfoById", OpGetPlayerInfo},
+    {"GetPlayerInfoById", OpGetPlayerInfo, true},
     {"SetUserData", OpSetUserData},
-    {"GetUserData", OpGetUserData},
+    {"GetUserData", OpGetUserData, true},
     {"UpdatePlayerStatistics", OpUpdateStatistics},
-    {"GetLeaderboard", OpGetLeaderboard},
-    {"GetLeaderboardAroundPlayer", OpGetLeaderboardAround},
-    {"GetFriends", OpGetFriends},
+    {"GetLeaderboard", OpGetLeaderboard, true},
+    {"GetLeaderboardAroundPlayer", OpGetLeaderboardAround, true},
+    {"GetFriends", OpGetFriends, true},
     {"ExecuteCloudScript", OpExecuteCloudScript},
     {"CreateSharedGroup", OpCreateSharedGroup},
     {"UpdateSharedGroupData", OpUpdateSharedGroupData},
     {"AddSharedGroupMembers", OpAddSharedGroupMembers},
     {"RemoveSharedGroupMembers", OpRemoveSharedGroupMembers},
-    {"GetSharedGroupData", OpGetSharedGroupData},
-    {"GetCatalogItems", OpGetCatalogItems},
-    {"GetUserInventory", OpGetUserInventory},
+    {"GetSharedGroupData", OpGetSharedGroupData, true},
+    {"GetCatalogItems", OpGetCatalogItems, true},
+    {"GetUserInventory", OpGetUserInventory, true},
     {"ConsumeInventoryItem", OpConsumeItem},
     {"ValidateGooglePlayPurchase", OpValidatePurchase},
-    {"GetTitleData", OpGetTitleData},
+    {"GetTitleData", OpGetTitleData, true},
     {"WritePlayerEvent", OpWritePlayerEvent},
     {"RegisterForAndroidPushNotification", OpRegisterPush},
-    {"GetServerTime", OpGetServerTime},
+    {"GetServerTime", OpGetServerTime, true},
     {"social.Login", OpSocialLogin},
     {"social.Logout", OpSocialLogout},
-    {"social.GraphGet", OpSocialGraphGet},
+    {"social.GraphGet", OpSocialGraphGet, true},
     {"social.GraphDelete", OpSocialGraphDelete},
     {"social.AppRequest", OpSocialAppRequest},
 }};
@@ -1337,7 +1338,7 @@ Answer Service::Call(std::string_view aOperation, const json& aRequest, std::str
         if (lS.Int(0, 2) != 0) Refuse(kAccountBanned, "the account is banned");
       }
       lResult = lOp->run(lCtx, Req(aRequest));
-    });
+    }, lOp->mostlyReads);
   } catch (const Refusal& lRefusal) {
     Answer lA;
     lA.error = lRefusal.error;

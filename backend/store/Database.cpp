@@ -100,6 +100,7 @@ class SqliteConnection : public Connection {
     }
   }
   void Begin() override { Script("BEGIN IMMEDIATE"); }
+  void BeginRead() override { Script("BEGIN DEFERRED"); }
   void Commit() override { Script("COMMIT"); }
   void Rollback() override {
     if (!sqlite3_get_autocommit(mDb)) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
