@@ -16,7 +16,7 @@ void LocalSaveStart::LogIn(PlayFabManager& aManager) {
   aManager.LoginWithAndroidDeviceID(
       lInfo,
       [](const nlohmann::json& aResult) {
-        if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(aResult.value("playerId", std::string()));
+        if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(PlayFabManager::TextOf(aResult, "playerId"));
         if (PlayFabManager* lManager = PlayFabManager::Instance()) lManager->GetServerTime();
       },
       [](const backend::Error& aError) {

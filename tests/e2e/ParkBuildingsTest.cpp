@@ -89,9 +89,7 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   // from the start road's time answer on: the three steps' cutscenes took 14 s of it.
   lAt = Find(lOut, "|..........G111..........|");
   lAt = Find(lOut, "|...........##.W%.....*..|", lAt);
-  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2
-  W WelcomeSign: under construction, 00:29:46 left
-", lAt);
+  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:29:46 left\n", lAt);
   // Tapping the sign opens the speed-up menu with its time left and price.
   lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:29:46\n", lAt);
   lAt = Find(lOut, "  Coins\n  80\n  <Finish now> SpeedUpPurchase\n", lAt);

@@ -75,10 +75,8 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   const int lCoinsBefore = std::stoi(lOut.substr(lBefore + kCoins.size()));
   // The sign's last step starts its half-hour build (the server clock runs on the frames from the start
   // road's time answer on: 3 s have passed by the show); Goldie has come up the path to the carousel.
-  lAt = Find(lOut, "  W WelcomeSign: under construction, 00:29:57 left
-", lAt);
-  lAt = Find(lOut, "  @ Goldie Bolt at 13,4
-", lAt);
+  lAt = Find(lOut, "  W WelcomeSign: under construction, 00:29:57 left\n", lAt);
+  lAt = Find(lOut, "  @ Goldie Bolt at 13,4\n", lAt);
   lAt = Find(lOut, "  Tickets 8\n", lAt);
   // The lights start the carousel's hour.
   lAt = Find(lOut, "  C Carousel: under construction, 00:59:58 left\n", lAt);

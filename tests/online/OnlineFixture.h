@@ -2,6 +2,8 @@
 // A test world whose backend manager talks to the embedded backend on the world's data folder, with
 // the backend's admin commands and direct reads of its tables beside it, and every request the manager
 // sends recorded.
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +42,7 @@ class OnlineFixture : public EngineFixture {
     Manager().LoginWithAndroidDeviceID(lInfo, [&](const nlohmann::json&) { lDone = true; });
     return StepUntil(10, [&] { return lDone; }) && Manager().IsLoggedIn();
   }
-  std::string DatabaseFile() const { return (mWorldDataDir() / "backend.sqlite").string(); }
+  std::string DatabaseFile() { return (World().DataDir() / "backend.sqlite").string(); }
   backend::Admin& Admin() {
     if (!mAdmin) mAdmin = std::make_unique<backend::Admin>(backend::Store::Open("sqlite:" + DatabaseFile()));
     return *mAdmin;
@@ -70,7 +72,6 @@ class OnlineFixture : public EngineFixture {
   std::vector<std::pair<std::string, nlohmann::json>> mRequests;
 
  private:
-  std::filesystem::path mWorldDataDir() const { return const_cast<OnlineFixture*>(this)->World().DataDir(); }
   EventConnection mSent;
   std::unique_ptr<backend::Admin> mAdmin;
   std::shared_ptr<backend::Store> mStore;
