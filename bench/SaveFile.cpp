@@ -46,7 +46,11 @@ struct FullSave {
     d.EventData()->SetText(BigRecord("events", 40));
     for (int i = 0; i < 20; ++i) d.PushData()->AddLapsedPlayerNotification({fmt::format("reminder_{}", i), DateTime::Now(), -1});
     d.RequestData()->SetText(BigRecord("requests", 50));
-    d.SpecialOfferData()->SetText(BigRecord("offers", 30));
+    for (int i = 0; i < 30; ++i) {
+      auto lEntry = std::make_shared<SpecialOfferDataEntry>(fmt::format("offer_{}", i));
+      lEntry->failedLevels = i;
+      d.SpecialOfferData()->entriesDict.Set(lEntry->specialOfferId, lEntry);
+    }
     for (int i = 0; i < 25; ++i) {
       d.TotemData()->UnlockTotem(fmt::format("totem_{}", i));
       d.TotemData()->EditTotemPlot(fmt::format("plot_{}", i), fmt::format("totem_{}", i));

@@ -1,5 +1,7 @@
 #include "liveops/IAPController.h"
 
+#include "liveops/GooglePurchase.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/detail/PurchaseGrants.h"
 #include "app/playerdata/detail/HotfixGameData.h"
+#include "app/playerdata/detail/SpecialOfferData.h"
 #include "app/screens/RewardPopupController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -140,16 +143,42 @@ void IAPController::ApplyNewInAppPurchaseData(const std::vector<PurchaseId>* aId
 }
 
 void IAPController::ApplyHotfix(const HotfixGameData& aData) {
+  // Products first, so that an offer may sell a product the same hotfix brings; an offer whose product
+  // is not sold is left out with one line.
   ApplyNewInAppPurchaseData(aData.purchaseIds ? &*aData.purchaseIds : nullptr, aData.iapData ? &*aData.iapData : nullptr,
-                            aData.specialOfferData ? &*aData.specialOfferData : nullptr);
+                            nullptr);
+  if (!aData.specialOfferData) return;
+  std::vector<SpecialOffer> lOffers;
+  for (const SpecialOffer& lOffer : *aData.specialOfferData) {
+    if (iapDictionary.count(lOffer.purchaseId))
+      lOffers.push_back(lOffer);
+    else
+      Log::Warning("hotfix: the offer \"" + lOffer.offerId + "\" sells \"" + lOffer.purchaseId +
+                   "\", which no product sells; the offer is left out");
+  }
+  ApplyNewInAppPurchaseData(nullptr, nullptr, &lOffers);
 }
 
 // --- Store set-up ---
 
 bool IAPController::CommerceIsInitialized() const { return storeInitialized && catalogArrived; }
 
+void IAPController::RequestParkInventory() {
+  PlayFabManager* lManager = PlayFabManager::Instance();
+  if (!lManager || !lManager->IsLoggedIn()) {
+    parkInventoryWaiting = true;
+    return;
+  }
+  parkInventoryWaiting = false;
+  Handle<IAPController> lSelf(this);
+  lManager->GetUserInventory([lSelf](const json& aResult) {
+    if (IAPController* lMe = lSelf.Get()) lMe->ParkInventorySuccess(aResult);
+  });
+}
+
 void IAPController::InitializePurchasing(const std::vector<json>& aCatalog) {
   catalogArrived = true;
+  if (parkInventoryWaiting) RequestParkInventory();
   if (CommerceIsInitialized()) return;
   AppStore* lStore = AppStore::Current();
   if (!lStore) {
@@ -262,14 +291,10 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StorePurchaseDeliv
     Log::Info("Product: " + lProduct->localizedTitle);
   }
   // The three layers; the receipt, the signature and the token stay out of the log.
-  const json lOuter = json::parse(aPurchase.receipt, nullptr, false);
   std::string lJson, lSignature;
-  if (lOuter.is_object() && lOuter.value("Payload", json()).is_string()) {
-    const json lPayload = json::parse(lOuter["Payload"].get<std::string>(), nullptr, false);
-    if (lPayload.is_object() && lPayload.value("json", json()).is_string() && lPayload.value("signature", json()).is_string()) {
-      lJson = lPayload["json"].get<std::string>();
-      lSignature = lPayload["signature"].get<std::string>();
-    }
+  if (const std::optional<GooglePurchase> lReceipt = GooglePurchase::FromJson(aPurchase.receipt)) {
+    lJson = lReceipt->payloadData.json;
+    lSignature = lReceipt->payloadData.signature;
   }
   if (lJson.empty() || !lProduct) {
     // Not the store's receipt, or a product the store does not sell: nothing can ever validate it.
@@ -314,6 +339,7 @@ void IAPController::SettleWithStore(const std::string& aTransactionId) {
 }
 
 void IAPController::Update() {
+  ExpireOffers();
   if (waiting.empty()) return;
   std::vector<std::string> lLate;
   for (auto& [lId, lSeconds] : waiting) {
@@ -499,4 +525,67 @@ void IAPController::OnBoosterBankPurchase() {
 
 void IAPController::DebugHideMenu() {
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenu();
+}
+
+// --- Special offers ---
+
+void IAPController::CheckForOffers() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return;
+  for (const std::string& lId : offerOrder)
+    if (offerDictionary.at(lId).minLevelRequirement == lData->currentLevelNumber) AddOffer(lId);
+  lData->SpecialOfferData()->OnDataChanged().Invoke();
+}
+
+void IAPController::AddOffer(const std::string& aOfferId) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return;
+  auto& lDict = lData->SpecialOfferData()->entriesDict;
+  if (lDict.Contains(aOfferId)) {
+    Log::Info("Unable to add Offer: " + aOfferId + " because it is already unlocked.");
+    return;
+  }
+  Log::Info(fmt::format("Level {} unlocked. Tracking conditions for '{}' special offer.", lData->currentLevelNumber + 1, aOfferId));
+  lDict.Set(aOfferId, std::make_shared<SpecialOfferDataEntry>(aOfferId));
+}
+
+void IAPController::IncrementLevelFail() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return;
+  for (auto& [lId, lEntry] : lData->SpecialOfferData()->entriesDict) {
+    auto lOffer = offerDictionary.find(lId);
+    if (lOffer == offerDictionary.end() || !lEntry || lEntry->offerActivated) continue;
+    if (lEntry->failedLevels < std::numeric_limits<int>::max()) ++lEntry->failedLevels;
+    Log::Info(fmt::format("Incrementing failed level count for special offer '{}' to {}. Target value is {}", lId,
+                          lEntry->failedLevels, lOffer->second.failAmountRequirement));
+    if (lEntry->failedLevels >= lOffer->second.failAmountRequirement) {
+      Log::Info("Conditions met to activate special offer '" + lId + "'");
+      lEntry->offerActivated = true;
+      lEntry->startDate = PlayFabManager::ServerTime().ToString();
+    }
+  }
+  lData->SpecialOfferData()->OnDataChanged().Invoke();
+}
+
+void IAPController::ExpireOffers() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return;
+  SpecialOfferData& lOffers = *lData->SpecialOfferData();
+  std::vector<std::string> lGone;
+  const DateTime lNow = PlayFabManager::ServerTime();
+  for (auto& [lId, lEntry] : lOffers.entriesDict) {
+    if (!lEntry || !lEntry->offerActivated) continue;
+    const std::optional<DateTime> lStart = DateTime::TryParse(lEntry->startDate);
+    if (!lStart) {
+      lGone.push_back(lId);
+      continue;
+    }
+    auto lOffer = offerDictionary.find(lId);
+    if (lOffer == offerDictionary.end()) continue;
+    const int64_t lTicks = static_cast<int64_t>(static_cast<double>(lOffer->second.daysActive) * 86400.0 * 1e7);
+    if (lNow.Ticks() >= lStart->Ticks() + lTicks) lGone.push_back(lId);
+  }
+  if (lGone.empty()) return;
+  for (const std::string& lId : lGone) lOffers.Remove(lId);
+  lOffers.OnDataChanged().Invoke();
 }

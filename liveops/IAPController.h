@@ -77,7 +77,9 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
                               const std::string& aCodeName);
   void UserInventorySuccess(const nlohmann::json& aResult);
 
-  // The park start's grant of the inventory (no menus closed; its own popup titles).
+  // The park start's grant of the inventory (no menus closed; its own popup titles). Asked before the
+  // login has been answered, the request waits for the catalogue that follows the login.
+  void RequestParkInventory();
   void ParkInventorySuccess(const nlohmann::json& aResult);
 
   // Grants the product of an id with the reward popup (titled aMessage, else the purchase title).
@@ -92,10 +94,23 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
                                  const std::vector<SpecialOffer>* aOffers);
   void ApplyHotfix(const HotfixGameData& aData);
 
+  // Special offers. CheckForOffers: after a won level (the level number raised), tracking starts for
+  // every offer whose minLevelRequirement is the level number. IncrementLevelFail: a given-up level
+  // counts for every tracked offer and activates those that reach failAmountRequirement. Every frame
+  // the activated entries past their daysActive are removed.
+  void CheckForOffers();
+  void AddOffer(const std::string& aOfferId);
+  void IncrementLevelFail();
+  void ExpireOffers();
+
   // The purchases answered pending and not settled yet (transaction ids).
   const std::set<std::string>& Unsettled() const { return unsettled; }
 
   void DebugHideMenu();
+
+  // Shows a new "RewardPopup" with the entries and the title (nothing when the scene has none).
+  static void ShowRewardPopup(const std::vector<RewardPopup>& aEntries, const std::string& aTitle,
+                              std::function<void()> aOnClose, bool aSound);
 
  protected:
   void Awake() override;
@@ -109,8 +124,6 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
   void GrantInventory(const nlohmann::json& aResult, GrantRoad aRoad);
   // Credits a product's rewards; returns the popup entries of what was granted.
   std::vector<RewardPopup> Credit(const InAppPurchase& aProduct, bool aSeparators);
-  void ShowRewardPopup(const std::vector<RewardPopup>& aEntries, const std::string& aTitle,
-                       std::function<void()> aOnClose, bool aSound);
   void SettleWithStore(const std::string& aTransactionId);
   void KeepPending(const std::string& aLine);
 
@@ -120,6 +133,7 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
   std::vector<std::string> offerOrder;
 
   bool catalogArrived = false;
+  bool parkInventoryWaiting = false;
   bool storeInitialized = false;
   std::string currentItemId;
   std::function<void()> onPurchaseSuccess, onPurchaseFailed, onRewardPopupClose;

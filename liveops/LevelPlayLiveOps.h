@@ -9,4 +9,9 @@
 
 class LevelPlayLiveOps : public LevelPlayNeighbours {
  public:
+  // The purchase controller's special offers: a given-up level counts, a won level may start one.
+  void IncrementLevelFail() override;
+  void CheckForOffers() override;
+  // The first saved offer is activated and not yet shown: opens "SpecialOffer".
+  bool ShowPendingSpecialOffer() override;
 };

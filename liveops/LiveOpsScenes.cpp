@@ -4,20 +4,69 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/detail/SpecialOfferData.h"
 #include "engine/GameObject.h"
+#include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/ParkLiveOps.h"
+#include "liveops/SpecialOfferMenu.h"
 #include "liveops/StoreMenus.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
 
 void ParkLiveOps::GetUserInventory() {
-  PlayFabManager* lManager = PlayFabManager::Instance();
-  if (!lManager) return;
-  lManager->GetUserInventory([](const nlohmann::json& aResult) {
-    if (IAPController* lController = IAPController::Instance()) lController->ParkInventorySuccess(aResult);
-  });
+  if (IAPController* lController = IAPController::Instance()) lController->RequestParkInventory();
+}
+
+std::optional<ParkControllerNeighbours::SpecialOfferEntry> ParkLiveOps::FirstSpecialOffer() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return std::nullopt;
+  const auto lFirst = lData->SpecialOfferData()->First();
+  if (!lFirst) return std::nullopt;
+  return SpecialOfferEntry{lFirst->offerActivated, lFirst->startDate, lFirst->specialOfferId};
+}
+
+std::optional<double> ParkLiveOps::OfferDaysActive(const std::string& aId) {
+  const IAPController* lController = IAPController::Instance();
+  if (!lController) return std::nullopt;
+  auto lIt = lController->OfferDictionary().find(aId);
+  if (lIt == lController->OfferDictionary().end()) return std::nullopt;
+  return lIt->second.daysActive;
+}
+
+void ParkLiveOps::RemoveSpecialOffer(const std::string& aId) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return;
+  lData->SpecialOfferData()->Remove(aId);
+  lData->SpecialOfferData()->OnDataChanged().Invoke();
+}
+
+void ParkLiveOps::InitializeFyber(bool aConsent) {
+  (void)aConsent;  // the manager reads the saved choice itself
+  if (FyberManager* lManager = FyberManager::Instance()) lManager->InitializeFyber();
+}
+
+void LevelPlayLiveOps::IncrementLevelFail() {
+  if (IAPController* lController = IAPController::Instance()) lController->IncrementLevelFail();
+}
+
+void LevelPlayLiveOps::CheckForOffers() {
+  if (IAPController* lController = IAPController::Instance()) lController->CheckForOffers();
+}
+
+bool LevelPlayLiveOps::ShowPendingSpecialOffer() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->SpecialOfferData()) return false;
+  const auto lFirst = lData->SpecialOfferData()->First();
+  if (!lFirst || !lFirst->offerActivated || lFirst->shownToPlayer) return false;
+  MenuManager* lMenus = MenuManager::Instance();
+  BaseShowable* lTemplate = nullptr;
+  if (!lMenus || !lMenus->TryGetShowableTemplate(SpecialOfferMenuController::kMenu, lTemplate)) return false;
+  lMenus->ShowMenu(SpecialOfferMenuController::kMenu);
+  return true;
 }
 
 namespace LiveOpsScenes {
@@ -29,10 +78,16 @@ void Register() {
   ParkControllerNeighbours::Set(std::make_shared<ParkLiveOps>());
   LevelPlayNeighbours::Set(std::make_shared<LevelPlayLiveOps>());
   StoreMenus::Register();
+  SpecialOfferMenu::Register();
+  FyberMenus::Register();
 }
 
 void EnsureManagers() {
   if (!IAPController::Instance()) GameObject::Create("IAPController").AddComponent<IAPController>();
+  if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
+  OnlineNeighbours::Current().adUserLogin = [](const std::string& aPlayerId) {
+    if (FyberManager* lManager = FyberManager::Instance()) lManager->OnUserLogin(aPlayerId);
+  };
   OnlineNeighbours::Current().catalogArrived = [](const std::vector<nlohmann::json>& aItems) {
     if (IAPController* lController = IAPController::Instance()) lController->InitializePurchasing(aItems);
   };

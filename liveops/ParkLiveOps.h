@@ -12,4 +12,10 @@ class ParkLiveOps : public ParkControllerNeighbours {
  public:
   // PlayFabManager.GetUserInventory; the answer goes to the purchase controller's park-start grant.
   void GetUserInventory() override;
+  // FyberManager.InitializeFyber: the ad SDK gets the player's consent choice.
+  void InitializeFyber(bool aConsent) override;
+  // The special offers: the first saved entry, an offer's days, the removal of an entry by its id.
+  std::optional<SpecialOfferEntry> FirstSpecialOffer() override;
+  std::optional<double> OfferDaysActive(const std::string& aId) override;
+  void RemoveSpecialOffer(const std::string& aId) override;
 };

@@ -38,6 +38,12 @@ class LocalPushData {
         buildNotificationIds(aOther.buildNotificationIds) {}
 
   static std::shared_ptr<LocalPushData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // The save's part reader's form: the record is read whole or not at all, so it adds no notes.
+  template <typename Notes>
+  static std::shared_ptr<LocalPushData> FromJson(std::string_view aText, std::string* aError, Notes* aNotes) {
+    (void)aNotes;
+    return FromJson(aText, aError);
+  }
   std::string ToJson() const;
 
   const std::vector<PushNotification>& LapsedPlayerPushIds() const { return lapsedPlayerPushIds; }

@@ -1,6 +1,5 @@
 #pragma once
-// The saved records of subsystems that are not here yet (live events, special offers, friend
-// requests). Each keeps its embedded JSON text exactly as read and writes it
+// The saved records of subsystems that are not here yet (live events, friend requests). Each keeps its embedded JSON text exactly as read and writes it
 // back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
 //
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "app/playerdata/SavedRecordReader.h"
+#include "app/playerdata/detail/SpecialOfferData.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 
@@ -51,11 +51,6 @@ class EmbeddedRecord {
 };
 
 class LiveEventData : public EmbeddedRecord<LiveEventData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnDataChanged() { return ChangeEvent(); }
-};
-class SpecialOfferData : public EmbeddedRecord<SpecialOfferData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;
   Event<>& OnDataChanged() { return ChangeEvent(); }

@@ -31,6 +31,13 @@ class InsertionOrderedMap {
     mEntries.emplace_back(aKey, std::move(aValue));
     return true;
   }
+  // Removes the key's entry (the others keep their order); false when it is not there.
+  bool Erase(const K& aKey) {
+    auto lIt = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.first == aKey; });
+    if (lIt == mEntries.end()) return false;
+    mEntries.erase(lIt);
+    return true;
+  }
   void Clear() { mEntries.clear(); }
   size_t Size() const { return mEntries.size(); }
   bool Empty() const { return mEntries.empty(); }

@@ -133,8 +133,9 @@ std::vector<Member> Members() {
        lText([](auto& d) { return d.PushData()->ToJson(); })},
       {"requestDataJson", [](auto& d) { d.RequestData()->SetText(R"({"requests":["a"]})"); },
        lText([](auto& d) { return d.RequestData()->Text(); })},
-      {"specialOfferDataJson", [](auto& d) { d.SpecialOfferData()->SetText(R"({"offers":null})"); },
-       lText([](auto& d) { return d.SpecialOfferData()->Text(); })},
+      {"specialOfferDataJson",
+       [](auto& d) { d.SpecialOfferData()->entriesDict.Set("offer1", std::make_shared<SpecialOfferDataEntry>("offer1")); },
+       lText([](auto& d) { return d.SpecialOfferData()->ToJson(); })},
       {"totemDataJson",
        [](auto& d) {
          d.TotemData()->UnlockTotem(std::string("t1"));

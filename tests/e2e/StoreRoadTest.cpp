@@ -1,0 +1,89 @@
+// The store through the program's scripts: a coin pack bought in the park's store, and the quits and
+// the lost network between the charge and the grant, each granted once at the next start.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+#include "backend/store/Store.h"
+#include "player/Program.h"
+
+namespace {
+
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 6\n";
+
+class StoreRoad : public ScriptRun {
+ protected:
+  std::string RunDev(const std::string& aScript) {
+    const auto lScript = mDir / "play.txt";
+    std::ofstream(lScript) << aScript;
+    std::ostringstream lOut, lErr;
+    Program lProgram(lOut, lErr);
+    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
+                                      "--seed", "7", "--dev", "--script", lScript.string()});
+    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
+    return lOut.str() + lErr.str();
+  }
+  std::string Query(const std::string& aSql) {
+    auto lStore = backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string());
+    std::string lText;
+    lStore->Transaction([&](backend::Connection& aDb) { lText = aDb.Query(aSql, {}).Text(0, 0); });
+    return lText;
+  }
+  int Coins(const std::string& aOut) {
+    const std::string kCoins = "Coins ";
+    const size_t lAt = aOut.rfind("\n  " + kCoins);
+    return lAt == std::string::npos ? -1 : std::stoi(aOut.substr(lAt + 3 + kCoins.size()));
+  }
+  int CoinsNow() { return Coins(Run(std::string(kBackToThePark) + "show\n")); }
+};
+
+TEST_F(StoreRoad, ACoinPackBoughtInTheStoreShowsItsCoinsAndItsPopupAndEmptiesTheInventory) {
+  ReturningPlayer();
+  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress StoreButton\nshow\npress Buy_coins_small\nframes 8\nshow\n");
+  const size_t lStore = lOut.find("[Store]");
+  ASSERT_NE(lStore, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("$0.99", lStore), std::string::npos) << "the store's localized price";
+  const size_t lPopup = lOut.find("[RewardPopup]", lStore);
+  ASSERT_NE(lPopup, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("Thank you for your purchase!", lPopup), std::string::npos) << lOut.substr(lPopup);
+  EXPECT_NE(lOut.find("1,000", lPopup), std::string::npos) << lOut.substr(lPopup);
+  const int lBefore = Coins(lOut.substr(0, lStore));
+  EXPECT_EQ(Coins(lOut), lBefore + 1000) << lOut.substr(lPopup);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM inventory WHERE remaining_uses > 0"), "0");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM receipts WHERE product_id = 'coins_small' AND granted <> ''"), "1");
+  EXPECT_EQ(CoinsNow(), lBefore + 1000) << "saved";
+}
+
+TEST_F(StoreRoad, AQuitOrALostNetworkBeforeTheGrantIsGrantedOnceAtTheNextStart) {
+  struct Case {
+    const char* name;
+    const char* failure;  // the backend command before the purchase
+  };
+  for (const Case& c : {Case{"quit before the validation's answer", "backend silence ValidateGooglePlayPurchase\n"},
+                        Case{"quit between the validation and the consume", "backend silence ConsumeInventoryItem\n"},
+                        Case{"the network off", "backend network off\n"}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(mDir / "data");
+    std::filesystem::remove_all(mDir / "data.store");
+    ReturningPlayer();
+    const int lBefore = CoinsNow();
+    const std::string lOut = RunDev(std::string(kBackToThePark) + c.failure +
+                                    "press StoreButton\npress Buy_coins_small\nwait 16\nshow\n");
+    EXPECT_EQ(Coins(lOut), std::string(c.name).find("consume") != std::string::npos ? lBefore + 1000 : lBefore) << lOut;
+    if (std::string(c.failure).find("network") != std::string::npos) {
+      EXPECT_NE(lOut.find("Purchase pending"), std::string::npos) << lOut;
+      EXPECT_EQ(lOut.find("[Loading]", lOut.rfind("Purchase pending")), std::string::npos) << "Loading is closed";
+    }
+    EXPECT_EQ(CoinsNow(), lBefore + 1000) << "granted at the next start";
+    EXPECT_EQ(CoinsNow(), lBefore + 1000) << "and only once";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM inventory WHERE remaining_uses > 0"), "0");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM receipts"), "1");
+  }
+}
+
+}  // namespace
