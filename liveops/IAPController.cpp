@@ -263,10 +263,8 @@ bool IAPController::BuyProductId(const std::string& aProductId, std::function<vo
 void IAPController::CloseStoreMenus() {
   MenuManager* lMenus = MenuManager::Instance();
   if (!lMenus) return;
-  for (const char* lKey : kStoreMenus) {
-    BaseShowable* lOpen = nullptr;
-    if (lMenus->TryGetShowable(lKey, lOpen) && lOpen && lOpen->IsShowing()) lMenus->CloseMenuByKey(lKey);
-  }
+  // A menu not made yet, or not on the stack, is left alone.
+  for (const char* lKey : kStoreMenus) lMenus->CloseMenuByKey(lKey);
 }
 
 PurchaseProcessingResult IAPController::ProcessPurchase(const StorePurchaseDelivery& aPurchase) {
@@ -385,7 +383,11 @@ void IAPController::ParkInventorySuccess(const json& aResult) { GrantInventory(a
 void IAPController::GrantInventory(const json& aResult, GrantRoad aRoad) {
   const json lItems = aResult.value("inventory", json::array());
   if (!lItems.is_array()) return;
-  if (aRoad == GrantRoad::Purchase) Log::Info("Inventory Amount: " + std::to_string(lItems.size()));
+  if (aRoad == GrantRoad::Purchase) {
+    Log::Info("Inventory Amount: " + std::to_string(lItems.size()));
+    // The store's menus close before the grants' popups open over the screen below.
+    CloseStoreMenus();
+  }
   PersistentGameData* lData = PersistentGameData::Instance();
   PlayFabManager* lManager = PlayFabManager::Instance();
   for (const json& lItem : lItems) {
@@ -433,7 +435,6 @@ void IAPController::GrantInventory(const json& aResult, GrantRoad aRoad) {
       }
     });
   }
-  if (aRoad == GrantRoad::Purchase) CloseStoreMenus();
 }
 
 std::vector<RewardPopup> IAPController::Credit(const InAppPurchase& aProduct, bool aSeparators) {
@@ -482,7 +483,7 @@ void IAPController::ConsumeItem(const std::string& aItemId, const std::string& a
   rewards = Credit(*lProduct, true);
   lProduct->onPurchaseComplete.Invoke();
   const std::string lTitle =
-      aMessage.empty() ? Translate(*this, "IAP_SUCCESSFUL_PURCHASE", "Purchase successful!") : aMessage;
+      aMessage.empty() ? Translate(*this, "IAP_SUCCESSFUL_PURCHASE", "Thank you for your purchase!") : aMessage;
   ShowRewardPopup(rewards, lTitle, lOurs ? onRewardPopupClose : nullptr, true);
   if (PersistentGameData* lData = PersistentGameData::Instance(); lData && lProduct->data.infiniteLifeHours > 0)
     lData->GetLives().SetInfiniteLivesTime(lData->GetLives().InfiniteLivesTime() + lProduct->data.infiniteLifeHours * 3600.f);
