@@ -21,13 +21,14 @@ const char* const kKeysInOrder[] = {
     "tutorialShownLivesExtension", "pushEnabled", "selectedLanguageAbbreviation", "promptedNewLevels",
     "facebookLinkBonus", "appleLinkBonus", "playerPortraitId", "hasReceivedFreeBoosters", "specialOfferDataJson",
     "isHintSystemEnabled", "dontPromptRatingAgain", "gdprConsent", "dailyLoginJson", "totemDataJson",
-    "inventoryDataJson", "boosterBankDataJson", "saveFile_HasBeenGivenNewRailsPrompt", "saveFile_HasUserConsented"};
+    "inventoryDataJson", "boosterBankDataJson", "saveFile_HasBeenGivenNewRailsPrompt", "saveFile_HasUserConsented",
+    "grantedPurchases"};
 
-TEST_F(PlayerDataTest, WritesTheFiftyNineKeysInOrderWithoutWhiteSpace) {
+TEST_F(PlayerDataTest, WritesTheSixtyKeysInOrderWithoutWhiteSpace) {
   Data().LoadLocalSave();
   const std::string lText = Snapshot().ToJson();
   const OrderedJson lJson = *Json::Parse(lText);
-  ASSERT_EQ(lJson.size(), 59u);
+  ASSERT_EQ(lJson.size(), 60u);
   size_t i = 0;
   for (auto lIt = lJson.begin(); lIt != lJson.end(); ++lIt, ++i) EXPECT_EQ(lIt.key(), kKeysInOrder[i]) << i;
   EXPECT_EQ(lText, lJson.dump()) << "written without white space";
