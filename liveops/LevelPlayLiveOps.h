@@ -14,4 +14,16 @@ class LevelPlayLiveOps : public LevelPlayNeighbours {
   void CheckForOffers() override;
   // The first saved offer is activated and not yet shown: opens "SpecialOffer".
   bool ShowPendingSpecialOffer() override;
+
+  // The live events (LiveEventManager): the level hooks, the win streak's multiplier and keep-trying
+  // warning, and whether a side-level event runs.
+  void OnLevelBegin(const std::string& aLevelName) override;
+  void OnLevelWin() override;
+  void OnLevelFinished() override;
+  void OnLevelLose() override;
+  bool IsSpecialCoinEventActive() override;
+  float GetEventMultiplier(const std::string& aEventId) override;
+  bool HasSpecialEventRewardTier() override;
+  void OnKeepTrying(OutOfMovesMenuController* aPanel) override;
+  bool HasActiveSideLevelEvent() override;
 };

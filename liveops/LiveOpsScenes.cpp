@@ -11,6 +11,11 @@
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
+#include "liveops/LiveEventManager.h"
+#include "liveops/RankChangeMenu.h"
+#include "liveops/SideLevelButton.h"
+#include "app/detail/Neighbours.h"
+#include "app/playerdata/DailyLogin.h"
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"
 #include "liveops/StoreMenus.h"
@@ -80,11 +85,23 @@ void Register() {
   StoreMenus::Register();
   SpecialOfferMenu::Register();
   FyberMenus::Register();
+  RankChangeMenu::Register();
+  SideLevelButton::Register();
 }
 
 void EnsureManagers() {
   if (!IAPController::Instance()) GameObject::Create("IAPController").AddComponent<IAPController>();
   if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
+  if (!LiveEventManager::Instance()) GameObject::Create("LiveEventManager").AddComponent<LiveEventManager>();
+  OnlineNeighbours::Current().liveEventTitleData = [](const nlohmann::json& aTitleData) {
+    if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnTitleDataSuccess(aTitleData);
+  };
+  PlayerNeighbours::Current().activeDailyLoginEvents = [] {
+    std::vector<DailyLogin> lCalendars;
+    if (LiveEventManager* lManager = LiveEventManager::Instance())
+      for (const auto& [lId, lEvent] : lManager->DailyLoginEvents().activeEvents) lCalendars.push_back(*lEvent->dailyLogin);
+    return lCalendars;
+  };
   OnlineNeighbours::Current().adUserLogin = [](const std::string& aPlayerId) {
     if (FyberManager* lManager = FyberManager::Instance()) lManager->OnUserLogin(aPlayerId);
   };

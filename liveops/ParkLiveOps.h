@@ -18,4 +18,16 @@ class ParkLiveOps : public ParkControllerNeighbours {
   std::optional<SpecialOfferEntry> FirstSpecialOffer() override;
   std::optional<double> OfferDaysActive(const std::string& aId) override;
   void RemoveSpecialOffer(const std::string& aId) override;
+
+  // The live events (LiveEventManager): the park start's load and OnParkEnter, the leagues, and
+  // whether the event list has win-streak or side-level entries.
+  bool InitializedLiveEvents() override;
+  void LiveEventsOnLoad(ParkController& aPark) override;
+  void RaiseOnParkEnter() override;
+  std::vector<std::string> LeagueSavedEventIds() override;
+  std::vector<std::string> LeagueActiveEventIds() override;
+  bool HasLeagueEvent(const std::string& aId) override;
+  uint64_t AddLeaderboardSizeListener(const std::string& aId, std::function<void()> aListener) override;
+  void RemoveLeaderboardSizeListener(const std::string& aId, uint64_t aKey) override;
+  bool HasSpecialOrSideLevelEntries() override;
 };

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class OutOfMovesMenuController;
+
 class LevelPlayNeighbours {
  public:
   virtual ~LevelPlayNeighbours() = default;
@@ -32,8 +34,9 @@ class LevelPlayNeighbours {
   // One of the active special events pays a reward tier above 0 (a win streak): a give-up is first
   // answered with the keep-trying prompt.
   virtual bool HasSpecialEventRewardTier() { return false; }
-  // LiveEventManager's keep-trying event: the event shows its message in the panel in front.
-  virtual void OnKeepTrying() {}
+  // LiveEventManager's keep-trying event: the event shows its message in aPanel, the level's panel in
+  // front (the out-of-moves panel, else the end-game panel; null when the level has neither).
+  virtual void OnKeepTrying(OutOfMovesMenuController* aPanel) { (void)aPanel; }
   // IAPController: a failed level counts towards offers; a won level may bring one.
   virtual void IncrementLevelFail() {}
   virtual void CheckForOffers() {}

@@ -138,7 +138,7 @@ void Match3Base::AskKeepTrying() {
       lMenu->Clear();
       lMenu->MakeGiveUpButtonInteractive();
     }
-    lNeighbours.OnKeepTrying();
+    lNeighbours.OnKeepTrying(lMenu);
     askedKeepTrying = true;
     Log::Info("Keep trying: the event asks the player to play on");
     return;

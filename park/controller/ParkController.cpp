@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "liveops/LiveEvent.h"
+#include "liveops/SideLevelButton.h"
+
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/MenuManager.h"
@@ -499,4 +502,14 @@ void ParkController::ReloadPark() {
   lNavigate->sceneName = "Park";
   lNavigate->Activate();
   lNavigate->sceneName = lTarget;
+}
+
+void ParkController::ActivateSideLevel(const std::shared_ptr<SideLevelEvent>& aEvent) {
+  if (!sideLevelButton) sideLevelButton = Handle<SideLevelButtonController>(GameObject::FindObjectOfType<SideLevelButtonController>(true));
+  if (SideLevelButtonController* lButton = sideLevelButton.Get())
+    lButton->Initialize(aEvent, this);
+  else
+    Log::Warning("ParkController: no side-level button in this park");
+  if (ParkHardUISwap* lSkin = HardUISwap(); lSkin && aEvent && !aEvent->popupSkin.empty()) lSkin->SetEventSprites(aEvent->popupSkin);
+  currentEvent = aEvent;
 }

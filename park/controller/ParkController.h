@@ -40,6 +40,9 @@ class ResearchIndicatorManager;
 class Text;
 enum class SystemLanguage;
 
+class SideLevelButtonController;
+class SideLevelEvent;
+
 class ParkController : public Component {
   JR_COMPONENT(ParkController)
  public:
@@ -95,12 +98,14 @@ class ParkController : public Component {
   Handle<DailyLoginController> dailyLoginController;
   Handle<GameObject> taskGlowObj;
   Handle<ParkHardUISwap> hardUISwap;
+  Handle<SideLevelButtonController> sideLevelButton;  // the running side-level event's button (found when empty)
 
   // State.
   int lowestTicketCost = -1;     // lowest ticket cost of the active tasks; -1 with none
   bool isTaskPurchasable = false;
   int currentLevel = 0;          // index of the level the panel was last filled for
   int nextMainLevelDifficulty = 0;
+  std::weak_ptr<SideLevelEvent> currentEvent;  // the side-level event last activated in the park
 
   ParkHardUISwap* HardUISwap() const;
 
@@ -117,6 +122,8 @@ class ParkController : public Component {
   // 2 super hard, 1 hard, 0 otherwise (exact, case-sensitive names of the difficulty table).
   static int GetDifficulty(const std::string& aLevelName);
   void ReloadPark();
+  // The side-level event's button, its pictures on the panel's skin, and currentEvent.
+  void ActivateSideLevel(const std::shared_ptr<SideLevelEvent>& aEvent);
   bool doesPlayerHaveEnoughTickets() const { return true; }
 
   // Start-up.

@@ -1,5 +1,5 @@
 #pragma once
-// The saved records of subsystems that are not here yet (live events, friend requests). Each keeps its embedded JSON text exactly as read and writes it
+// The saved records of subsystems that are not here yet (friend requests). Each keeps its embedded JSON text exactly as read and writes it
 // back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
 //
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/playerdata/SavedRecordReader.h"
+#include "app/playerdata/detail/LiveEventData.h"
 #include "app/playerdata/detail/SpecialOfferData.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
@@ -50,11 +51,6 @@ class EmbeddedRecord {
   Event<> mChanged;
 };
 
-class LiveEventData : public EmbeddedRecord<LiveEventData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnDataChanged() { return ChangeEvent(); }
-};
 class FriendSaveData : public EmbeddedRecord<FriendSaveData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;

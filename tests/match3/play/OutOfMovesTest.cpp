@@ -20,7 +20,7 @@ namespace {
 class StreakEvents : public LevelPlayNeighbours {
  public:
   bool HasSpecialEventRewardTier() override { return true; }
-  void OnKeepTrying() override { ++keepTrying; }
+  void OnKeepTrying(OutOfMovesMenuController*) override { ++keepTrying; }
   void OnLevelLose() override { ++loses; }
   int keepTrying = 0;
   int loses = 0;

@@ -1,0 +1,506 @@
+#include "liveops/LiveEventManager.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/DailyLogin.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "engine/Log.h"
+#include "liveops/FyberManager.h"
+#include "liveops/SideLevelButton.h"
+#include "match3/board/TileDataList.h"
+#include "online/PlayFabManager.h"
+#include "park/controller/ParkController.h"
+
+// ---- collections ----
+
+template <typename TEvent, typename TEntry>
+bool LiveEventCollection<TEvent, TEntry>::Register(std::shared_ptr<TEvent> aEvent) {
+  if (!aEvent) return false;
+  if (!events.TryAdd(aEvent->eventId, aEvent)) {
+    Log::Error(fmt::format("Live events: a second {} event with the id \"{}\"; the first is kept", name, aEvent->eventId));
+    return false;
+  }
+  return true;
+}
+
+template <typename TEvent, typename TEntry>
+LiveEventData::Map<TEntry>* LiveEventCollection<TEvent, TEntry>::ActiveData() const {
+  LiveEventData* lData = LiveEventManager::EventData();
+  return lData ? &lData->GetEventData<TEntry>() : nullptr;
+}
+
+template <typename TEvent, typename TEntry>
+bool LiveEventCollection<TEvent, TEntry>::AddEvent(const ActiveEvent& aEntry) {
+  bool lActivated = false;
+  for (auto& [lId, lEvent] : events) {
+    for (const std::string& lTrigger : lEvent->triggeringIds) {
+      if (lTrigger != aEntry.id) continue;
+      if (activeEvents.Contains(lEvent->eventId)) continue;
+      const DateTime lEnd = DateTime::Parse(aEntry.endTime).AddHours(LiveEventManager::kEndShiftHours);
+      Log::Info("Converted end event time: " + lEnd.ToString());
+      lEvent->startTime = aEntry.startTime;
+      lEvent->endTime = lEnd.ToString();
+      if (lEnd > PlayFabManager::ServerTime()) {
+        activeEvents.Set(lEvent->eventId, lEvent);
+        activeEventIds.push_back(lEvent->eventId);
+        lActivated = true;
+      }
+    }
+  }
+  return lActivated;
+}
+
+template <typename TEvent, typename TEntry>
+void LiveEventCollection<TEvent, TEntry>::RemoveOldData() {
+  LiveEventData::Map<TEntry>* lSaved = ActiveData();
+  LiveEventData* lData = LiveEventManager::EventData();
+  if (!lSaved || !lData) return;
+  std::vector<std::string> lOld;
+  const DateTime lNow = PlayFabManager::ServerTime();
+  for (auto& [lId, lEntry] : *lSaved) {
+    const auto* lEvent = events.Find(lId);
+    if (!lEvent) continue;
+    if (lNow > (*lEvent)->EndTime()) {
+      Log::Info("Found old live event data!");
+      lOld.push_back(lId);
+    }
+  }
+  for (const std::string& lId : lOld) {
+    if (TEvent* lActive = Active(lId)) {
+      lActive->DeactivateEvent();
+      activeEvents.Erase(lId);
+      std::erase(activeEventIds, lId);
+    }
+    if constexpr (std::is_same_v<TEntry, LeagueEventEntry>) {
+      // A league is settled first; its entry goes when it is paid.
+      if (LiveEventManager* lManager = LiveEventManager::Instance(); lManager && lManager->settling.insert(lId).second)
+        (*events.Find(lId))->Settle(lId);
+    } else {
+      lSaved->Erase(lId);
+    }
+  }
+  lData->OnDataChanged().Invoke();
+}
+
+template <typename TEvent, typename TEntry>
+void LiveEventCollection<TEvent, TEntry>::ActivateEvent() {
+  LiveEventData::Map<TEntry>* lSaved = ActiveData();
+  LiveEventData* lData = LiveEventManager::EventData();
+  PersistentGameData* lPlayer = PersistentGameData::Instance();
+  if (!lSaved || !lData || !lPlayer) return;
+  const std::vector<std::string> lIds = activeEventIds;
+  for (const std::string& lId : lIds) {
+    TEvent* lEvent = Active(lId);
+    if (!lEvent) continue;
+    Log::Info("Activating " + lId);
+    if (lPlayer->currentLevelNumber + 1 < lEvent->unlockLevel) continue;
+    if (!lSaved->Contains(lId)) {
+      auto lEntry = std::make_shared<TEntry>();
+      lEntry->eventId = lId;
+      lSaved->Set(lId, lEntry);
+      lEvent->InitializeEvent();
+      lEntry->initializeTime = PlayFabManager::ServerTime().ToString();
+      lData->OnDataChanged().Invoke();
+    }
+    if (!lEvent->Activated) {
+      lEvent->ActivateEvent();
+      if (auto* lEntry = lSaved->Find(lId)) (*lEntry)->activateTime = PlayFabManager::ServerTime().ToString();
+      lData->OnDataChanged().Invoke();
+    }
+    if (auto* lEntry = lSaved->Find(lId); lEntry && !(*lEntry)->shownMenu) lEvent->ShowEventPopup(**lEntry);
+  }
+}
+
+template class LiveEventCollection<LiveEvent, LiveEventEntry>;
+template class LiveEventCollection<SpecialEvent, SpecialEventEntry>;
+template class LiveEventCollection<LeagueEvent, LeagueEventEntry>;
+template class LiveEventCollection<DiscountEvent, LiveEventEntry>;
+template class LiveEventCollection<DailyLoginEvent, LiveEventEntry>;
+template class LiveEventCollection<SideLevelEvent, SideLevelEventEntry>;
+
+// ---- the manager ----
+
+namespace {
+
+template <typename T, typename... Fields>
+bool ReadKind(const OrderedJson& aJson, const char* aMember, std::vector<std::shared_ptr<T>>& aOut,
+              const std::string& aFile) {
+  auto lIt = aJson.find(aMember);
+  if (lIt == aJson.end() || lIt->is_null()) return true;
+  if (!lIt->is_array()) {
+    Log::Error(fmt::format("{}: \"{}\" is not a list", aFile, aMember));
+    return false;
+  }
+  for (size_t i = 0; i < lIt->size(); ++i) {
+    auto lEvent = std::make_shared<T>();
+    try {
+      Json::ReadValue((*lIt)[i], static_cast<LiveEventFields&>(*lEvent));
+      (Json::ReadValue((*lIt)[i], static_cast<Fields&>(*lEvent)), ...);
+      if constexpr (std::is_same_v<T, DailyLoginEvent>) {
+        auto lCalendar = (*lIt)[i].find("dailyLogin");
+        if (lCalendar == (*lIt)[i].end()) throw Json::MemberError("dailyLogin", "missing");
+        Json::ReadValue(*lCalendar, *lEvent->dailyLogin);
+      }
+    } catch (const Json::MemberError& lEx) {
+      Log::Error(fmt::format("{}: {}[{}], member \"{}\": {}", aFile, aMember, i, lEx.Path(), lEx.Reason()));
+      return false;
+    } catch (const nlohmann::json::exception& lEx) {
+      Log::Error(fmt::format("{}: {}[{}]: {}", aFile, aMember, i, lEx.what()));
+      return false;
+    }
+    if (lEvent->eventId.empty()) {
+      Log::Error(fmt::format("{}: {}[{}], member \"eventId\": missing or empty", aFile, aMember, i));
+      return false;
+    }
+    aOut.push_back(std::move(lEvent));
+  }
+  return true;
+}
+
+}  // namespace
+
+LiveEventManager::LiveEventManager() = default;
+
+LiveEventData* LiveEventManager::EventData() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  return lData ? lData->EventData().get() : nullptr;
+}
+
+std::string& LiveEventManager::WorstPlayerId() {
+  static std::string sId = "no_id";
+  return sId;
+}
+
+bool LiveEventManager::LoadContent(const std::string& aText, const std::string& aFile) {
+  std::string lError;
+  const std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
+  if (!lJson || !lJson->is_object()) {
+    Log::Error(fmt::format("{}: not a JSON object{}", aFile, lError.empty() ? "" : " (" + lError + ")"));
+    return false;
+  }
+  std::vector<std::shared_ptr<LiveEvent>> lSimple;
+  std::vector<std::shared_ptr<SpecialEvent>> lSpecial;
+  std::vector<std::shared_ptr<LeagueEvent>> lLeague;
+  std::vector<std::shared_ptr<DiscountEvent>> lDiscount;
+  std::vector<std::shared_ptr<DailyLoginEvent>> lDaily;
+  std::vector<std::shared_ptr<SideLevelEvent>> lSide;
+  if (!ReadKind(*lJson, "simpleEventArray", lSimple, aFile) ||
+      !ReadKind<SpecialEvent, SpecialEventFields>(*lJson, "specialEventArray", lSpecial, aFile) ||
+      !ReadKind<LeagueEvent, LeagueEventFields>(*lJson, "leagueEventArray", lLeague, aFile) ||
+      !ReadKind<DiscountEvent, DiscountEventFields>(*lJson, "discountEventArray", lDiscount, aFile) ||
+      !ReadKind(*lJson, "dailyLoginEventArray", lDaily, aFile) ||
+      !ReadKind<SideLevelEvent, SideLevelEventFields>(*lJson, "sideLevelEventArray", lSide, aFile))
+    return false;
+  // Every hook names handlers the manager has; an empty reward list cannot end a side-level event.
+  auto lCheck = [&](const auto& aList, const char* aMember) {
+    for (size_t i = 0; i < aList.size(); ++i) {
+      const LiveEventFields& f = *aList[i];
+      for (const StringWirlHook* lHook : {&f.onEventButtonPressed, &f.onEventInitialize, &f.onEventActivate,
+                                          &f.onLevelBegin, &f.onLevelWin, &f.onLevelKeepTrying, &f.onLevelLose,
+                                          &f.onLevelFinished})
+        for (const std::string& lName : *lHook)
+          if (!HasHandler(lName)) {
+            Log::Error(fmt::format("{}: {}[{}] (\"{}\"): no handler named \"{}\"", aFile, aMember, i, f.eventId, lName));
+            return false;
+          }
+    }
+    return true;
+  };
+  if (!lCheck(lSimple, "simpleEventArray") || !lCheck(lSpecial, "specialEventArray") ||
+      !lCheck(lLeague, "leagueEventArray") || !lCheck(lDiscount, "discountEventArray") ||
+      !lCheck(lDaily, "dailyLoginEventArray") || !lCheck(lSide, "sideLevelEventArray"))
+    return false;
+  for (size_t i = 0; i < lSide.size(); ++i)
+    if (lSide[i]->levelRewards.empty()) {
+      Log::Error(fmt::format("{}: sideLevelEventArray[{}] (\"{}\"), member \"levelRewards\": empty; the event has no end",
+                             aFile, i, lSide[i]->eventId));
+      return false;
+    }
+  simpleEventArray = std::move(lSimple);
+  specialEventArray = std::move(lSpecial);
+  leagueEventArray = std::move(lLeague);
+  discountEventArray = std::move(lDiscount);
+  dailyLoginEventArray = std::move(lDaily);
+  sideLevelEventArray = std::move(lSide);
+  return true;
+}
+
+void LiveEventManager::Awake() {
+  InitializeSingleton(true, nullptr);
+  if (Instance() != this) return;
+  if (simpleEventArray.empty() && specialEventArray.empty() && leagueEventArray.empty() && discountEventArray.empty() &&
+      dailyLoginEventArray.empty() && sideLevelEventArray.empty()) {
+    if (auto lText = Resources::LoadText(kContentPath))
+      LoadContent(lText->text, std::string(kContentPath) + ".json");
+    else
+      Log::Warning(fmt::format("Live events: no content at {}", kContentPath));
+  }
+  Register();
+}
+
+bool LiveEventManager::Configure(const std::string& aText, const std::string& aFile) {
+  if (!LoadContent(aText, aFile)) return false;
+  for (ILiveEventCollection* lCollection : liveEventCollections)
+    for (const std::string& lId : std::vector<std::string>(lCollection->ActiveEventIds()))
+      if (LiveEvent* lEvent = lCollection->GetBaseEvent(lId)) lEvent->DeactivateEvent();
+  simpleEvents = decltype(simpleEvents)("simple");
+  specialEvents = decltype(specialEvents)("special");
+  leagueEvents = decltype(leagueEvents)("league");
+  discountEvents = decltype(discountEvents)("discount");
+  dailyLoginEvents = decltype(dailyLoginEvents)("daily login");
+  sideLevelEvents = decltype(sideLevelEvents)("side level");
+  feedRead = false;
+  settling.clear();
+  Register();
+  return true;
+}
+
+void LiveEventManager::Register() {
+  liveEventCollections.clear();
+  for (auto& e : simpleEventArray) simpleEvents.Register(e);
+  liveEventCollections.push_back(&simpleEvents);
+  for (auto& e : specialEventArray) specialEvents.Register(e);
+  liveEventCollections.push_back(&specialEvents);
+  for (auto& e : leagueEventArray) leagueEvents.Register(e);
+  liveEventCollections.push_back(&leagueEvents);
+  for (auto& e : discountEventArray) discountEvents.Register(e);
+  liveEventCollections.push_back(&discountEvents);
+  for (auto& e : dailyLoginEventArray) dailyLoginEvents.Register(e);
+  liveEventCollections.push_back(&dailyLoginEvents);
+  for (auto& e : sideLevelEventArray) sideLevelEvents.Register(e);
+  liveEventCollections.push_back(&sideLevelEvents);
+}
+
+std::optional<std::vector<ActiveEvent>> LiveEventManager::ParseFeed(std::string_view aText, std::string* aError) {
+  // The value is read as the member of a wrapper object, as the backend hands it out.
+  const std::string lText = "{\"activeEvents\":" + std::string(aText) + "}";
+  std::string lError;
+  std::optional<OrderedJson> lJson = Json::Parse(lText, &lError);
+  std::vector<ActiveEvent> lFeed;
+  if (lJson) {
+    try {
+      Json::ReadValue((*lJson)["activeEvents"], lFeed);
+      return lFeed;
+    } catch (const Json::MemberError& lEx) {
+      lError = lEx.what();
+    } catch (const nlohmann::json::exception& lEx) {
+      lError = lEx.what();
+    }
+  }
+  if (aError) *aError = lError.empty() ? "not a list" : lError;
+  return std::nullopt;
+}
+
+void LiveEventManager::OnTitleDataSuccess(const nlohmann::json& aTitleData) {
+  const nlohmann::json* lData = &aTitleData;
+  if (auto lIt = aTitleData.find("data"); aTitleData.is_object() && lIt != aTitleData.end() && lIt->is_object())
+    lData = &*lIt;
+  if (!lData->is_object()) {
+    Log::Error("Live events: the title data is not a map of keys; no feed this run");
+    return;
+  }
+  auto lIt = lData->find("activeEvents");
+  if (lIt == lData->end()) {
+    // Read, and nothing is on: an empty feed.
+    feedRead = true;
+    Log::Info("Live events: the title data has no \"activeEvents\"; no event is on");
+    return;
+  }
+  if (!lIt->is_string()) {
+    Log::Error("Live events: the title data's \"activeEvents\" is not a text; no change");
+    return;
+  }
+  std::string lError;
+  const std::optional<std::vector<ActiveEvent>> lFeed = ParseFeed(lIt->get<std::string>(), &lError);
+  if (!lFeed) {
+    Log::Error("Live events: the feed \"activeEvents\" is not a list of events (" + lError + "); no change");
+    return;
+  }
+  feedRead = true;
+  for (const ActiveEvent& lEntry : *lFeed)
+    for (ILiveEventCollection* lCollection : liveEventCollections) lCollection->AddEvent(lEntry);
+}
+
+void LiveEventManager::OnNoFeed() { Log::Info("Live events: no feed this run; saved progress is kept"); }
+
+void LiveEventManager::OnLoad(ParkController* aPark) {
+  parkController = Handle<ParkController>(aPark);
+  Log::Info("Checking for active events...");
+  for (ILiveEventCollection* lCollection : liveEventCollections) {
+    if (feedRead) lCollection->RemoveOldData();
+    lCollection->ActivateEvent();
+  }
+}
+
+void LiveEventManager::OnGetLeagueDataSuccess(const nlohmann::json& aResult) {
+  (void)aResult;
+  // Nothing asks for the per-player data "Leagues": the handler stays without a caller.
+  OnInitialized.Invoke();
+  initializedLiveEvents = true;
+}
+
+// ---- handlers ----
+
+namespace {
+using Handler = void (LiveEventManager::*)(const std::string&);
+const std::map<std::string, Handler>& Handlers() {
+  static const std::map<std::string, Handler> sHandlers{
+      {"ShowSimpleEventPopupDaily", &LiveEventManager::ShowSimpleEventPopupDaily},
+      {"ShowDiscountEventPopupDaily", &LiveEventManager::ShowDiscountEventPopupDaily},
+      {"GrantBoostersOnLevelBegin", &LiveEventManager::GrantBoostersOnLevelBegin},
+      {"GrantCoinBonus", &LiveEventManager::GrantCoinBonus},
+      {"GetEventMultiplier", nullptr},
+      {"ApplyIconText", &LiveEventManager::ApplyIconText},
+      {"TrackBoosters", &LiveEventManager::TrackBoosters},
+      {"TrackQuickMatches", &LiveEventManager::TrackQuickMatches},
+      {"TrackSpeedPass", &LiveEventManager::TrackSpeedPass},
+      {"PlayLevel", &LiveEventManager::PlayLevel},
+      {"PlaySideLevel", &LiveEventManager::PlaySideLevel},
+      {"OpenStore", &LiveEventManager::OpenStore},
+      {"OpenFyberOfferwall", &LiveEventManager::OpenFyberOfferwall},
+      {"OpenSideLevelMap", &LiveEventManager::OpenSideLevelMap},
+      {"OnLevelBeginTest", nullptr},
+      {"OnLevelWinTest", nullptr},
+      {"OnLevelLoseTest", nullptr},
+  };
+  return sHandlers;
+}
+}  // namespace
+
+bool LiveEventManager::HasHandler(const std::string& aName) const { return Handlers().contains(aName); }
+
+void LiveEventManager::CallHandler(const std::string& aName, const std::string& aEventId) {
+  auto lIt = Handlers().find(aName);
+  if (lIt == Handlers().end()) {
+    Log::Warning("Live events: no handler named " + aName);
+    return;
+  }
+  if (aName == "OnLevelBeginTest") Log::Info("OnLevelBegin has been invoked!");
+  if (aName == "OnLevelWinTest") Log::Info("OnLevelWin has been invoked!");
+  if (aName == "OnLevelLoseTest") Log::Info("OnLevelLose has been invoked!");
+  if (aName == "GetEventMultiplier") GetEventMultiplier(aEventId);
+  if (lIt->second) (this->*(lIt->second))(aEventId);
+}
+
+float LiveEventManager::GetEventMultiplier(const std::string& aId) {
+  const SpecialEvent* lEvent = specialEvents.Active(aId);
+  if (!lEvent) return 1.0f;
+  switch (lEvent->CurrentRewardTier()) {
+    case 1: return 2.0f;
+    case 2: return 3.0f;
+    case 3: return 4.0f;
+    default: return 1.0f;
+  }
+}
+
+void LiveEventManager::GrantCoinBonus(const std::string& aId) {
+  const SpecialEvent* lEvent = specialEvents.Active(aId);
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lEvent) {
+    Log::Warning("GrantCoinBonus: the win-streak event " + aId + " is not active; no bonus");
+    return;
+  }
+  if (!lData) return;
+  const int lCoins = lData->gameStats.coinsCollected;
+  Log::Info(fmt::format("Granting coin bonus: {} x {}", lCoins, static_cast<int>(GetEventMultiplier(aId))));
+  const int lTier = lEvent->CurrentRewardTier();
+  if (lTier >= 1 && lTier <= 3) lData->Coins().AddValue(lTier * lCoins, false);
+}
+
+void LiveEventManager::GrantBoostersOnLevelBegin(const std::string& aId) {
+  const SpecialEvent* lEvent = specialEvents.Active(aId);
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lEvent) {
+    Log::Warning("GrantBoostersOnLevelBegin: the win-streak event " + aId + " is not active; no booster");
+    return;
+  }
+  if (!lData) return;
+  const int lTier = std::min(lEvent->CurrentRewardTier(), 3);
+  if (lTier > 0) ++lData->bonusBoosters[static_cast<size_t>(lTier - 1)];
+}
+
+void LiveEventManager::ApplyIconText(const std::string& aId) {
+  SpecialEvent* lEvent = specialEvents.Active(aId);
+  if (!lEvent) {
+    Log::Warning("ApplyIconText: the win-streak event " + aId + " is not active");
+    return;
+  }
+  GameObject* lIcon = lEvent->iconInstance.Get();
+  Text* lText = lIcon ? lIcon->GetComponentInChildren<Text>(true) : nullptr;
+  const int lTier = lEvent->CurrentRewardTier();
+  if (!lText || lTier < 1 || lTier > 3) return;
+  lText->SetText(fmt::format("x{}", static_cast<int>(GetEventMultiplier(aId))));
+}
+
+LeagueEventEntry* LiveEventManager::LeagueEntryFor(const std::string& aId, const char* aHandler) {
+  LeagueEventEntry* lEntry = leagueEvents.Entry(aId);
+  if (!lEntry) Log::Warning(fmt::format("{}: the league {} has no saved entry; nothing is tracked", aHandler, aId));
+  return lEntry;
+}
+
+void LiveEventManager::TrackBoosters(const std::string& aId) {
+  LeagueEventEntry* lEntry = LeagueEntryFor(aId, "TrackBoosters");
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lEntry || !lData) return;
+  const std::shared_ptr<TileDataList> lTiles = TileDataList::Load(lData->TileListDataPath());
+  if (!lTiles) return;
+  for (const auto& lBooster : lTiles->BoosterTileData()) {
+    if (!lBooster) continue;
+    auto lIt = lData->gameStats.tileStats.find(lBooster->id);
+    if (lIt != lData->gameStats.tileStats.end()) lEntry->currentStatValue += lIt->second;
+  }
+}
+
+void LiveEventManager::TrackQuickMatches(const std::string& aId) {
+  LeagueEventEntry* lEntry = LeagueEntryFor(aId, "TrackQuickMatches");
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (lEntry && lData && lData->gameStats.matchTime <= kQuickMatchSeconds) lEntry->currentStatValue += 1;
+}
+
+void LiveEventManager::TrackSpeedPass(const std::string& aId) {
+  LeagueEventEntry* lEntry = LeagueEntryFor(aId, "TrackSpeedPass");
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (lEntry && lData) lEntry->currentStatValue += lData->gameStats.turnsRemaining;
+}
+
+void LiveEventManager::ShowSimpleEventPopupDaily(const std::string& aId) { (void)aId; }
+void LiveEventManager::ShowDiscountEventPopupDaily(const std::string& aId) { (void)aId; }
+
+void LiveEventManager::PlayLevel(const std::string&) {
+  if (MenuManager* lMenus = MenuManager::Instance()) {
+    lMenus->CloseMenuByKey("League");
+    lMenus->ShowMenu("PuzzleSetup");
+  }
+}
+void LiveEventManager::PlaySideLevel(const std::string&) {
+  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenuByKey("League");
+  if (ParkController* lPark = parkController.Get())
+    if (SideLevelButtonController* lButton = lPark->sideLevelButton.Get()) lButton->OpenSidePuzzleSetup();
+}
+void LiveEventManager::OpenStore(const std::string&) {
+  if (MenuManager* lMenus = MenuManager::Instance()) {
+    lMenus->CloseMenuByKey("League");
+    lMenus->ShowMenu("Store");
+  }
+}
+void LiveEventManager::OpenFyberOfferwall(const std::string&) {
+  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenuByKey("League");
+  if (FyberManager* lAds = FyberManager::Instance()) lAds->GetOfferWall();
+}
+void LiveEventManager::OpenSideLevelMap(const std::string& aId) {
+  if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenuByKey("League");
+  if (SideLevelEvent* lEvent = sideLevelEvents.Active(aId)) lEvent->OpenSideLevelMap();
+}
+
+SideLevelEvent* LiveEventManager::FirstActiveSideLevel() const {
+  return sideLevelEvents.activeEventIds.empty() ? nullptr : sideLevelEvents.Active(sideLevelEvents.activeEventIds.front());
+}
+
+bool LiveEventManager::HasSpecialEventRewardTier() const {
+  for (const std::string& lId : specialEvents.activeEventIds)
+    if (const SpecialEvent* lEvent = specialEvents.Active(lId); lEvent && lEvent->CurrentRewardTier() > 0) return true;
+  return false;
+}
