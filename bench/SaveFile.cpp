@@ -44,7 +44,7 @@ struct FullSave {
       d.TaskObjectData()->RecordResearchChange(lBuilding, i % 3, i * 10);
     }
     d.EventData()->SetText(BigRecord("events", 40));
-    d.PushData()->SetText(BigRecord("pushes", 20));
+    for (int i = 0; i < 20; ++i) d.PushData()->AddLapsedPlayerNotification({fmt::format("reminder_{}", i), DateTime::Now(), -1});
     d.RequestData()->SetText(BigRecord("requests", 50));
     d.SpecialOfferData()->SetText(BigRecord("offers", 30));
     for (int i = 0; i < 25; ++i) {

@@ -1,19 +1,24 @@
 #pragma once
 // The analytics manager: the single entry point for analytics reports. LogEvent wraps a report into
-// an AnalyticsEvent and raises OnEventLogged, whose listeners (the manager's sinks, and anything else
-// that listens, such as a test) receive it synchronously, in the order they were added. The manager,
-// once created, adds its debug-log sink, which writes each event to the engine log as one info
-// entry:
-//   [Analytics] - EVENT: complete_level | PARAMS: {
-//    NAME: level - VALUE: 12 
-//   }
-// The backend, app-services and engine-analytics sinks come with the online subsystem.
+// an AnalyticsEvent and raises OnEventLogged, whose listeners receive it synchronously, in the order
+// they were added. The manager, once created, adds its four sinks in this order, so every event
+// reaches them in this order inside the caller's LogEvent:
+// 1. the app-services SDK's analytics (services/AppServices.h), skipped on the development title;
+// 2. the engine log (LogDebugEvent), one info entry per event:
+//      [Analytics] - EVENT: complete_level | PARAMS: {
+//       NAME: level - VALUE: 12 
+//      }
+// 3. the backend's player events (LogPlayFabEvent: PlayFabManager::WritePlayerEvent without
+//    callbacks, so nothing is sent before login);
+// 4. the engine's analytics service (services/EngineAnalytics.h), skipped on the development title.
+// It also starts the app-services SDK's dependency check (its answer keeps the SDK's application
+// object, or logs one error naming the status) and switches the SDK's collection on at once.
 // LogEvent works with or without a manager and never fails; callers that need one test Instance().
 //
 // Kept across scene loads; a later copy destroys itself at the end of the frame it was made in
-// (framework/Singleton.h). The creation step claims the instance first and then adds the sink, so a
-// doomed copy's sink writes too until the copy is gone; the sink is tied to its manager and leaves
-// with it.
+// (framework/Singleton.h). Only the copy that claims the instance adds its sinks, so a doomed copy
+// never sends an event twice.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,7 @@
 #include "framework/Singleton.h"
 #include "online/AnalyticsEvent.h"
 #include "online/AnalyticsParameter.h"
+#include "services/AppServices.h"
 
 using AnalyticsWirlEvent = Event<const AnalyticsEvent&>;
 
@@ -37,11 +43,20 @@ class AnalyticsManager : public Brassfern::Utilities::Singleton<AnalyticsManager
   static void LogEvent(const std::string& aName, const std::vector<AnalyticsParameter>& aParams);
   static void LogEvent(const AnalyticsEvent& aEvent);
 
-  // The debug-log sink: one info entry per event (see above).
+  // The four sinks (see above).
+  static void LogAppServicesEvent(const AnalyticsEvent& aEvent);
   static void LogDebugEvent(const AnalyticsEvent& aEvent);
+  static void LogPlayFabEvent(const AnalyticsEvent& aEvent);
+  static void LogEngineEvent(const AnalyticsEvent& aEvent);
   // The debug-log entry of an event.
   static std::string DebugText(const AnalyticsEvent& aEvent);
 
+  // The app-services SDK's application object, once its dependency check has passed.
+  const std::optional<AppServices::App>& App() const { return app; }
+
  protected:
   void Awake() override;
+
+ private:
+  std::optional<AppServices::App> app;
 };

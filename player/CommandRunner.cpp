@@ -20,9 +20,14 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 14> kCommands{"tap",    "drag", "hold",     "release", "pinch",
-                                                     "press",  "back", "wait",     "frames",  "show",
-                                                     "snapshot", "help", "quit", "backend"};
+constexpr std::array<std::string_view, 15> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+                                                     "press",  "back", "key",      "wait",    "frames",
+                                                     "show",   "snapshot", "help", "quit", "backend"};
+
+// The keyboard keys the key command presses, by name.
+constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kKeyNames{
+    {{"f3", KeyCode::F3}, {"down", KeyCode::DownArrow}, {"up", KeyCode::UpArrow}, {"space", KeyCode::Space},
+     {"return", KeyCode::Return}, {"leftcontrol", KeyCode::LeftControl}}};
 
 std::string_view Trim(std::string_view aText) {
   const auto lFirst = aText.find_first_not_of(" \t\r\n");
@@ -94,6 +99,8 @@ std::string CommandRunner::HelpText() {
          "  press NAME [VALUE]      press what show lists: in \"<Play level> PlayLevel\" the word after <Label> is\n"
          "                          the NAME; a toggle \"[x] English  English\" switches; a slider takes a VALUE\n"
          "  back                    the back key\n"
+         "  key NAME                press a keyboard key: F3, Down, Up, Space, Return, LeftControl\n"
+
          "  wait SECONDS            let that much time pass\n"
          "  frames N                step N frames\n"
          "  show                    print the view\n"
@@ -117,6 +124,7 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "pinch") return Pinch(lWords);
   if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
   if (lName == "back") return Back(lWords);
+  if (lName == "key") return Key(lWords);
   if (lName == "wait") return Wait(lWords);
   if (lName == "frames") return Frames(lWords);
   if (lName == "show") return Show(lWords);
@@ -381,6 +389,18 @@ CommandRunner::Outcome CommandRunner::Back(const Words& aWords) {
   StepFrames(2);  // down in one frame, up in the next
   if (!lNothing.empty() && !mEngine.QuitRequested()) mOut << lNothing << '\n';
   return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Key(const Words& aWords) {
+  if (aWords.size() != 2) return Fail("key: expected key NAME (F3, Down, Up, Space, Return, LeftControl)");
+  const std::string lName = Files::Lower(aWords[1]);
+  for (const auto& [lKeyName, lKey] : kKeyNames) {
+    if (lKeyName != lName) continue;
+    mEngine.GetInput().KeyPress(lKey);
+    StepFrames(2);  // down in one frame, up in the next
+    return Finished();
+  }
+  return Fail(fmt::format("key: no key is named \"{}\" (F3, Down, Up, Space, Return, LeftControl)", aWords[1]));
 }
 
 CommandRunner::Outcome CommandRunner::Wait(const Words& aWords) {

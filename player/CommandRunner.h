@@ -10,6 +10,8 @@
 //   press NAME [VALUE]         press a shown control by object name or path: click a button, switch a
 //                              toggle, set a slider to VALUE (see UiButtons.h)
 //   back                       the back key (Escape)
+//   key NAME                   press a keyboard key (F3, Down, Up, Space, Return, LeftControl): down one
+//                              frame, up the next
 //   wait SECONDS               step frames for that much unscaled time
 //   frames N                   step N frames
 //   show                       print the view
@@ -77,6 +79,7 @@ class CommandRunner {
   Outcome Pinch(const Words& aWords);
   Outcome Press(const Words& aWords, std::string_view aRest);
   Outcome Back(const Words& aWords);
+  Outcome Key(const Words& aWords);
   Outcome Wait(const Words& aWords);
   Outcome Frames(const Words& aWords);
   Outcome Show(const Words& aWords);

@@ -35,6 +35,7 @@
 #include "engine/Text.h"
 #include "engine/UIControls.h"
 #include "framework/AudioManager.h"
+#include "online/OnlineScenes.h"
 #include "park/controller/ParkControllerScene.h"
 
 using Brassfern::Utilities::AudioDatabase;
@@ -290,7 +291,8 @@ void BuildStart(Scene&) {
         if (auto* lC = lConsentHandle.Get()) lC->Agree();
       });
 
-  // Until the login exists, its place is taken by the local save and the road to the park.
+  // Until the login screen exists, its place is taken by a device login, the local save and the road
+  // to the park.
   GameObject& lLogin = GameObject::Create("Login", &lRoot.GetTransform());
   lLogin.SetActive(false);
   lLogin.AddComponent<LocalSaveStart>().sceneName = "Park";
@@ -374,6 +376,7 @@ void EnsureGameManagers() {
     lObject.SetActive(true);
   }
   if (!LocalizationManager::Instance()) GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
+  OnlineScenes::EnsureManagers();
 }
 
 void RegisterAppScenes() {

@@ -1,5 +1,7 @@
 #include "app/screens/SuperSettingsController.h"
 
+#include "online/NotificationManager.h"
+
 #include "app/screens/AppLinks.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
@@ -105,10 +107,17 @@ void SuperSettingsController::TogglePushNotifications() {
   // The setter leaves saving to its caller: the player's choice is saved late in this frame.
   lData->MarkDirty();
   const ScreenServices& lServices = ScreenServices::Current();
+  // A hook a test installs comes first; otherwise the notification manager, when there is one.
+  NotificationManager* lHub = NotificationManager::Instance();
   if (lWasOn) {
-    if (lServices.unregisterForPush) lServices.unregisterForPush();
+    if (lServices.unregisterForPush)
+      lServices.unregisterForPush();
+    else if (lHub)
+      lHub->UnregisterForPush();
   } else if (lServices.registerForPush) {
     lServices.registerForPush();
+  } else if (lHub) {
+    lHub->RegisterForPush();
   }
   UpdatePushLabel();
   Log::Info("Toggle Push Notifs");

@@ -1,9 +1,10 @@
 #pragma once
-// What the park controller asks of the online services and the live events, which are not part of
-// this game yet. The default answers as an offline game with no events: nobody is logged in, so the
-// inventory request, the display-name update and the live-event load do nothing; no league, special
-// event, side-level event or special offer is saved; the ad SDK start is a no-op. The online and
-// live-event subsystems replace it when they come; tests put a recording double in its place.
+// What the park controller asks of the online services and the live events. The login state, the
+// current user and the display-name update are the backend manager's (offline without one: nobody is
+// logged in, no user, nothing sent). The rest answers as a game with no events: the inventory request
+// and the live-event load do nothing; no league, special event, side-level event or special offer is
+// saved; the ad SDK start is a no-op; the live-event and store subsystems replace those when they come.
+// Tests put a recording double in its place.
 //
 // Every call is answered at once: nothing here is waited for.
 #include <cstdint>
@@ -23,15 +24,15 @@ class ParkControllerNeighbours {
   // (the grant of the items comes with the answer). Offline: no request.
   virtual void GetUserInventory() {}
   // PlayFabManager.IsLoggedIn.
-  virtual bool IsLoggedIn() { return false; }
+  virtual bool IsLoggedIn();
   // PlayFabManager.CurrentUser: id and user name; none while nobody is known.
   struct User {
     std::string id;
     std::string userName;
   };
-  virtual std::optional<User> CurrentUser() { return std::nullopt; }
+  virtual std::optional<User> CurrentUser();
   // PlayFabManager.UpdateDisplayName, without callbacks.
-  virtual void UpdateDisplayName(const std::string& aName) { (void)aName; }
+  virtual void UpdateDisplayName(const std::string& aName);
   // FyberManager.InitializeFyber with the saved consent flag.
   virtual void InitializeFyber(bool aConsent) { (void)aConsent; }
 

@@ -5,7 +5,7 @@
 //   start, watched and failure callbacks (the ad SDK's answers; "Ad not available." is the manager's
 //   own message). Empty: there is no rewarded-video manager, so the watch-video button does nothing.
 // - scheduleLocalNotification: NotificationManager's local notification (message, seconds from now).
-//   Empty: no notification manager, nothing is recorded.
+//   Empty: ScheduleLocalNotification goes to NotificationManager when one exists, else records nothing.
 #include <functional>
 #include <string>
 
@@ -20,4 +20,6 @@ struct StrengthNeighbours {
     return sNeighbours;
   }
   static void Reset() { Current() = StrengthNeighbours{}; }
+
+  static void ScheduleLocalNotification(const std::string& aMessage, int aSeconds);
 };

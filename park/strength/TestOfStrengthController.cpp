@@ -296,7 +296,7 @@ Routine TestOfStrengthController::DoShowReward(Handle<TestOfStrengthPrize> aPriz
   }
   const int lSeconds = TestOfStrength::SecondsToNextDay();
   Log::Info(std::to_string(lSeconds));
-  if (auto& lNotify = StrengthNeighbours::Current().scheduleLocalNotification) lNotify(TestOfStrength::kNotification, lSeconds);
+  StrengthNeighbours::ScheduleLocalNotification(TestOfStrength::kNotification, lSeconds);
   mRewardLines.clear();
   if (lPrize)
     for (const TestOfStrengthPrize::PrizeEntry& lEntry : lPrize->prizes) {

@@ -1,6 +1,6 @@
 #pragma once
-// The saved records of subsystems that are not here yet (live events, special offers,
-// notifications, friend requests). Each keeps its embedded JSON text exactly as read and writes it
+// The saved records of subsystems that are not here yet (live events, special offers, friend
+// requests). Each keeps its embedded JSON text exactly as read and writes it
 // back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
 //
@@ -56,11 +56,6 @@ class LiveEventData : public EmbeddedRecord<LiveEventData> {
   Event<>& OnDataChanged() { return ChangeEvent(); }
 };
 class SpecialOfferData : public EmbeddedRecord<SpecialOfferData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnDataChanged() { return ChangeEvent(); }
-};
-class LocalPushData : public EmbeddedRecord<LocalPushData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;
   Event<>& OnDataChanged() { return ChangeEvent(); }

@@ -1,9 +1,9 @@
 #pragma once
 // What the player data uses of the backend manager beyond its server clock: the per-player data
-// upload and the server-time request. Until the online subsystem brings those calls they are "not
-// present"; a test, or the online subsystem's adapter, installs an implementation here. Calls answer
-// through their callbacks, on the main thread, possibly in a later frame; while no player is logged in
-// neither callback runs.
+// upload and the server-time request. Installed calls (a test's double) come first; otherwise, while a
+// PlayFabManager exists, the calls are its wrappers; with neither they are "not present". Calls answer
+// through their callbacks, on the main thread, in a later frame; while no player is logged in neither
+// callback runs.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,14 +16,15 @@ namespace PlayerOnline {
 class Backend {
  public:
   virtual ~Backend() = default;
-  // PlayFabManager.SetUserData: per-player data records with public permission.
+  // PlayFabManager.SetUserData: per-player data records, private except the keys other players read
+  // ("Level", "Portrait"), which are public.
   virtual void SetUserData(const std::map<std::string, std::string>& aData, std::function<void()> aOnSuccess,
                            std::function<void(std::string)> aOnError) = 0;
   // PlayFabManager.GetServerTime: on success the server clock has been set before aOnSuccess runs.
   virtual void GetServerTime(std::function<void(DateTime)> aOnSuccess, std::function<void(std::string)> aOnError) = 0;
 };
 
-// The backend calls, or null when there are none.
+// The backend calls (the installed ones, else the backend manager's), or null when there are none.
 Backend* BackendInstance();
 // A backend manager exists (PlayFabManager.Instance, or installed calls).
 bool BackendManagerExists();

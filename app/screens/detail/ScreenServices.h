@@ -23,7 +23,8 @@ struct ScreenServices {
                      std::function<void()>, ErrorCallback)>
       facebookLogin;
   std::function<void(std::function<void()>, ErrorCallback)> unlinkFacebookAccount;
-  // NotificationManager.RegisterForPush and UnregisterForPush.
+  // NotificationManager.RegisterForPush and UnregisterForPush. Empty: the settings screen calls the
+  // notification manager itself when one exists.
   std::function<void()> registerForPush;
   std::function<void()> unregisterForPush;
   // The ad network: the user's consent flag, then an empty consent-data map.

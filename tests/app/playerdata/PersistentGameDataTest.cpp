@@ -505,7 +505,7 @@ TEST_F(PlayerDataTest, SubRecordChangesMarkDirtyExceptNotifications) {
   Data().TotemData()->UnlockTotem(std::string("t1"));
   EXPECT_TRUE(Data().IsDirty());
   Step();
-  Data().PushData()->SetText(R"({"p":1})");
+  Data().PushData()->AddLapsedPlayerNotification({"Come back!", DateTime::Now(), -1});
   EXPECT_FALSE(Data().IsDirty());
   // A replaced record no longer reaches the player data.
   auto lOld = Data().BoosterBankData();
