@@ -12,6 +12,7 @@
 #include "framework/Utilities.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3TileModifier.h"
+#include "match3/board/Match3TrackModifier.h"
 #include "match3/play/Match3PublicInterface.h"
 #include "match3/play/detail/BoosterEffects.h"
 
@@ -183,7 +184,10 @@ void Match3RainbowTile::HandlePopping(const TilePopped& aOnTilePopped) {
   lMatch3->ReturnAdjacentTiles(adjacentTiles);
   adjacentTiles.clear();
   ReleaseInputLock();
-  // The rainbow's own pop has hit the track modifier in its cell already: it is not hit again.
+  // The final pop hits the track modifier in the rainbow's cell once more: the rainbow's own pop
+  // above has hit it already, so a bramble there loses two.
+  if (lGrid)
+    if (Match3TrackModifier* lTrackModifier = lGrid->GetTrackModifierOnGrid(coords)) lTrackModifier->OnPop(*lMatch3);
   if (Animator* lAnimator = MyAnimator()) {
     lAnimator->SetTrigger("Activate");
     lAnimator->SetBool("IsVisible", false);

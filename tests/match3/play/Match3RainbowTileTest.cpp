@@ -191,7 +191,8 @@ TEST_F(Match3RainbowTileTest, AChoosingRainbowHoldsTheEliteBoosterButtonsUntilIt
   EXPECT_FALSE(lElite->IsButtonLocked(1));
 }
 
-TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitOncePerPop) {
+// The rainbow's own pop hits the bramble in its cell, and its final pop hits it once more.
+TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitTwiceByItsLastPop) {
   Play(NineByNine(R"(,"trackModifierCoords":[[4,4]],"trackModifierIds":[400])"));
   auto* lBramble = dynamic_cast<Brambles*>(Grid().GetTrackModifierOnGrid(4, 4));
   ASSERT_TRUE(lBramble);
@@ -200,7 +201,7 @@ TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitOncePerPop) {
   Settle();
   Choose({4, 4}, {4, 3});
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return !base->allowInput.IsLocked(); }));
-  EXPECT_EQ(lBramble->health, lHealth - 1);
+  EXPECT_EQ(lBramble->health, lHealth - 2);
 }
 
 TEST_F(Match3RainbowTileTest, APotOfGoldPaysACoinForEveryTileItPopsItselfIncluded) {
