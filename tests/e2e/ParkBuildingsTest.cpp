@@ -66,11 +66,13 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   Find(lFirst, "  G FrontGate: locked\n  W WelcomeSign: locked\n  C Carousel: locked\n", lAt);
 
   GiveTickets(9);
+  // The cutscenes move the camera; the park entered again shows the whole of it.
+  Run(std::string(kToPark) +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
   const std::string lOut = Run(std::string(kToPark) +
-                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "show\n"
                                "tap cell:14,2\n"
                                "show\n"

@@ -26,6 +26,8 @@ class DebugLevelLoaderTest : public LevelFixture {
     GameObject::Destroy(GameObject::Find("Match3Level"));
     Step();
     base = &BuildLevel();
+    facade = base->publicInterface.Get();
+    board = base->gameBoard.Get();
     Step();
     loader = base->DebugLoader();
     ASSERT_TRUE(loader);

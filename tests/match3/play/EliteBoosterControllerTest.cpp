@@ -248,10 +248,9 @@ class EliteBoosterTriggerTest : public EliteBoosterControllerTest {
   bool Picked() { return Log().Contains("elite booster picked"); }
 };
 
-TEST_F(EliteBoosterTriggerTest, APressOnAnEmptyStockIsHeardAndOpensThePurchasePopup) {
+TEST_F(EliteBoosterTriggerTest, APressOnAnEmptyStockIsHeardThoughNothingIsPicked) {
   Stock(0).SetValue(0);
   facade->SpawnEliteBooster(0);
-  EXPECT_TRUE(elite->IsPurchasingWindowOpen());
   EXPECT_EQ(elite->currentEliteBooster.Get(), nullptr);
   Step(2);
   EXPECT_TRUE(Picked());

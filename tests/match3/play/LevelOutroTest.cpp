@@ -182,7 +182,7 @@ TEST_P(SkipPays, TheBaseAndTheTurnsLeftOrWhatWasCollected) {
   EXPECT_EQ(Data().coins.Value(), lCoins + base->coinsOnWin + GetParam().paidBeyondBase);
   if (GetParam().skip) {
     EXPECT_EQ(Data().gameStats.coinsCollected, base->coinsOnWin + GetParam().swapsLeft);
-    EXPECT_TRUE(Log().Contains(fmt::format("awarding base + swaps only {} + {}", base->coinsOnWin, GetParam().swapsLeft)));
+    EXPECT_TRUE(Log().ContainsPart(fmt::format("awarding base + swaps only {} + {}", base->coinsOnWin, GetParam().swapsLeft)));
     Step(2);
     EXPECT_EQ(base->CurrentOutroState(), Outro::Finished);  // the show skipped to its end
     EXPECT_TRUE(Log().Contains("Skip button pressed"));

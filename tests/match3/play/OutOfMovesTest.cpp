@@ -241,7 +241,7 @@ TEST_F(OutOfMovesTest, TheRetryPanelChoosesTheCarriedInBoostersAgain) {
   EXPECT_TRUE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());
 
   base->RetryLevel();
-  EXPECT_TRUE(Log().Contains("remove quit on retry menu"));
+  EXPECT_TRUE(Log().Contains("Match3Base: no loading screen to play the level again"));  // the reload is asked for
   // The next attempt: the chosen jackhammer lands on the board at its first rest.
   Play(NineByNine());
   base->SpawnInitialBoosters();

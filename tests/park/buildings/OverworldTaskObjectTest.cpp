@@ -154,7 +154,13 @@ TEST_F(OverworldTaskObjectTest, CoinsArePaidOncePerServerDayCountedFromMidnight)
 
 // A collection early in a server day, down to its first second (the saved text keeps whole seconds,
 // so such a one reads back as midnight), pays once that day and again from the next midnight.
-class EarlyCollection : public OverworldTaskObjectTest, public ::testing::WithParamInterface<double> {};
+struct EarlyCase {
+  const char* name;
+  double seconds;  // past midnight
+};
+JR_CASE_PRINTS_NAME(EarlyCase)
+
+class EarlyCollection : public OverworldTaskObjectTest, public ::testing::WithParamInterface<EarlyCase> {};
 
 TEST_P(EarlyCollection, PaysOnceThatServerDay) {
   OverworldTaskObject& lBuilding = Building(Asset("stand", 0, 1, 40));
@@ -163,12 +169,12 @@ TEST_P(EarlyCollection, PaysOnceThatServerDay) {
   ASSERT_TRUE(lBuilding.IsComplete());
   const DateTime lNow = PlayFabManager::ServerTime();
   const DateTime lMidnight = lNow.Date().AddSeconds(86400);
-  World().Clock().Advance(lMidnight - lNow + TimeSpan::FromSeconds(GetParam()));
+  World().Clock().Advance(lMidnight - lNow + TimeSpan::FromSeconds(GetParam().seconds));
   const int lCoins = Data().Coins().Value();
   lBuilding.CollectCoins();
   EXPECT_EQ(Data().Coins().Value(), lCoins + 40);
-  for (const double lLater : {0.2, 1.0, 3600.0, 86399.0 - GetParam() - 1.0}) {
-    const DateTime lAt = lMidnight.AddSeconds(GetParam() + lLater);
+  for (const double lLater : {0.2, 1.0, 3600.0, 86399.0 - GetParam().seconds - 1.0}) {
+    const DateTime lAt = lMidnight.AddSeconds(GetParam().seconds + lLater);
     World().Clock().Advance(lAt - PlayFabManager::ServerTime());
     EXPECT_FALSE(lBuilding.HasCoinsAvailable()) << lAt.ToString();
     lBuilding.CollectCoins();
@@ -177,7 +183,11 @@ TEST_P(EarlyCollection, PaysOnceThatServerDay) {
   World().Clock().Advance(lMidnight.AddSeconds(86400) - PlayFabManager::ServerTime());
   EXPECT_TRUE(lBuilding.HasCoinsAvailable());
 }
-INSTANTIATE_TEST_SUITE_P(OverworldTaskObject, EarlyCollection, ::testing::Values(0.0, 0.25, 0.999, 1.0, 59.0));
+INSTANTIATE_TEST_SUITE_P(OverworldTaskObject, EarlyCollection,
+                         ::testing::Values(EarlyCase{"AtMidnight", 0.0}, EarlyCase{"AQuarterSecondIn", 0.25},
+                                           EarlyCase{"JustBeforeTheFirstSecondEnds", 0.999}, EarlyCase{"OneSecondIn", 1.0},
+                                           EarlyCase{"AMinuteIn", 59.0}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 TEST_F(OverworldTaskObjectTest, ABuildingWithoutDailyCoinsNeverOffersAny) {
   OverworldTaskObject& lBuilding = Building(Asset("sign", 0, 1, 0));

@@ -26,16 +26,17 @@ TEST_F(CoinPrompts, BuildingsWithCoinsWaitingGetAPromptShowingTheirDailyCoins) {
 // The prompt floats over the building's 3D button, not the building; a building without any 3D button
 // gets no prompt.
 TEST_F(CoinPrompts, APromptFloatsOverTheBuildingsThreeDButton) {
-  OverworldTaskObject& lStand = Finished("PopcornStand", 15);
+  OverworldTaskObject& lStand = Building(Asset("PopcornStand", 0, 2, 15), "PopcornStand");
   lStand.GetTransform().SetPosition({10, 0, 4});
   ButtonOf(lStand).GetTransform().SetLocalPosition({2, 0, 3});
-  manager->TryAddIncomePrompt(&lStand);
+  lStand.MarkTaskAnimComplete();  // finished during the visit: its prompt comes at once
   CollectCoinsController* lPrompt = manager->PromptOf(lStand);
   ASSERT_NE(lPrompt, nullptr);
   EXPECT_EQ(lPrompt->GetTransform().Position(), Vector3(12, 0, 7) + PromptAnchors::BaseOffset());
 
-  OverworldTaskObject& lBare = Finished("Kiosk", 15);
+  OverworldTaskObject& lBare = Building(Asset("Kiosk", 0, 2, 15), "Kiosk");
   GameObject::DestroyImmediate(&ButtonOf(lBare));
+  lBare.MarkTaskAnimComplete();
   manager->TryAddIncomePrompt(&lBare);
   EXPECT_EQ(manager->PromptOf(lBare), nullptr);
 }

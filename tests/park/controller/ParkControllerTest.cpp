@@ -294,12 +294,14 @@ TEST_P(ParkDifficulty, ThePanelWearsTheLevelsDifficulty) {
   EXPECT_EQ(lSkin->playButtonImage.Get()->GetSprite(), GetParam().playButton);
   EXPECT_EQ(lSkin->puzzleRibbonImage.Get()->GetGameObject().ActiveSelf(), GetParam().ribbon != nullptr);
   EXPECT_EQ(lSkin->puzzleTitleTopperImage.Get()->GetGameObject().ActiveSelf(), GetParam().ribbon != nullptr);
-  if (GetParam().ribbon) EXPECT_EQ(lSkin->ribbonDifficultyText.Get()->GetText(), GetParam().ribbon);
+  if (GetParam().ribbon) {
+    EXPECT_EQ(lSkin->ribbonDifficultyText.Get()->GetText(), GetParam().ribbon);
+  }
   EXPECT_TRUE(Log().Contains(GetParam().log));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParkDifficulty,
-                         ::testing::Values(DifficultyCase{"Normal", 2, 0, nullptr, "PlayButton", "LEVEL DIFF: NORMAL "},
+                         ::testing::Values(DifficultyCase{"Normal", 2, 0, nullptr, "", "LEVEL DIFF: NORMAL "},
                                            DifficultyCase{"Hard", 7, 1, "Hard level!", "PlayButton_Hard", "LEVEL DIFF: HARD"},
                                            DifficultyCase{"SuperHard", 14, 2, "Super hard level!", "PlayButton_SuperHard",
                                                           "LEVEL DIFF: SUPER HARD"}),
