@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 
