@@ -95,16 +95,17 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
 }
 
 // The cutscenes walk the cast and move the camera: in the weeds' outro Pip walks from the gate's side
-// (9, 1) to its front (11, 1) cell by cell, and the camera glides in and zooms in closest.
+// to its front (the map's row 10, cells 9 to 11) cell by cell, and the camera glides in and zooms in
+// closest.
 TEST_F(StoryChapterOne, TheWeedsOutroWalksPipAndMovesTheCamera) {
   Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + kFirstLevel + "frames 2\n" + Watch());
   GiveTickets(4);
   std::string lLook;
   for (int i = 0; i < 150; ++i) lLook += "frames 3\nshow\n";
   const std::string lOut = Run(std::string(kToPark) + Watch() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + lLook);
-  size_t lAt = Find(lOut, "  Pip stands at 9,1\n", Find(lOut, "[LetterBox]"));
-  lAt = Find(lOut, "  Pip stands at 10,1\n", lAt);  // on the way
-  lAt = Find(lOut, "  Pip stands at 11,1\n", lAt);
+  size_t lAt = Find(lOut, "  @ Pip at 9,10\n", Find(lOut, "[LetterBox]"));
+  lAt = Find(lOut, "  @ Pip at 10,10\n", lAt);  // on the way
+  lAt = Find(lOut, "  @ Pip at 11,10\n", lAt);
   // The camera eased in: some view between the park's zoom and the closest one was drawn.
   bool lBetween = false;
   for (size_t lZoom = lOut.find(", zoom "); lZoom != std::string::npos; lZoom = lOut.find(", zoom ", lZoom + 1)) {
