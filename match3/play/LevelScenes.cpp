@@ -10,6 +10,7 @@
 #include "app/localization/MenuTranslator.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/Audio.h"
+#include "framework/AudioDatabase.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -40,6 +41,7 @@
 
 namespace {
 using namespace LevelCanvasParts;
+constexpr const char* kLevelAudioDatabase = "Audio/AudioDatabase";  // the level's sound table
 constexpr const char* kGoalLerperTemplate = "Match3/GoalLerper";
 constexpr const char* kBroomTemplate = "Match3/Broom";
 constexpr size_t kObjectiveSlots = 5;
@@ -210,7 +212,8 @@ Match3Base& BuildLevel() {
   LevelEndPanels::Build(lUi.GetTransform(), lPlayScreen.GetTransform(), lBase, lFacade, *lBase.boosterController.Get());
   TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
   BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
-  // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
+  // The level's own sound table: its music, the win and the loss play from it.
+  lBase.match3AudioDatabase = Brassfern::Utilities::AudioDatabase::Load(kLevelAudioDatabase);
   lRoot.SetActive(true);
   return lBase;
 }

@@ -28,8 +28,8 @@
 #include "park/coins/CoinCollectorMenuController.h"
 #include "park/coins/CollectCoinsController.h"
 #include "park/coins/CollectCoinsManager.h"
+#include "match3/play/FXHardUI.h"
 #include "park/controller/ParkController.h"
-#include "park/controller/ParkHardUISwap.h"
 #include "park/controller/ParkMenus.h"
 #include "park/controller/TimeIndicator.h"
 #include "park/research/ResearchConfigController.h"
@@ -155,16 +155,33 @@ void BuildCoinCollectorMenu(GameObject& aRoot) {
 void BuildPuzzleSetup(ParkController& aPark) {
   GameObject& lRoot = GameObject::Create(ParkController::kPuzzleSetupMenu);
   MenuTranslator& lTranslator = Panel(lRoot, ParkControllerScene::kTextFile, kPanelOrder);
-  ExtraTexts(lTranslator, {"LEVEL", "LEVEL_RANDOM", "LEVEL_HARD", "LEVEL_SUPER_HARD"});
+  ExtraTexts(lTranslator, {"LEVEL", "LEVEL_RANDOM"});
   aPark.translator = &lTranslator;
   Transform& lPanel = lRoot.GetTransform();
   auto& lBackground = lRoot.AddComponent<Image>("PuzzleSetupBG");
   aPark.match3LevelName = &Label("PuzzleTitle", lPanel, {0, 700}, nullptr, "");
-  auto& lSwap = lRoot.AddComponent<ParkHardUISwap>();
-  lSwap.popupBGImage = &lBackground;
-  lSwap.ribbonMenuTrans = &lTranslator;
-  lSwap.ribbonDifficultyText = &Label("Difficulty", lPanel, {0, 600}, nullptr, "");
-  aPark.hardUISwap = &lSwap;
+  // The difficulty skin: a topper and a ribbon that says "Hard level!" or "Super hard level!", shown
+  // for the levels of the difficulty table.
+  auto& lSkin = lRoot.AddComponent<FXHardUI>();
+  lSkin.popupBGImage = &lBackground;
+  GameObject& lTopper = Element("HardTopper", lPanel, {0, 650}, {400, 100});
+  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
+  GameObject& lRibbon = Element("HardRibbon", lPanel, {0, 600}, {500, 80});
+  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
+  Text& lDifficulty = Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
+  auto& lRibbonTexts = lDifficulty.GetGameObject().AddComponent<MenuTranslator>();
+  lRibbonTexts.fileName = ParkControllerScene::kTextFile;
+  ExtraTexts(lRibbonTexts, {"HARD", "SUPER_HARD"});
+  lSkin.ribbonDifficultyText = &lDifficulty;
+  lSkin.sprPlayButtonHard = "PlayButton_Hard";
+  lSkin.sprPlayButtonSuperHard = "PlayButton_SuperHard";
+  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
+  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
+  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
+  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
+  lTopper.SetActive(false);
+  lRibbon.SetActive(false);
+  aPark.hardUISwap = &lSkin;
   Label("GoalsLabel", lPanel, {0, 480}, &lTranslator, "PUZZLE_GOALS");
   for (int s = 0; s < ParkControllerScene::kObjectiveSlots; ++s) {
     const float lX = (static_cast<float>(s) - 2.0f) * kSlotSpacing;
@@ -200,8 +217,8 @@ void BuildPuzzleSetup(ParkController& aPark) {
   }
   Button& lPlay = LabelledButton("PuzzlePlay", lPanel, {0, -250}, &lTranslator, "PUZZLE_PLAY",
                                  [] { WithPark(&ParkController::OpenPuzzle); });
-  lSwap.playButtonImage = lPlay.GetComponent<Image>();
-  if (!lSwap.playButtonImage.Get()) lSwap.playButtonImage = &lPlay.GetGameObject().AddComponent<Image>("PlayButton");
+  lSkin.playButtonImage = lPlay.GetComponent<Image>();
+  if (!lSkin.playButtonImage.Get()) lSkin.playButtonImage = &lPlay.GetGameObject().AddComponent<Image>("PlayButton");
   CloseButton(lPanel, {0, -420}, &lTranslator);
   auto& lShowable = *lRoot.GetComponent<SimpleShowable>();
   lShowable.onShow.AddSceneListener([](BaseShowable*) { WithPark(&ParkController::OnShow); });

@@ -68,11 +68,13 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   // Won levels paid tickets (and took the player past the first levels and the park's task lesson).
   GiveTickets(9);
   PastTheFirstLevels();
+  // The cutscenes move the camera; the park entered again shows the whole of it.
+  Run(std::string(kToPark) +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
   const std::string lOut = Run(std::string(kToPark) +
-                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "show\n"
                                "tap cell:14,9\n"
                                "show\n"

@@ -24,6 +24,7 @@
 #include "park/ParkScenes.h"
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/buildings/OverworldTaskObjectManager.h"
+#include "park/interaction/Button3D.h"
 #include "park/skins/SkinKinds.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
@@ -117,8 +118,13 @@ class ParkTest : public EngineFixture {
       lSwap.resourcePath = aTask->skins[i].iconResource;
       lSkin.spriteSwaps.push_back(lSwap);
     }
+    // Its 3D button, as the park gives every building one (its prompts float over it).
+    GameObject::Create("Button", &lObject.GetTransform()).AddComponent<Button3D>();
     lObject.SetActive(true);
     return lBuilding;
+  }
+  static GameObject& ButtonOf(OverworldTaskObject& aBuilding) {
+    return aBuilding.GetGameObject().GetComponentInChildren<Button3D>(true)->GetGameObject();
   }
   static std::string SpriteOf(const GameObject& aObject) {
     return aObject.GetComponentInChildren<SpriteRenderer>(true)->GetSprite();
