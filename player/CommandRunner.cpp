@@ -14,6 +14,7 @@
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
+#include "player/TerminalText.h"
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
@@ -316,7 +317,7 @@ void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
   if (lTotal == 0)
     mOut << "The drag was sent back: it lined up no group of three.\n";
   else
-    mOut << fmt::format("Popped {}: {}.\n", lTotal, lPopped);
+    mOut << TerminalText::Escaped(fmt::format("Popped {}: {}.", lTotal, lPopped)) << '\n';
 }
 
 CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_view aRest) {

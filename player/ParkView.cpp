@@ -21,6 +21,7 @@
 #include "park/guests/OverworldGuest.h"
 #include "park/map/OverworldMap.h"
 #include "player/GlyphTable.h"
+#include "player/TerminalText.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/TranslationContainer.h"
 #include "park/OverworldCharacter.h"
@@ -326,7 +327,8 @@ std::string Render(const GlyphTable* aGlyphs) {
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
   for (const std::string& lLine : FigureLines()) lOut += "  " + lLine + "\n";
   for (const std::string& lLine : TotemPlotLines()) lOut += "  " + lLine + "\n";
-  return lOut;
+  // Names and texts of the park come from content and the save.
+  return TerminalText::EscapedLines(lOut);
 }
 
 Vector3 ColourOf(char aCell) {

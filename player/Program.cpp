@@ -21,6 +21,7 @@
 #include "match3/board/BoardScenes.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
+#include "player/TerminalText.h"
 
 namespace {
 constexpr const char* kGlyphsFile = "glyphs.json";
@@ -62,7 +63,7 @@ class LogToStream {
  public:
   explicit LogToStream(std::ostream& aErr)
       : mPrevious(Log::SetSink([&aErr](LogLevel aLevel, std::string_view aText) {
-          if (aLevel != LogLevel::Info) aErr << Log::LevelName(aLevel) << ": " << aText << '\n';
+          if (aLevel != LogLevel::Info) aErr << Log::LevelName(aLevel) << ": " << TerminalText::Escaped(aText) << '\n';
         })) {}
   ~LogToStream() { Log::SetSink(std::move(mPrevious)); }
   LogToStream(const LogToStream&) = delete;
@@ -85,7 +86,7 @@ int Program::Run(int aArgc, const char* const* aArgv) {
 }
 
 int Program::Fail(const std::string& aLine) {
-  mErr << "joyridge: " << aLine << '\n';
+  mErr << "joyridge: " << TerminalText::Escaped(aLine) << '\n';
   return kExitBadInput;
 }
 
@@ -268,7 +269,8 @@ int Program::RunInteractive() {
     // The view first, then the error under it, where the player's eyes are.
     if (!lOutcome.printedView) mOut << mView->Render();
     mOut << std::flush;
-    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed) mErr << lOutcome.error << '\n' << std::flush;
+    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed)
+      mErr << TerminalText::Escaped(lOutcome.error) << '\n' << std::flush;
     lShownScreen = ScreenKey();
     mOut << kPrompt << std::flush;
     // Time the command spent stepping frames of its own is not owed again.

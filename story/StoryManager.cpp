@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "story/StoryNeighbours.h"
+#include "story/TaskObject.h"
+#include "story/TaskObjectData.h"
 
 StoryManager::StoryManager(const StoryManager& aOther)
     : Singleton(aOther),
@@ -314,6 +316,19 @@ void StoryManager::EnqueueTaskIntro(StoryTask& aTask) {
 
 // --- Completing parts of the story ---
 
+namespace {
+// The timed build of a task's building starts with the task, so the one save that holds the task done
+// holds the build's start too: a program ended before the outro animates the building finds the build
+// running, never finished for nothing. (The outro's completion finds it begun and keeps its start.)
+void StartBuildOf(const StoryTask& aTask, PersistentGameData& aData) {
+  ::TaskObjectData* lSave = aData.TaskObjectData().get();
+  if (aTask.taskData.empty() || !lSave) return;
+  const std::optional<TaskObject> lBuilding = TaskObject::Load(aTask.taskData);
+  if (!lBuilding || lBuilding->buildDurationSeconds <= 0 || lSave->HasProgressStarted(*lBuilding)) return;
+  lSave->MarkBuildTimeNow(*lBuilding);
+}
+}  // namespace
+
 bool StoryManager::Complete(StoryTask& aTask) {
   PersistentGameData* lData = PersistentGameData::Instance();
   StoryProgressData* lProgress = SavedProgress();
@@ -349,6 +364,7 @@ bool StoryManager::Complete(StoryTask& aTask) {
   }
   const std::vector<StoryTask*> lBefore = lActive;
   lProgress->RecordTaskCompletion(aTask.id);
+  StartBuildOf(aTask, *lData);
   onStoryPartCompleted.Invoke(&aTask);
   std::vector<StoryTask*> lNew;
   for (StoryTask* lTask : ActiveTasks())

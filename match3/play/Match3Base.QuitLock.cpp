@@ -28,11 +28,14 @@ void Match3Base::OnApplicationQuit() {
   }
   // A given-up level already paid its life (the lock went with it): one failed attempt, one life.
   if (!GetQuitLock()) return;
-  SetQuitLock(false);
   LevelPlayNeighbours::Current().OnLevelLose();
+  // Clearing the lock and taking the life are one step (a kill between two writes would keep the
+  // life): the player data does both.
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
-    lData->lives.SubtractValue(1, false);
-    lData->SaveData(nullptr);
+    lData->TakeQuitLockLife();
+    Log::Info("Quit lock disabled");
+  } else {
+    SetQuitLock(false);
   }
   Log::Info("Quit in a level: a life is taken");
 }
