@@ -216,16 +216,31 @@ int Program::Finish(int aStatus) {
 }
 
 int Program::RunScript(const std::filesystem::path& aFile) {
-  std::ifstream lIn(aFile);
+  std::ifstream lIn(aFile, std::ios::binary);
   if (!lIn) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
   std::string lLine;
   int lNumber = 0;
-  while (std::getline(lIn, lLine)) {
+  for (;;) {
+    // A line at a time, each at most kMaxScriptLine characters: a file that is no script (a device
+    // that never ends a line, a binary file) is refused at its first line, not read for ever.
+    lLine.clear();
+    char c = 0;
+    bool lGot = false;
+    while (lIn.get(c) && c != '\n') {
+      lGot = true;
+      if (c == '\0') return Fail(fmt::format("{}:{}: not a command script (a NUL byte)", aFile.string(), lNumber + 1));
+      if (lLine.size() >= kMaxScriptLine)
+        return Fail(fmt::format("{}:{}: a line longer than {} characters", aFile.string(), lNumber + 1, kMaxScriptLine));
+      lLine += c;
+    }
+    if (lIn.bad()) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
+    if (!lGot && c != '\n' && lIn.eof()) break;
     ++lNumber;
     const CommandRunner::Outcome lOutcome = mRunner->Run(lLine);
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed)
       return Fail(fmt::format("{}:{}: {}", aFile.string(), lNumber, lOutcome.error));
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Quit || mEngine->QuitRequested()) break;
+    if (lIn.eof()) break;
   }
   return kExitOk;
 }
