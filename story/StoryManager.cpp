@@ -6,6 +6,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "story/StoryNeighbours.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
@@ -220,7 +221,7 @@ bool StoryManager::IsStoryPartComplete(const std::string& aId) {
   const auto& lIndex = IdToStoryPartDictionary();
   auto lIt = lIndex.find(aId);
   if (lIt == lIndex.end()) {
-    Log::WarningF("Story Part {} not found", aId);
+    LogOnce::WarningF("Story Part {} not found", aId);
     return false;
   }
   IStoryPart* lPart = lIt->second;
