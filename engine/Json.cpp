@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/JsonDepth.h"
 
 #include <fmt/format.h>
 

@@ -223,18 +223,8 @@ inline void RequireObject(const OrderedJson& aJson) {
   }
 
 namespace Json {
-// The deepest nesting of lists and objects a text may have: the deepest file the game ships is 8
-// levels deep, so 64 leaves room for any content and still keeps every reader (which walk a document
-// by recursion) far from the end of the stack.
-inline constexpr int kMaxDepth = 64;
-
-// Parses text; nullopt when it is not JSON. aError, when given, receives the parser's message. A text
-// nested deeper than kMaxDepth is refused before any of it is built ("nested deeper than 64 levels at
-// byte N"), like any other text that is not JSON.
+// Parses text; nullopt when it is not JSON or nests past JsonDepth.h's limit. aError: the reason.
 std::optional<OrderedJson> Parse(std::string_view aText, std::string* aError = nullptr);
-// The byte at which aText first opens a list or an object deeper than aMaxDepth, outside texts;
-// nullopt when it never does. It reads the text once and builds nothing.
-std::optional<size_t> FindTooDeep(std::string_view aText, int aMaxDepth = kMaxDepth);
 
 template <typename T>
 std::string ToJson(const T& aRecord) {

@@ -1,10 +1,8 @@
 // Saving, loading and the cloud-copy hand-over of the player data.
-#include <cstdint>
 #include <system_error>
 
-#include <fmt/format.h>
-
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/QuitLockLife.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/Online.h"
 #include "engine/Files.h"
@@ -95,58 +93,7 @@ void PersistentGameData::LoadLocalSave() {
   }
 }
 
-namespace {
-constexpr const char* kQuitLockKey = "QuitLock";
-constexpr const char* kQuitLockSaveKey = "QuitLockSave";
-
-// What names the save on disk: FNV-1a of its bytes, or "none" when there is none.
-std::string SaveFingerprint() {
-  const std::optional<std::string> lText = Files::ReadText(PersistentGameData::SavePath());
-  if (!lText) return "none";
-  uint64_t lHash = 14695981039346656037ull;
-  for (const char c : *lText) lHash = (lHash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return fmt::format("{:016x}:{}", lHash, lText->size());
-}
-}  // namespace
-
-void PersistentGameData::QuitLockCheck() {
-  if (StoredSettings::HasKey(kQuitLockSaveKey)) {
-    SettleQuitLockLife();
-    return;
-  }
-  if (StoredSettings::GetInt(kQuitLockKey, 0) > 0 && lives.InfiniteLivesTime() <= 0) {
-    TakeQuitLockLife();
-  } else {
-    Log::Info("No QuitLock detected");
-  }
-}
-
-void PersistentGameData::TakeQuitLockLife() {
-  StoredSettings::SetInt(kQuitLockKey, 0);
-  StoredSettings::SetString(kQuitLockSaveKey, SaveFingerprint());
-  if (!StoredSettings::Save()) {
-    // Nothing of it is on disk: the lock stays, and a start that can write its settings takes the life.
-    StoredSettings::SetInt(kQuitLockKey, 1);
-    StoredSettings::DeleteKey(kQuitLockSaveKey);
-    Log::Error("QuitLock: the settings could not be written; the life is taken at a later start");
-    return;
-  }
-  SettleQuitLockLife();
-}
-
-void PersistentGameData::SettleQuitLockLife() {
-  if (StoredSettings::GetString(kQuitLockSaveKey) == SaveFingerprint()) {
-    Log::Info("QuitLock detected, removing a life");
-    lives.SubtractValue(1, false);
-    // Not saved: the settings keep the save's name, so the next start that finds this same save
-    // takes the life from it (a later save of this run carries the life and settles it).
-    if (!SaveData(nullptr)->Success()) return;
-  } else {
-    Log::Info("QuitLock: the life was taken and saved by the last run");
-  }
-  StoredSettings::DeleteKey(kQuitLockSaveKey);
-  StoredSettings::Save();
-}
+void PersistentGameData::QuitLockCheck() { QuitLockLife::Check(*this); }
 
 PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, OpCallback aCallback) {
   OpPtr lOp = VoidAsyncOp::Create(std::move(aCallback));

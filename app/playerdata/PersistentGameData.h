@@ -90,12 +90,6 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   // The cloud-copy hand-over; the op completes with true when the cloud copy was loaded (one frame
   // later), false when the local state stays.
   OpPtr SetCloudSave(std::shared_ptr<SaveFile> aFile, OpCallback aCallback);
-  // Takes the life a level left by a quit costs and clears the quit lock, as one step that a kill at
-  // any point does exactly once: the settings first name the save on disk the life is taken from
-  // ("QuitLockSave", with "QuitLock" 0), then the life is taken and saved, then the name is dropped.
-  // A start that still finds the name settles it (QuitLockCheck): the same save still on disk means
-  // the life never reached it and is taken then; another save means it did.
-  void TakeQuitLockLife();
   // Deletes the save file.
   static void EraseData();
   void ApplyHotfix(const HotfixGameData& aData);
@@ -293,7 +287,6 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   void BuildCurrencyTables();
   void ApplyConfig(const PlayerConfig& aConfig);
   void QuitLockCheck();
-  void SettleQuitLockLife();
   void RaiseMinimize(DateTime aNow);
   Routine PlayTimeRoutine(float aInterval);
   Routine CloudSaveCooldown();

@@ -1,6 +1,7 @@
 // The quit lock: a level being played is stored as "QuitLock" = 1, so that leaving it by quitting or
 // killing the program costs the life a give-up would.
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/QuitLockLife.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "match3/play/LevelPlayNeighbours.h"
@@ -32,7 +33,7 @@ void Match3Base::OnApplicationQuit() {
   // Clearing the lock and taking the life are one step (a kill between two writes would keep the
   // life): the player data does both.
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
-    lData->TakeQuitLockLife();
+    QuitLockLife::Take(*lData);
     Log::Info("Quit lock disabled");
   } else {
     SetQuitLock(false);

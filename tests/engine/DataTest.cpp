@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/JsonDepth.h"
 #include "engine/Random.h"
 #include "engine/Xml.h"
 #include "support/DeepJson.h"
