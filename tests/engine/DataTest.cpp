@@ -196,6 +196,22 @@ TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
   EXPECT_EQ(Files::ReadText(lFile).value_or(""), "second");
 }
 
+TEST(Resources, ADeepContentFileDoesNotLoadAndSaysWhy) {
+  TestWorld::Options lOptions;
+  const auto lContent = std::filesystem::temp_directory_path() / "joyridge-deep-content-test";
+  std::filesystem::remove_all(lContent);
+  std::filesystem::create_directories(lContent / "LevelData");
+  { std::ofstream(lContent / "LevelData" / "Level_12.json") << DeepJson(); }
+  lOptions.contentDir = lContent;
+  {
+    TestWorld lWorld(lOptions);
+    std::string lError;
+    EXPECT_FALSE(Resources::LoadJson("LevelData/Level_12", &lError));
+    EXPECT_EQ(lError, "nested deeper than 64 levels at byte 68");
+  }
+  std::filesystem::remove_all(lContent);
+}
+
 TEST(Resources, FindsContentIgnoringCaseAndMissesQuietly) {
   TestWorld::Options lOptions;
   const auto lContent = std::filesystem::temp_directory_path() / "joyridge-content-test";

@@ -279,11 +279,14 @@ TEST_F(PlayerDataTest, AKillBeforeAnyFileStepOfTheStartThatTakesTheQuitLockLifeT
   // Kill k stops the k-th step that changes the disk (and every later one): the steps of the start
   // are counted from 0 until a start runs through with none stopped.
   for (int lKill = 0;; ++lKill) {
+    // The locked state on disk again (after the last run's quit wrote its settings), read afresh.
+    Restart();
     for (const auto& lEntry : fs::directory_iterator(World().DataDir()))
       if (lEntry.path().filename().string().starts_with("savefile.gls.tmp-")) fs::remove(lEntry.path());
     ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lSave));
     ASSERT_TRUE(Files::WriteAtomic(lSettings, lLocked));
-    Restart();
+    World().GetEngine().Settings().Load();
+    ASSERT_EQ(StoredSettings::GetInt("QuitLock"), 1);
 
     int lSteps = 0;
     Files::SetStepHookForTests([&](std::string_view, const fs::path&) { return lSteps++ < lKill; });
