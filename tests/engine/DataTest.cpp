@@ -96,7 +96,9 @@ TEST_P(JsonDepth, NestingPastTheLimitIsRefusedBeforeAnyOfItIsBuilt) {
   std::string lError;
   const std::optional<OrderedJson> lJson = Json::Parse(lCase.text, &lError);
   EXPECT_EQ(lJson.has_value(), lCase.parses) << lError;
-  if (!lCase.parses) EXPECT_NE(lError.find(lCase.error), std::string::npos) << lError;
+  if (!lCase.parses) {
+    EXPECT_NE(lError.find(lCase.error), std::string::npos) << lError;
+  }
   // Every record reader goes through the same parse.
   Record lRecord;
   lRecord.lives = 9;

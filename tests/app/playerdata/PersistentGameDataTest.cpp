@@ -311,6 +311,7 @@ TEST_F(PlayerDataTest, AKillBeforeAnyFileStepOfTheStartThatTakesTheQuitLockLifeT
     EXPECT_FALSE(StoredSettings::HasKey("QuitLockSave")) << "killed before step " << lKill;
     if (!lStopped) {
       EXPECT_GE(lKill, 10);  // at least the settings and the save were written
+      RecordProperty("kills", lKill);
       break;
     }
     ASSERT_LT(lKill, 200);

@@ -11,6 +11,7 @@
 #include "support/DeepJson.h"
 #include "ParkFixture.h"
 
+namespace park_controller_test {
 namespace {
 
 struct FaultCase {
@@ -62,10 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Park map Park/Overworld: nested deeper than 64 levels at byte 68"},
         FaultCase{"DeepSceneData", "Park/SceneData.json", DeepJson(), "",
                   "Park scene data Park/SceneData: nested deeper than 64 levels at byte 68"},
-        FaultCase{"MissingGuestTemplate", "Park/SceneData.json", "\"Park/Guests/NoSuchGuest\"", "\"Park/Guests/GuestBlue\"",
+        FaultCase{"MissingGuestTemplate", "Park/SceneData.json", "\"guestTemplates\": [\"Park/Guests/NoSuchGuest\"]",
+                  "\"guestTemplates\": [\"Park/Guests/GuestBlue\", \"Park/Guests/GuestRed\", \"Park/Guests/GuestYellow\"]",
                   "Guest template Park/Guests/NoSuchGuest is missing or has no guest"},
         FaultCase{"ShortDifficultyTable", "Park/LevelDifficulty.json", "{\"levels\": []}", "",
                   "Level difficulty table Park/LevelDifficulty: field \"levels\": 0 rows"}),
     CaseName());
 
 }  // namespace
+}  // namespace park_controller_test
