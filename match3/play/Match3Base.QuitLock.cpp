@@ -31,10 +31,10 @@ void Match3Base::OnApplicationQuit() {
   if (!GetQuitLock()) return;
   LevelPlayNeighbours::Current().OnLevelLose();
   // Clearing the lock and taking the life are one step (a kill between two writes would keep the
-  // life): the player data does both.
+  // life): QuitLockLife does both.
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
     QuitLockLife::Take(*lData);
-    Log::Info("Quit lock disabled");
+    if (!GetQuitLock()) Log::Info("Quit lock disabled");
   } else {
     SetQuitLock(false);
   }
