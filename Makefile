@@ -2,7 +2,7 @@
 # make test - install what is missing, build, run every test through CTest
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer; WERROR=1 turns warnings into errors.
 # make fuzz  - builds the libFuzzer harnesses of tests/fuzz with clang in build-fuzz/ and runs each for
-#              FUZZ_SECONDS (FUZZ=NAME runs only that one); see the README.
+#              FUZZ_SECONDS (FUZZ="NAME ..." runs only those); see the README.
 
 SANITIZE ?= 0
 WERROR ?= 0
@@ -54,7 +54,7 @@ fuzz-build: $(FUZZ_DIR)/build.ninja
 # fails is named and the others still run; make fuzz fails at the end when any did.
 fuzz: fuzz-build
 	@failed=""; \
-	for f in $(if $(FUZZ),$(FUZZ_DIR)/tests/fuzz/fuzz_$(FUZZ),$(FUZZ_DIR)/tests/fuzz/fuzz_*); do \
+	for f in $(if $(FUZZ),$(addprefix $(FUZZ_DIR)/tests/fuzz/fuzz_,$(FUZZ)),$(FUZZ_DIR)/tests/fuzz/fuzz_*); do \
 		n=$${f##*/fuzz_}; mkdir -p $(FUZZ_DIR)/corpus/$$n; \
 		echo "fuzz: $$n for $(FUZZ_SECONDS) s"; \
 		$$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=$(FUZZ_DIR)/$$n- \
