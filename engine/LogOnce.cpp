@@ -12,10 +12,17 @@ struct Reported {
   std::set<std::string, std::less<>> texts;
 };
 
+// Past this many different texts a run is not looking at the same few faults again: they are logged
+// as they come, and the memory stays bounded.
+constexpr size_t kMaxRemembered = 1024;
+
 bool First(std::string_view aText) {
   Engine* lEngine = Engine::CurrentOrNull();
   if (!lEngine) return true;
-  return lEngine->Extension<Reported>().texts.emplace(aText).second;
+  auto& lTexts = lEngine->Extension<Reported>().texts;
+  if (lTexts.contains(aText)) return false;
+  if (lTexts.size() < kMaxRemembered) lTexts.emplace(aText);
+  return true;
 }
 }  // namespace
 

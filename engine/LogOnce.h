@@ -1,8 +1,8 @@
 #pragma once
 // A fault that every look at the same thing would report again (a content file that does not load,
 // read by two builders; a template missing for each guest spawned; a story id asked for every frame):
-// logged the first time its text comes up in the engine's run, and quietly after that. Without a
-// running engine every call logs.
+// logged the first time its text comes up in the engine's run, and quietly after that (the first 1024
+// different texts are remembered). Without a running engine every call logs.
 #include <string>
 #include <string_view>
 
