@@ -101,6 +101,13 @@ TEST_F(ScreenRedraw, TheConversationAndTheTaskListAreDrawnAsTheyAreWithoutAShow)
   const size_t lTickets = lData.find("\"tickets\":0,");
   ASSERT_NE(lTickets, std::string::npos) << lData;
   lData.replace(lTickets, 12, "\"tickets\":3,");
+  // Past the first levels and the park's task lesson (a new player would be sent into the first level).
+  for (const auto& [lFrom, lTo] : {std::pair<std::string, std::string>{"\"level\":0,", "\"level\":2,"},
+                                   {"\"lastTutorialCompleted\":0,", "\"lastTutorialCompleted\":2,"}}) {
+    const size_t lAt = lData.find(lFrom);
+    ASSERT_NE(lAt, std::string::npos) << lData;
+    lData.replace(lAt, lFrom.size(), lTo);
+  }
   std::ofstream(lSave) << lData;
 
   const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
