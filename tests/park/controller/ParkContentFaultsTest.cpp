@@ -48,7 +48,8 @@ class ParkContentFault : public ParkScene, public ::testing::WithParamInterface<
 };
 
 TEST_P(ParkContentFault, IsReportedOnceAndTheParkOpensWithoutIt) {
-  OpenPark();
+  // A player past the first levels, whom the park keeps rather than sending into a level.
+  OpenPark([](PersistentGameData& aData) { aData.currentLevelNumber = 5; });
   StepSeconds(60);  // guests come and go, the HUD and the camera look again
   ASSERT_TRUE(ParkController::Current());
   int lLines = 0;
