@@ -31,6 +31,8 @@ class Program {
  public:
   static constexpr int kExitOk = 0;
   static constexpr int kExitBadInput = 2;
+  // The longest line a command script may have.
+  static constexpr size_t kMaxScriptLine = 4096;
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
   static constexpr double kRedrawSeconds = 0.25;  // the screen is looked at (and drawn if changed) this often

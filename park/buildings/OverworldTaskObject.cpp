@@ -114,7 +114,12 @@ void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
   }
   TaskObjectData* lSave = SaveData();
   if ((lSave && lSave->HasProgressStarted(*taskObject)) || TaskAnimComplete() || (lAnimator && lAnimator->IsComplete())) {
-    // Begun already: the build keeps its start; only the caller's wait is answered.
+    // Begun already: the build keeps its start; only the caller's wait is answered. A build begun
+    // with its task while this building stood (the task's save holds it) is watched from now on.
+    if (lSave && lSave->IsInProgress(*taskObject) && !polling) {
+      StartRoutine(DoBuildPolling());
+      ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, static_cast<int>(std::ceil(SecondsLeft())));
+    }
     lComplete();
     return;
   }

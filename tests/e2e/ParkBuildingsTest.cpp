@@ -115,4 +115,20 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   EXPECT_EQ(FindMapText(lAgainPark, lPark, 0), 0u) << lAgainPark << "\n" << lPark;
 }
 
+TEST_F(ParkBuildings, AProgramEndedBeforeTheOutroBuildsKeepsTheTimedBuildRunning) {
+  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
+  GiveTickets(9);
+  PastTheFirstLevels();
+  // The sign's last step is bought and the program ends in that frame, before its outro reaches the sign.
+  Run(std::string(kToPark) +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n");
+  const std::string lAgain = Run(std::string(kToPark) + "show\n");
+  // The task was paid for, and its building's half-hour build runs: it is not handed over built.
+  Find(lAgain, "  Tickets 2\n");
+  Find(lAgain, "  W WelcomeSign: under construction, 00:30:00 left\n");
+}
+
 }  // namespace

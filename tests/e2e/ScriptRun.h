@@ -35,6 +35,13 @@ class ScriptRun : public ::testing::Test {
 
   // Runs a script on the test's data folder; expects a clean exit and returns the output of this run.
   std::string Run(const std::string& aScript) {
+    std::string lErrors;
+    std::string lOut = Run(aScript, lErrors);
+    EXPECT_EQ(lErrors, "");
+    return lOut;
+  }
+  // The same, handing back what the run wrote to its error stream instead of expecting nothing there.
+  std::string Run(const std::string& aScript, std::string& aErrors) {
     const auto lScript = mDir / "play.txt";
     std::ofstream(lScript) << aScript;
     std::ostringstream lOut, lErr;
@@ -42,7 +49,7 @@ class ScriptRun : public ::testing::Test {
     const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
                                       (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
     EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    EXPECT_EQ(lErr.str(), "");
+    aErrors = lErr.str();
     return lOut.str();
   }
 
