@@ -442,6 +442,8 @@ class Player {
       }
     }
     lPlay.frames = run.Frames();
+    for (const auto& [lId, lObjective] : lBase.Objectives())
+      lPlay.goals += fmt::format("{}{} {}/{}", lPlay.goals.empty() ? "" : ", ", lId, lObjective.currentCount, lObjective.requiredCount);
     return lPlay;
   }
 

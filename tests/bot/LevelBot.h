@@ -65,6 +65,7 @@ struct BotPlay {
   int64_t frames = 0;
   int32_t failedMoves = 0;  // listed moves that spent no swap on the real board
   std::string stopped;      // why the play ended without the level's decision; empty otherwise
+  std::string goals;        // at the end: each goal as "id count/required", by id
   double secondsChoosing = 0;  // thread CPU time spent listing and scoring moves
   double secondsFrames = 0;    // thread CPU time spent stepping the scene
 };

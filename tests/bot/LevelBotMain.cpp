@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     for (const BotPlay& p : lAll) {
       std::string lPops;
       for (int32_t n : p.popsPerMove) lPops += fmt::format("{} ", n);
-      std::cout << fmt::format("{} {} seed {}: {} swaps left {}/{} moves {} failed {} frames {}{} pops [{}]\n", p.level,
-                               PolicyName(p.policy), p.seed, p.won ? "won" : "lost", p.swapsLeft, p.swaps, p.moves,
-                               p.failedMoves, p.frames, p.stopped.empty() ? "" : " (" + p.stopped + ")", lPops);
+      std::cout << fmt::format("{} {} seed {}: {} swaps left {}/{} moves {} failed {} frames {}{} pops [{}] goals [{}]\n",
+                               p.level, PolicyName(p.policy), p.seed, p.won ? "won" : "lost", p.swapsLeft, p.swaps, p.moves,
+                               p.failedMoves, p.frames, p.stopped.empty() ? "" : " (" + p.stopped + ")", lPops, p.goals);
     }
   double lSeconds = 0;
   for (const BotPlay& p : lAll) lSeconds += p.secondsChoosing + p.secondsFrames;

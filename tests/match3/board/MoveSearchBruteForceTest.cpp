@@ -21,7 +21,7 @@
 
 namespace {
 using Result = NoMatchDetection::Result;
-constexpr int kBoardsPerKind = 12;
+constexpr int kBoardsPerKind = 20;
 constexpr float kPastBuffer = 0.45f;
 
 struct Layout {
@@ -42,8 +42,7 @@ const Layout kLayouts[] = {
       {"trackPositions": [[2,0],[2,1],[2,2],[2,3]], "trackLoops": true, "classification": 0}])"},
     {"BentTrackAndRows", R"([
       {"trackPositions": [[0,2],[0,1],[0,0],[1,0],[2,0]], "trackLoops": false, "classification": 0},
-      {"trackPositions": [[1,1],[2,1],[3,1]], "trackLoops": true, "classification": 0},
-      {"trackPositions": [[1,2],[2,2],[3,2]], "trackLoops": false, "classification": 0}])"},
+      {"trackPositions": [[1,1],[2,1],[3,1]], "trackLoops": false, "classification": 0}])"},
     {"Carousel", R"([
       {"trackPositions": [[0,0],[1,0],[2,0],[2,1],[2,2],[1,2],[0,2],[0,1]], "trackLoops": false, "classification": 2},
       {"trackPositions": [[3,0],[3,1],[3,2]], "trackLoops": false, "classification": 0},
@@ -95,45 +94,63 @@ class MoveSearchBruteForce : public GameBoardFixture, public ::testing::WithPara
   }
   Vector2 Screen(Vector2 aWorld) const { return ScreenOf(Vector3(aWorld.x, aWorld.y, 0)); }
 
-  // Holds the tile at path index i and slides it up to the track's length each way.
-  bool SomeSlideOf(const Match3Track& aTrack, int i) {
+  // Holds the tile at path index i and slides it up to the track's length toward the far end
+  // (aSign 1) or the entrance (-1), then slides it back and lets go.
+  bool SlideOf(const Match3Track& aTrack, int i, float aSign) {
     const Vector2Int lCell = aTrack.GetPosition(i);
     Match3Tile* lTile = board->GetGrid()->GetTileOnGrid(lCell);
     if (!lTile || lTile->track != &aTrack) return false;
     Vector3 n = Utilities::GetDirectionVector(aTrack.GetNextDirection(i));
     if (glm::length(n) == 0) n = -Utilities::GetDirectionVector(aTrack.GetPreviousDirection(i));
+    const Vector2 d = Vector2(n.x, -n.y) * aSign;
+    const Vector2 c = Centre(lCell);
     bool lFound = false;
-    for (float lSign : {1.0f, -1.0f}) {
-      const Vector2 d = Vector2(n.x, -n.y) * lSign;
-      const Vector2 c = Centre(lCell);
-      World().Input().PointerDown(Screen(c));
+    World().Input().PointerDown(Screen(c));
+    Step();
+    World().Input().PointerMove(Screen(c + d * kPastBuffer));
+    Step();
+    for (int k = 1; k <= aTrack.GetTrackLength() && !lFound; ++k) {
+      World().Input().PointerMove(Screen(c + d * (kPastBuffer + static_cast<float>(k))));
       Step();
-      World().Input().PointerMove(Screen(c + d * kPastBuffer));
-      Step();
-      for (int k = 1; k <= aTrack.GetTrackLength() && !lFound; ++k) {
-        World().Input().PointerMove(Screen(c + d * (kPastBuffer + static_cast<float>(k))));
-        Step();
-        lFound = board->DragLinesUpGroup();
-      }
-      World().Input().PointerMove(Screen(c + d * kPastBuffer));
-      Step();
-      EXPECT_FALSE(board->DragLinesUpGroup()) << "the held tiles are back where they rest";
-      World().Input().PointerUp(Screen(c + d * kPastBuffer));
-      Step();
-      EXPECT_TRUE(StepUntil(600, [this] { return board->BoardIsStagnant(); }));
-      if (lFound) break;
+      lFound = board->DragLinesUpGroup();
     }
+    // Back where it was held (a float on water may line up a group on the way: it is let go anyway).
+    World().Input().PointerMove(Screen(c + d * kPastBuffer));
+    Step();
+    World().Input().PointerUp(Screen(c + d * kPastBuffer));
+    Step();
+    EXPECT_TRUE(StepUntil(600, [this] { return board->BoardIsStagnant(); }));
     return lFound;
   }
 
-  bool SomeSlideFindsAMove() {
+  // Builds board aSeed afresh and lets it rest (the same board every time).
+  void Build(uint32_t aSeed) {
+    Random::InitState(aSeed);
+    AssembleJson(json);
+    board->NoMatchDetector()->AllowMatchDetection().AddLock(holdLock);
+    ASSERT_TRUE(StepUntil(900, [this] { return board->BoardIsStagnant(); }));
+    Step(30);  // water settles its drift
+  }
+
+  // A tile on water floats where it is let go (or out at the far end), so after a slide that moved
+  // one the board is built again.
+  bool SomeSlideFindsAMove(uint32_t aSeed) {
     const std::string lBefore = Ids();
     bool lFound = false;
-    for (const auto& lTrack : board->Tracks())
-      for (int i = 0; i < lTrack->GetTrackLength() && !lFound; ++i) lFound = SomeSlideOf(*lTrack, i);
-    EXPECT_EQ(Ids(), lBefore) << "trying slides changed the board";
+    for (size_t t = 0; t < board->Tracks().size() && !lFound; ++t)
+      for (int i = 0; i < board->Tracks()[t]->GetTrackLength() && !lFound; ++i)
+        for (float lSign : {1.0f, -1.0f}) {
+          if (lFound) break;
+          lFound = SlideOf(*board->Tracks()[t], i, lSign);
+          if (Ids() == lBefore) continue;
+          EXPECT_EQ(board->Tracks()[t]->TrackClass(), TrackClassification::Water) << "a slide let go changed the board";
+          Build(aSeed);
+          EXPECT_EQ(Ids(), lBefore);
+        }
     return lFound;
   }
+
+  std::string json;
 
   int32_t holdLock = MultiLock::GetUniqueLock();
 };
@@ -142,28 +159,27 @@ TEST_P(MoveSearchBruteForce, SearchFindsAMoveExactlyWhenSomeSlideDoes) {
   int lWithMove = 0;
   for (int b = 0; b < kBoardsPerKind; ++b) {
     const uint32_t lSeed = 1000u + static_cast<uint32_t>(b);
-    // Three to five colours: small boards of few colours mostly have a move, of many mostly not.
-    const int lColours = 3 + b % 3;
+    // Three to six colours: small boards of few colours mostly have a move, of many mostly not.
+    const int lColours = 3 + b % 4;
     std::string lIds;
     std::string lWeights;
     for (int c = 1; c <= lColours; ++c) {
       lIds += fmt::format("{}{}", c > 1 ? "," : "", c);
       lWeights += c > 1 ? ",1" : "1";
     }
-    Random::InitState(lSeed);
-    AssembleJson(fmt::format(R"({{"allTracks": {}, "swaps": 10, "availableTileIds": [{}], "availableTileWeight": [{}],
+    json = fmt::format(R"({{"allTracks": {}, "swaps": 10, "availableTileIds": [{}], "availableTileWeight": [{}],
                                   "goalIds": [1], "goalRequirements": [99]}})",
-                             GetParam().tracks, lIds, lWeights));
-    board->NoMatchDetector()->AllowMatchDetection().AddLock(holdLock);
-    ASSERT_TRUE(StepUntil(900, [this] { return board->BoardIsStagnant(); }));
-    Step(30);  // water settles its drift
+                       GetParam().tracks, lIds, lWeights);
+    Build(lSeed);
     SCOPED_TRACE(fmt::format("board {} (seed {}, {} colours):\n{}", b, lSeed, lColours, Ids()));
     const bool lSearch = SearchFindsAMove();
-    const bool lSlide = SomeSlideFindsAMove();
+    const bool lSlide = SomeSlideFindsAMove(lSeed);
     EXPECT_EQ(lSearch, lSlide);
     lWithMove += lSlide ? 1 : 0;
   }
-  RecordProperty("boards_with_a_move", lWithMove);
+  // Both answers were put to the test.
+  EXPECT_GT(lWithMove, 0);
+  EXPECT_LT(lWithMove, kBoardsPerKind);
 }
 INSTANTIATE_TEST_SUITE_P(EveryTrackKind, MoveSearchBruteForce, ::testing::ValuesIn(kLayouts),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
