@@ -58,6 +58,8 @@ constexpr double kLongGroup = 3.0;        // per tile past three: the booster it
 constexpr double kFiredGoalBooster = 60.0;  // a tap on a booster a goal asks for
 constexpr double kBlastReach = 8.0;       // per goal item a booster's blast reaches
 constexpr double kGoalBelow = 3.0;        // per tile popped under a goal tile that must fall through
+constexpr int kCascadeDepth = 3;          // falls of the tiles on the board the greedy player looks ahead
+constexpr double kCascadeWeight = 0.7;    // each fall counts this much of the one before
 
 double ThreadSeconds() {
   timespec lNow{};
@@ -423,12 +425,22 @@ class Player {
       }
       const PossibleMove lMove = *lChosen;
       const int32_t lSwaps = lBase.Swaps();
+      std::map<int32_t, int32_t> lStatsBefore = PersistentGameData::Instance()->gameStats.tileStats;
+      int32_t lPredicted = -1;
+      if (!lMove.group.empty() && run.Board()->GetGrid()->GetTileOnGrid(lMove.group.back()))
+        lPredicted = run.Board()->GetGrid()->GetTileOnGrid(lMove.group.back())->Id();
       const int32_t lPops = PopsSoFar();
       MakeMove(lMove, lPlay);
       bool lShown = false;
       for (int i = 0; i < kMoveShowsWithin && !lShown; ++i) {
         lShown = lBase.Swaps() != lSwaps || PopsSoFar() != lPops || lBase.CurrentState() != GameState::Standard;
         if (!lShown) Frame(lPlay);
+      }
+      if (getenv("BOT_DEBUG") && !lMove.tap) {
+        for (int f = 0; f < 200 && !ReadyForMove(); ++f) Frame(lPlay);
+        auto& lAfter = PersistentGameData::Instance()->gameStats.tileStats;
+        fprintf(stderr, "move t%d i%d s%d predicted %d popped of it %d swaps %d->%d\n", lMove.track, lMove.pathIndex, lMove.shift,
+                lPredicted, lAfter[lPredicted] - lStatsBefore[lPredicted], lSwaps, lBase.Swaps());
       }
       if (lBase.Swaps() < lSwaps) {
         ++lPlay.moves;
@@ -573,7 +585,75 @@ class Player {
         if (!lUp.matchable && !lUp.booster && GoalWeight(aNeeded, lUp.id) > 0) lScore += kGoalBelow;
       }
     }
+    lScore += CascadeScore(aBoard, aCopy, lPopped, aNeeded);
     aCopy.Undo();
+    return lScore;
+  }
+
+  // What the tiles already on the board make as they fall into the popped cells: the groups of up to
+  // kCascadeDepth falls, each worth less than the last (the tiles that come in are not known).
+  double CascadeScore(Match3GameBoard& aBoard, const BoardCopy& aCopy, std::set<std::pair<int, int>> aPopped,
+                      const std::map<int32_t, int32_t>& aNeeded) {
+    BoardCopy lFall = aCopy;
+    double lScore = 0;
+    double lWeight = kCascadeWeight;
+    const auto& lTracks = aBoard.Tracks();
+    for (int d = 0; d < kCascadeDepth && !aPopped.empty(); ++d, lWeight *= kCascadeWeight) {
+      // Each standard track's tiles fall toward its far end; the cells left at the entrance are unknown.
+      std::vector<Vector2Int> lMoved;
+      for (const auto& lTrack : lTracks) {
+        if (lTrack->TrackClass() != TrackClassification::Standard) continue;
+        const int L = lTrack->GetTrackLength();
+        bool lFixed = false;
+        std::vector<CellCopy> lKept;
+        bool lHole = false;
+        for (int i = L - 1; i >= 0; --i) {
+          const Vector2Int c = lTrack->GetPosition(i);
+          if (!lFall.Inside(c)) continue;
+          const CellCopy& lCell = lFall.At(c);
+          if (aPopped.count({c.x, c.y})) {
+            lHole = true;
+            continue;
+          }
+          if (lCell.id >= 0 && !lCell.matchable && !lCell.booster) lFixed = true;
+          if (lCell.id >= 0) lKept.push_back(lCell);
+        }
+        if (!lHole || lFixed) continue;
+        for (int i = L - 1, k = 0; i >= 0; --i, ++k) {
+          const Vector2Int c = lTrack->GetPosition(i);
+          if (!lFall.Inside(c)) continue;
+          CellCopy& lCell = lFall.At(c);
+          const int32_t lWas = lCell.id;
+          const CellCopy lEmpty = [&] {
+            CellCopy e = lCell;
+            e.id = -1;
+            e.matchable = false;
+            e.booster = false;
+            e.modifier = -1;
+            return e;
+          }();
+          const CellCopy lNew = k < static_cast<int>(lKept.size()) ? lKept[static_cast<size_t>(k)] : lEmpty;
+          lCell.id = lNew.id;
+          lCell.matchable = lNew.matchable;
+          lCell.booster = lNew.booster;
+          lCell.modifier = lNew.modifier;
+          if (lCell.id != lWas && lCell.id >= 0) lMoved.push_back(c);
+        }
+      }
+      for (const auto& [x, y] : aPopped)
+        if (lFall.Inside({x, y}) && !lFall.At({x, y}).matchable) lFall.At({x, y}).id = -1;
+      aPopped.clear();
+      std::vector<char> lSeen(lFall.Size(), 0);
+      std::vector<Vector2Int> lGroup;
+      for (const Vector2Int& c : lMoved) {
+        lFall.Group(c, lGroup, lSeen);
+        if (lGroup.size() < 3) continue;
+        for (const Vector2Int& g : lGroup) {
+          aPopped.insert({g.x, g.y});
+          lScore += lWeight * (kPerPop + kGoalInGroup * GoalWeight(aNeeded, lFall.At(g).id));
+        }
+      }
+    }
     return lScore;
   }
 

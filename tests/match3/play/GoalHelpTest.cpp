@@ -59,7 +59,7 @@ TEST_F(GoalHelpTest, EveryGoalKindOfTheCampaignIsExplainedOnItsFirstLevelOnly) {
     EXPECT_EQ(LineOf(i), lExpected);
   }
   // The campaign does ask for boosters, obstacles and modifiers, so the check above is not empty.
-  for (int32_t lId : {100, 101, 104, 302, 303}) EXPECT_TRUE(lExplained.count(lId)) << lId;
+  for (int32_t lId : {100, 101, 104, 302, 400}) EXPECT_TRUE(lExplained.count(lId)) << lId;
 }
 
 TEST_F(GoalHelpTest, TheLineFollowsTheLanguage) {
