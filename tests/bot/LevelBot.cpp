@@ -383,6 +383,7 @@ class Player {
           const int32_t lPops = PopsSoFar() - lPopsAtMove;
           lPlay.popsPerMove.push_back(lPops);
           lPlay.biggestMoveShare = std::max(lPlay.biggestMoveShare, lPops * 100 / lCells);
+          lPlay.halfBoardMoves += lPops * 2 >= lCells ? 1 : 0;
         }
         break;
       }
@@ -398,6 +399,7 @@ class Player {
         const int32_t lPops = PopsSoFar() - lPopsAtMove;
         lPlay.popsPerMove.push_back(lPops);
         lPlay.biggestMoveShare = std::max(lPlay.biggestMoveShare, lPops * 100 / lCells);
+          lPlay.halfBoardMoves += lPops * 2 >= lCells ? 1 : 0;
         lPopsAtMove = -1;
       }
       const double lStart = options.record ? 0 : ThreadSeconds();
@@ -425,22 +427,12 @@ class Player {
       }
       const PossibleMove lMove = *lChosen;
       const int32_t lSwaps = lBase.Swaps();
-      std::map<int32_t, int32_t> lStatsBefore = PersistentGameData::Instance()->gameStats.tileStats;
-      int32_t lPredicted = -1;
-      if (!lMove.group.empty() && run.Board()->GetGrid()->GetTileOnGrid(lMove.group.back()))
-        lPredicted = run.Board()->GetGrid()->GetTileOnGrid(lMove.group.back())->Id();
       const int32_t lPops = PopsSoFar();
       MakeMove(lMove, lPlay);
       bool lShown = false;
       for (int i = 0; i < kMoveShowsWithin && !lShown; ++i) {
         lShown = lBase.Swaps() != lSwaps || PopsSoFar() != lPops || lBase.CurrentState() != GameState::Standard;
         if (!lShown) Frame(lPlay);
-      }
-      if (getenv("BOT_DEBUG") && !lMove.tap) {
-        for (int f = 0; f < 200 && !ReadyForMove(); ++f) Frame(lPlay);
-        auto& lAfter = PersistentGameData::Instance()->gameStats.tileStats;
-        fprintf(stderr, "move t%d i%d s%d predicted %d popped of it %d swaps %d->%d\n", lMove.track, lMove.pathIndex, lMove.shift,
-                lPredicted, lAfter[lPredicted] - lStatsBefore[lPredicted], lSwaps, lBase.Swaps());
       }
       if (lBase.Swaps() < lSwaps) {
         ++lPlay.moves;
@@ -855,6 +847,8 @@ std::vector<CurveRow> PlayCurve(const std::string& aSequence, int32_t aSeeds, co
     std::vector<double> lLeft;
     std::vector<double> lLeftShare;
     std::vector<double> lPops;
+    int32_t lHalf = 0;
+    int32_t lMoves = 0;
     for (BotPolicy lPolicy : {BotPolicy::Greedy, BotPolicy::Random}) {
       for (int32_t s = 1; s <= aSeeds; ++s) {
         BotOptions lOptions;
@@ -870,6 +864,8 @@ std::vector<CurveRow> PlayCurve(const std::string& aSequence, int32_t aSeeds, co
         }
         for (int32_t p : lPlay.popsPerMove) lPops.push_back(p);
         lRow.biggestMoveShare = std::max(lRow.biggestMoveShare, lPlay.biggestMoveShare);
+        lHalf += lPlay.halfBoardMoves;
+        lMoves += static_cast<int32_t>(lPlay.popsPerMove.size());
         if (aPlays) aPlays->push_back(lPlay);
       }
     }
@@ -878,6 +874,7 @@ std::vector<CurveRow> PlayCurve(const std::string& aSequence, int32_t aSeeds, co
     lRow.greedyMedianSwapsLeft = Median(lLeft);
     lRow.greedyMedianSwapsLeftShare = Median(lLeftShare);
     lRow.medianPopsPerMove = Median(lPops);
+    lRow.halfBoardShare = lMoves > 0 ? static_cast<double>(lHalf) / lMoves : 0;
     lRows.push_back(lRow);
   }
   return lRows;
@@ -887,12 +884,13 @@ std::string CurveTable(const std::vector<CurveRow>& aRows) {
   static const char* const kDifficulty[] = {"", "hard", "super hard"};
   std::string lTable =
       "| # | level | difficulty | swaps | seeds | greedy wins | random wins | greedy median swaps left | "
-      "median pops per move | biggest move (% of board) |\n"
-      "|---|---|---|---|---|---|---|---|---|---|\n";
+      "median pops per move | moves popping half the board | biggest move (% of board) |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const CurveRow& r : aRows)
-    lTable += fmt::format("| {} | {} | {} | {} | {} | {:.0f}% | {:.0f}% | {:.1f} ({:.0f}%) | {:.1f} | {} |\n", r.index + 1,
-                          r.level, kDifficulty[std::clamp(r.difficulty, 0, 2)], r.swaps, r.seeds, r.greedyWinRate * 100,
-                          r.randomWinRate * 100, r.greedyMedianSwapsLeft, r.greedyMedianSwapsLeftShare * 100,
-                          r.medianPopsPerMove, r.biggestMoveShare);
+    lTable += fmt::format("| {} | {} | {} | {} | {} | {:.0f}% | {:.0f}% | {:.1f} ({:.0f}%) | {:.1f} | {:.1f}% | {} |\n",
+                          r.index + 1, r.level, kDifficulty[std::clamp(r.difficulty, 0, 2)], r.swaps, r.seeds,
+                          r.greedyWinRate * 100, r.randomWinRate * 100, r.greedyMedianSwapsLeft,
+                          r.greedyMedianSwapsLeftShare * 100, r.medianPopsPerMove, r.halfBoardShare * 100,
+                          r.biggestMoveShare);
   return lTable;
 }

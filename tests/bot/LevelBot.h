@@ -62,6 +62,7 @@ struct BotPlay {
   int32_t moves = 0;      // moves that spent a swap
   std::vector<int32_t> popsPerMove;  // tiles popped by each move, its cascade included
   int32_t biggestMoveShare = 0;      // the largest share of the board one move popped, in percent
+  int32_t halfBoardMoves = 0;        // moves that popped as many tiles as half the board's cells, or more
   int64_t frames = 0;
   int32_t failedMoves = 0;  // listed moves that spent no swap on the real board
   std::string stopped;      // why the play ended without the level's decision; empty otherwise
@@ -104,6 +105,7 @@ struct CurveRow {
   double greedyMedianSwapsLeftShare = 0;  // the same over the swap budget
   double medianPopsPerMove = 0;      // over every move of both players
   int32_t biggestMoveShare = 0;      // percent of the board, over every move of both players
+  double halfBoardShare = 0;         // share of the moves of both players that popped half the board or more
 };
 
 // Plays aSeeds seeds of each player on every level of aIndices (all when empty).
