@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <CLI/CLI.hpp>
+#include "joyridge/SourcePaths.h"
 
 namespace {
 constexpr int kExitBadOption = 2;

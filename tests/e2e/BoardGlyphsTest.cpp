@@ -11,6 +11,7 @@
 
 #include "player/Program.h"
 #include "support/CaseName.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 struct GlyphCase {

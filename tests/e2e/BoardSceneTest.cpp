@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "player/Program.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 class BoardScene : public ::testing::Test {

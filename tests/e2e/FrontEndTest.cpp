@@ -21,6 +21,7 @@
 #include "engine/UIGraphic.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 constexpr const char* kSceneName = "FrontEndTest/TapCounter";

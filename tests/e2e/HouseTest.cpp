@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "joyridge/SourcePaths.h"
 
 namespace {
 const std::filesystem::path kSource = std::filesystem::path(JOYRIDGE_SOURCE_CONTENT).parent_path();

@@ -16,6 +16,7 @@
 #include "player/ConsoleInput.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 class NewPlayer : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";

@@ -19,6 +19,7 @@
 #include "player/Program.h"
 #include "player/ProgramOptions.h"
 #include "player/SceneRegistry.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 const std::filesystem::path kSource = std::filesystem::path(JOYRIDGE_SOURCE_CONTENT).parent_path();

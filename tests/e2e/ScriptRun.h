@@ -15,6 +15,7 @@
 #include "engine/DateTime.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
+#include "joyridge/SourcePaths.h"
 
 class ScriptRun : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 
 #include "player/Program.h"
 #include "support/CaseName.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 // One read-out of the BoardTest scene, as `show` prints it.

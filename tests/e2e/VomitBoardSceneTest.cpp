@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "player/Program.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 class VomitBoardScene : public ::testing::Test {

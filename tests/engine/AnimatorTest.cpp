@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "tests/support/TestWorld.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 constexpr float kTick = 0.125f;  // exact in binary, so event times land on frames

@@ -8,6 +8,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 struct FuzzWorld {

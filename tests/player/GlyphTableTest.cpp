@@ -5,6 +5,7 @@
 
 #include "player/GlyphTable.h"
 #include "support/CaseName.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 GlyphTable Parse(const char* aText) {

@@ -20,6 +20,7 @@
 #include "player/ProgramOptions.h"
 #include "player/SceneRegistry.h"
 #include "support/CaseName.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 // What the probe scene saw, read after the program has ended.

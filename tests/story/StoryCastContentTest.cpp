@@ -13,6 +13,7 @@
 #include "story/Character.h"
 #include "story/DialogueSequence.h"
 #include "support/TestWorld.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "story/TaskObject.h"
 #include "support/TestWorld.h"
 #include "support/CaseName.h"
+#include "joyridge/SourcePaths.h"
 
 namespace {
 

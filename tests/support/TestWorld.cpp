@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Time.h"
+#include "joyridge/SourcePaths.h"
 
 TestWorld::TestWorld() : TestWorld(Options{}) {}
 

@@ -1,7 +1,7 @@
 // Replays: a run's seed, inputs and frame times, played again, give the same level state at every
 // frame. The bot's recorded play of a whole level is kept as a regression test
-// (data/Campaign_01.replay.json; to make it again after a deliberate change of level play:
-// build/tests/bot/joyridge-levelbot --levels 1 --seed 1 --record tests/match3/bot/data/Campaign_01.replay.json).
+// (data/Campaign_07.replay.json; to make it again after a deliberate change of level play or of that level:
+// build/tests/bot/joyridge-levelbot --levels 7 --seed 1 --record tests/match3/bot/data/Campaign_07.replay.json).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "bot/LevelBot.h"
+#include "joyridge/SourcePaths.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(Replay, BotPlayOfALevelReplaysFrameForFrame) {
   BotOptions lOptions;
   lOptions.seed = 4;
   lOptions.record = &lReplay;
-  const BotPlay lPlay = LevelBot::Play("LevelSequence", 2, lOptions);
+  const BotPlay lPlay = LevelBot::Play("LevelSequence", 5, lOptions);
   ASSERT_TRUE(lPlay.stopped.empty()) << lPlay.stopped;
   ASSERT_GT(lPlay.moves, 3);
   ASSERT_EQ(static_cast<int64_t>(lReplay.frames.size()), lPlay.frames);
@@ -65,8 +66,8 @@ TEST(Replay, ADifferentInputShowsFromItsFrameOn) {
   EXPECT_LE(lFirst, static_cast<int64_t>(lRelease) + 2);
 }
 
-TEST(Replay, KeptBotPlayOfTheFirstLevelStillMatches) {
-  const std::string lPath = std::string(JOYRIDGE_TEST_DATA) + "/match3/bot/data/Campaign_01.replay.json";
+TEST(Replay, KeptBotPlayOfALevelStillMatches) {
+  const std::string lPath = std::string(JOYRIDGE_TEST_DATA) + "/match3/bot/data/Campaign_07.replay.json";
   std::ifstream lIn(lPath);
   ASSERT_TRUE(lIn) << lPath;
   std::stringstream lText;

@@ -22,6 +22,7 @@
 #include "park/controller/ParkControllerNeighbours.h"
 #include "player/SceneRegistry.h"
 #include "support/TestWorld.h"
+#include "joyridge/SourcePaths.h"
 
 namespace park_controller_test {
 

@@ -20,6 +20,7 @@
 #include "story/CharacterManager.h"
 #include "story/DialogueController.h"
 #include "story/StoryContent.h"
+#include "joyridge/SourcePaths.h"
 
 namespace story_test {
 namespace {
