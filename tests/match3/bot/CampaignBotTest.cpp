@@ -28,7 +28,7 @@ TEST(CampaignBot, CoversTheWholeCampaign) {
       << "the bot's test names every campaign level: change kCampaignLevels with the campaign";
 }
 
-class CampaignLevel : public ::testing::TestWithParam<int32_t> {};
+class CampaignLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, GreedyPlayerWinsInOneOfTheSeeds) {
   std::string lTried;
