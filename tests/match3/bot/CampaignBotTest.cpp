@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kCampaignLevels = 31;
 constexpr int32_t kGreedySeeds = 3;  // a level the greedy player cannot win in any of these fails
 constexpr int32_t kLastLevels = 10;
-constexpr int32_t kRandomSeeds = 2;
+constexpr int32_t kRandomSeeds = 3;
 
 std::string Summary(const BotPlay& aPlay) {
   return fmt::format("{} {} seed {}: {}, {} of {} swaps left, {} moves, {} failed moves, {} frames{}\n", aPlay.level,
