@@ -58,8 +58,11 @@ class NewPlayer : public ::testing::Test {
   // without its caption, every control says what press takes, and no sprite falls back to "?".
   static void ExpectReadable(const std::string& aTerminal) {
     std::istringstream lIn(aTerminal);
+    bool lInParkMap = false;  // the park map's rows ('?' is a locked building there), up to its legend
     for (std::string lLine; std::getline(lIn, lLine);) {
       if (lLine.starts_with(Program::kPrompt)) lLine = lLine.substr(std::string(Program::kPrompt).size());
+      if (lLine == "[Park map]") lInParkMap = true;
+      if (lLine.starts_with("  . grass")) lInParkMap = false;
       EXPECT_EQ(lLine.find("(Clone)"), std::string::npos) << lLine;
       const bool lNumberAlone = lLine.size() > 2 && lLine.starts_with("  ") &&
                                 std::all_of(lLine.begin() + 2, lLine.end(), [](char aC) { return std::isdigit(static_cast<unsigned char>(aC)); });
@@ -67,7 +70,7 @@ class NewPlayer : public ::testing::Test {
       if (lLine.starts_with("  <")) {
         EXPECT_NE(lLine.find("> "), std::string::npos) << "a button without its name: " << lLine;
       }
-      const bool lBoardRow = lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
+      const bool lBoardRow = !lInParkMap && lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
       if (lBoardRow) {
         EXPECT_EQ(lLine.find('?'), std::string::npos) << "a sprite without a glyph: " << lLine;
       }
@@ -79,18 +82,20 @@ class NewPlayer : public ::testing::Test {
 };
 
 TEST_F(NewPlayer, StartsReadsSwitchesTheLanguageAndIsToldWhatWasMeant) {
+  // The park shows about 6 s in; a new player who lingers on it a second is sent into the first level,
+  // so this one opens the settings at once.
   const std::string lTerminal = Session({}, {{3.0, "show"},
                                               {4.0, "press consentagree"},  // any case will do
-                                              {8.0, "press GearButton"},
-                                              {9.0, "press MoreSettingsButton"},
-                                              {10.0, "press LanguageButton"},
-                                              {11.0, "press French"},
-                                              {12.0, "press LanguageClose"},
-                                              {13.0, "press CloseButton"},
-                                              {14.0, "shwo"},
-                                              {15.0, "press GearButon"},
-                                              {16.0, "press RateButton"},
-                                              {17.0, "quit"}});
+                                              {6.4, "press GearButton"},
+                                              {7.0, "press MoreSettingsButton"},
+                                              {7.5, "press LanguageButton"},
+                                              {8.0, "press French"},
+                                              {8.5, "press LanguageClose"},
+                                              {9.0, "press CloseButton"},
+                                              {9.1, "shwo"},
+                                              {9.2, "press GearButon"},
+                                              {9.3, "press RateButton"},
+                                              {9.4, "quit"}});
   ExpectReadable(lTerminal);
   // The start screen, then the park, each drawn as it came without asking.
   const size_t lStart = lTerminal.find("[StartScreen]\n  Joyridge\n  Before you play\n");
@@ -125,7 +130,7 @@ TEST_F(NewPlayer, PlaysTheReadmeBoardAndSeesItPop) {
   ASSERT_NE(lDrag, std::string::npos) << lTerminal;
   const std::string lAfter = Until(lTerminal, lDrag);
   // The board refilled: column numbers over full rows, and the read-out counts the pops.
-  EXPECT_NE(lAfter.find("    0  1  2  3  4  5  6\n 0  "), std::string::npos) << lAfter;
+  EXPECT_NE(lAfter.find("    0   1   2   3   4   5   6\n 0  "), std::string::npos) << lAfter;
   EXPECT_EQ(lAfter.find(" . "), std::string::npos) << "every cell refilled\n" << lAfter;
   EXPECT_NE(lAfter.find("  Swaps: 24  Popped: 8  Shuffles: 0\n"), std::string::npos) << lAfter;
   EXPECT_NE(lAfter.find("\nLegend: "), std::string::npos) << lAfter;
