@@ -1,7 +1,11 @@
 #include "engine/Guid.h"
 
+#include <sys/random.h>
+
 #include <cctype>
+#include <cerrno>
 #include <random>
+#include <stdexcept>
 
 namespace {
 std::mt19937_64& Gen() {
@@ -23,6 +27,22 @@ Guid Guid::NewGuid() {
   for (int i = 0; i < 16; i += 8) {
     const uint64_t lDraw = Gen()();
     for (int b = 0; b < 8; ++b) lG.mBytes[i + b] = static_cast<uint8_t>(lDraw >> (8 * b));
+  }
+  lG.mBytes[6] = static_cast<uint8_t>((lG.mBytes[6] & 0x0f) | 0x40);
+  lG.mBytes[8] = static_cast<uint8_t>((lG.mBytes[8] & 0x3f) | 0x80);
+  return lG;
+}
+
+Guid Guid::NewSecureGuid() {
+  Guid lG;
+  size_t lDone = 0;
+  while (lDone < lG.mBytes.size()) {
+    const ssize_t lGot = getrandom(lG.mBytes.data() + lDone, lG.mBytes.size() - lDone, 0);
+    if (lGot < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("the operating system's random source failed");
+    }
+    lDone += static_cast<size_t>(lGot);
   }
   lG.mBytes[6] = static_cast<uint8_t>((lG.mBytes[6] & 0x0f) | 0x40);
   lG.mBytes[8] = static_cast<uint8_t>((lG.mBytes[8] & 0x3f) | 0x80);

@@ -11,6 +11,9 @@ class Guid {
  public:
   Guid() = default;
   static Guid NewGuid();
+  // A version-4 GUID whose 122 random bits all come from the operating system's secure random source,
+  // never from the seedable generator: for identities (the device id), which must not be guessable.
+  static Guid NewSecureGuid();
   static Guid Empty() { return Guid(); }
   // Reads "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (any case, braces allowed) or 32 bare hex digits.
   static std::optional<Guid> TryParse(std::string_view aText);

@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "match3/board/Match3GameBoard.h"
+#include "player/BackendCommand.h"
 #include "player/BoardCells.h"
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
@@ -19,9 +20,9 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 13> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+constexpr std::array<std::string_view, 14> kCommands{"tap",    "drag", "hold",     "release", "pinch",
                                                      "press",  "back", "wait",     "frames",  "show",
-                                                     "snapshot", "help", "quit"};
+                                                     "snapshot", "help", "quit", "backend"};
 
 std::string_view Trim(std::string_view aText) {
   const auto lFirst = aText.find_first_not_of(" \t\r\n");
@@ -99,6 +100,8 @@ std::string CommandRunner::HelpText() {
          "  snapshot FILE.png       write a picture of the camera's view\n"
          "  help                    this list\n"
          "  quit                    end the program\n"
+         "  backend [fail OPERATION|any CODE [TIMES] | silence OPERATION|any [TIMES] | network off|on | clear]\n"
+         "                          the backend client's transport; with --dev, scripted backend failures\n"
          "Commands and names may be typed in any case; a mistyped one is answered with the closest match.\n";
 }
 
@@ -119,6 +122,12 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "show") return Show(lWords);
   if (lName == "snapshot") return Snapshot(lWords, AfterFirstWord(lLine));
   if (lName == "quit") return Quit(lWords);
+  if (lName == "backend") {
+    const BackendCommand::Result lResult = BackendCommand::Run(mEngine, lWords);
+    if (!lResult.ok) return Fail(lResult.text);
+    mOut << lResult.text;
+    return {};
+  }
   if (lName == "help") {
     mOut << HelpText();
     return {Outcome::Kind::Done, {}, true};

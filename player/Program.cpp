@@ -22,6 +22,7 @@
 #include "match3/board/BoardScenes.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
+#include "services/BackendClient.h"
 
 namespace {
 constexpr const char* kGlyphsFile = "glyphs.json";
@@ -172,6 +173,12 @@ int Program::Boot(const ProgramOptions& aOptions) {
   // Without --seed every run starts the shared generator from the same state, in a test process as in
   // a fresh one, so a README example shows the board it promises.
   if (!aOptions.seed) Random::InitState(kDefaultSeed);
+  // The backend client of the engine below: in process on the data folder's embedded database, or
+  // the server --backend names; scripted failures only with the development option.
+  BackendClientOptions lBackend;
+  lBackend.backendUrl = aOptions.backendUrl;
+  lBackend.development = aOptions.development;
+  BackendClient::Configure(lBackend);
   EngineOptions lEngineOptions;
   lEngineOptions.contentDir = aOptions.contentDir;
   lEngineOptions.dataDir = aOptions.dataDir;

@@ -36,6 +36,8 @@ ProgramOptionsResult ProgramOptionsParser::Parse(const std::vector<std::string>&
   lApp.add_option("--scene", lOptions.scene, "Boots the named scene instead of the first one");
   lApp.add_option("--level", lOptions.level, "The level the BoardTest scene assembles (a LevelData name)");
   lApp.add_flag("--dev", lOptions.development, "Development option: cheat keys and developer panels act");
+  lApp.add_option("--backend", lOptions.backendUrl,
+                  "http://HOST:PORT of a joyridge-backend server (default: the backend runs inside the game)");
 
   std::vector<std::string> lRest;
   for (size_t i = aArgs.size(); i > 1; --i) lRest.push_back(aArgs[i - 1]);  // CLI11 takes them reversed
@@ -57,6 +59,11 @@ ProgramOptionsResult ProgramOptionsParser::Parse(const std::vector<std::string>&
   if (lSeedOpt->count()) lOptions.seed = static_cast<uint32_t>(lSeed);
   if (lScriptOpt->count()) lOptions.scriptFile = lScript;
   if (lFramesOpt->count()) lOptions.frames = lFrames;
+  if (!lOptions.backendUrl.empty() && !lOptions.backendUrl.starts_with("http://")) {
+    lResult.message = "--backend: the address must be http://HOST:PORT, not \"" + lOptions.backendUrl + "\"";
+    lResult.exitStatus = kExitBadOption;
+    return lResult;
+  }
   if (lScriptOpt->count() && lScript.empty()) {
     lResult.message = "--script: the file name is empty";
     lResult.exitStatus = kExitBadOption;

@@ -16,6 +16,7 @@ struct ProgramOptions {
   std::string scene;                 // the scene to boot; empty: the first registered one
   std::string level;                 // the level the board test scene assembles; empty: its default
   bool development = false;          // the development option: cheat keys and developer panels act
+  std::string backendUrl;            // "http://HOST:PORT" of a joyridge-backend server; empty: in process
 
   // Headless when there is a script or a frame count; otherwise the program reads the terminal.
   bool IsHeadless() const { return frames.has_value() || !scriptFile.empty(); }

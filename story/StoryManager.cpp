@@ -38,6 +38,7 @@ Routine StoryManager::DoInitialize() {
         Handle<Object>(this));
     OnLanguageChange(lLocalization->CurrentLanguage(), lLocalization->CurrentLanguageAbbreviation);
   }
+  CheckSavedSteps();
   onProgressLoaded.Invoke();
   StoryChapter* lChapter = ActiveChapter();
   if (!lChapter) {
@@ -49,6 +50,24 @@ Routine StoryManager::DoInitialize() {
   }
   if (!ActiveEvent()) Complete(ActiveChapter());
   if (StoryChapter* lActive = ActiveChapter()) lData->currentStoryChapterName = lActive->chapterSubtitle;
+}
+
+void StoryManager::CheckSavedSteps() {
+  StoryProgressData* lProgress = SavedProgress();
+  if (!lProgress) return;
+  const auto& lIndex = IdToStoryPartDictionary();
+  // A copy: a count put back changes the list.
+  const std::vector<StoryProgressData::SubtaskEntry> lEntries = lProgress->CompletedSubtaskCounts();
+  for (const StoryProgressData::SubtaskEntry& lEntry : lEntries) {
+    auto lIt = lIndex.find(lEntry.taskId);
+    auto* lTask = lIt == lIndex.end() ? nullptr : dynamic_cast<StoryTask*>(lIt->second);
+    if (!lTask) continue;
+    const int lLast = std::max(lTask->SubtaskCount() - 1, 0);
+    if (lEntry.count <= lLast) continue;
+    Log::WarningF("Saved story progress: task {}({}) has {} of its {} steps bought; read as {}", lTask->name, lTask->id,
+                  lEntry.count, lTask->SubtaskCount(), lLast);
+    lProgress->SetSubtaskCompletionCount(lTask->id, lLast);
+  }
 }
 
 void StoryManager::Ready() {

@@ -111,6 +111,9 @@ class StoryManager : public Brassfern::Utilities::Singleton<StoryManager> {
 
  private:
   void Ready();
+  // Puts each saved step count back within its task's steps (one line each): a count that reaches
+  // the task's last step or beyond reads as the steps before the last one.
+  void CheckSavedSteps();
   void DoTaskedEvent(TaskedStoryEvent& aEvent, bool aToast);
   Routine DoCutscene(CutsceneStoryEvent* aEvent, std::string aEventId);
   Routine DoCutsceneForceAsync(std::string aPath);

@@ -127,6 +127,17 @@ void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
   ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, taskObject->buildDurationSeconds);
 }
 
+bool OverworldTaskObject::StartBuildWithoutSavedStart() {
+  TaskObjectData* lSave = SaveData();
+  if (!taskObject || taskObject->buildDurationSeconds <= 0 || !lSave || lSave->HasProgressStarted(*taskObject)) return false;
+  Log::WarningF("Building {}: its task is done but no build start is saved; its {} s build starts now",
+                GetGameObject().GetName(), taskObject->buildDurationSeconds);
+  lSave->MarkBuildTimeNow(*taskObject);
+  if (!polling) StartRoutine(DoBuildPolling());
+  if (TaskAnimatorController* lAnimator = TaskAnimator()) lAnimator->RefreshBuildIsInProgress();
+  return true;
+}
+
 Routine OverworldTaskObject::DoBuildPolling() {
   while (!SaveData()) co_await NextFrame();
   if (!taskObject || !SaveData()->HasProgressStarted(*taskObject) || !IsInProgress()) co_return;

@@ -109,3 +109,15 @@ TEST(Guid, TextRoundTripAndVersion) {
   EXPECT_FALSE(Guid::TryParse("not-a-guid").has_value());
   EXPECT_TRUE(Guid().IsEmpty());
 }
+
+TEST(Guid, SecureGuidsDoNotFollowTheSeed) {
+  // Two runs seeded alike make the same plain GUIDs, never the same secure ones (the device id).
+  Guid::Seed(7);
+  const Guid lPlain = Guid::NewGuid(), lSecure = Guid::NewSecureGuid();
+  Guid::Seed(7);
+  EXPECT_EQ(Guid::NewGuid(), lPlain);
+  const Guid lSecondSecure = Guid::NewSecureGuid();
+  EXPECT_NE(lSecondSecure, lSecure);
+  EXPECT_EQ(lSecure.ToString()[14], '4');
+  EXPECT_EQ(Guid::TryParse(lSecondSecure.ToString()), lSecondSecure);
+}

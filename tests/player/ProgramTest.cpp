@@ -15,11 +15,15 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "app/scenes/DevelopmentMode.h"
+#include "player/BackendCommand.h"
 #include "player/ConsoleInput.h"
 #include "player/Program.h"
 #include "player/ProgramOptions.h"
 #include "player/SceneRegistry.h"
+#include "services/BackendClient.h"
 #include "support/CaseName.h"
+#include "support/TestWorld.h"
 #include "joyridge/SourcePaths.h"
 
 namespace {
@@ -320,8 +324,9 @@ TEST(ProgramOptions, DefaultsToTheContentFolderBesideTheProgramOrTheSourceTree) 
 TEST(ProgramOptions, ReadsEveryOption) {
   const auto lParsed = ProgramOptionsParser::Parse(
       {"joyridge", "--content", "c", "--data", "d", "--seed", "4294967295", "--script", "s.txt", "--frames", "9",
-       "--scene", "Park"});
+       "--scene", "Park", "--backend", "http://127.0.0.1:8500"});
   ASSERT_TRUE(lParsed.options) << lParsed.message;
+  EXPECT_EQ(lParsed.options->backendUrl, "http://127.0.0.1:8500");
   EXPECT_EQ(lParsed.options->contentDir, "c");
   EXPECT_EQ(lParsed.options->dataDir, "d");
   EXPECT_EQ(lParsed.options->seed, 4294967295u);
@@ -329,5 +334,54 @@ TEST(ProgramOptions, ReadsEveryOption) {
   EXPECT_EQ(lParsed.options->frames, 9);
   EXPECT_EQ(lParsed.options->scene, "Park");
   EXPECT_TRUE(lParsed.options->IsHeadless());
+}
+
+TEST(ProgramOptions, ABackendAddressThatIsNotHttpIsRefusedInOneLine) {
+  const auto lParsed = ProgramOptionsParser::Parse({"joyridge", "--backend", "https://far.example:443"});
+  EXPECT_FALSE(lParsed.options);
+  EXPECT_EQ(lParsed.message, "--backend: the address must be http://HOST:PORT, not \"https://far.example:443\"");
+}
+}  // namespace
+
+namespace {
+// The backend command scripts the client's failures with the development option only.
+class BackendCommandTest : public EngineFixture {
+ protected:
+  void TearDown() override {
+    DevelopmentMode::SetEnabled(false);
+    EngineFixture::TearDown();
+  }
+  BackendCommand::Result Run(const std::vector<std::string>& aWords) { return BackendCommand::Run(World().GetEngine(), aWords); }
+};
+
+TEST_F(BackendCommandTest, ScriptsFailuresOnlyWithTheDevelopmentOption) {
+  EXPECT_EQ(Run({"backend"}).text, "backend: in process, 0 call(s) waiting for an answer, not logged in\n");
+  const BackendCommand::Result lRefused = Run({"backend", "network", "off"});
+  EXPECT_FALSE(lRefused.ok);
+  EXPECT_EQ(lRefused.text, "backend: scripted failures need the development option (--dev)");
+  DevelopmentMode::SetEnabled(true);
+  BackendClientOptions lDev;
+  lDev.development = true;
+  BackendClient::Configure(lDev);
+  World().Restart();
+  BackendClient::Current();  // the new engine's client, made with the program's options
+  BackendClient::ResetConfiguration();
+  struct Case {
+    std::vector<std::string> words;
+    bool ok;
+  };
+  const std::vector<Case> lCases = {{{"backend", "fail", "LoginWithAndroidDeviceID", "1001"}, true},
+                                    {{"backend", "fail", "any", "x"}, false},
+                                    {{"backend", "silence", "GetServerTime", "2"}, true},
+                                    {{"backend", "network", "sideways"}, false},
+                                    {{"backend", "reboot"}, false}};
+  for (const Case& lCase : lCases) EXPECT_EQ(Run(lCase.words).ok, lCase.ok) << lCase.words.back();
+  std::optional<BackendAnswer> lAnswer;
+  BackendClient::Current().Call("LoginWithAndroidDeviceID", {{"androidDeviceId", "d"}, {"createAccount", true}},
+                                [&](const BackendAnswer& a) { lAnswer = a; });
+  Step();
+  ASSERT_TRUE(lAnswer);
+  EXPECT_EQ(lAnswer->error.name, "AccountNotFound");
+  EXPECT_TRUE(Run({"backend", "clear"}).ok);
 }
 }  // namespace

@@ -120,6 +120,22 @@ TEST_F(StoryManagerTest, AMultiStepTaskCostsAPurchasePerStepAndEndsWithItsOwnOut
   EXPECT_EQ(Data().tickets.Value(), 6);
 }
 
+// A saved step count is put back within its task's steps when the story starts: one at the last step
+// or past it reads as the steps before the last, so the next purchase ends the task with its outro.
+TEST_F(StoryManagerTest, ASavedStepCountPastTheTaskIsPutBackBeforeItsLastStep) {
+  Progress().SetActiveChapterId(Id("c1"));
+  Progress().RecordTaskCompletion(Id("gate"));
+  Progress().SetSubtaskCompletionCount(Id("sign"), 7);
+  Start();
+  Tickets(10);
+  StoryTask& lSign = TaskNamed("sign");
+  EXPECT_EQ(Progress().GetSubtaskCompletionCount(lSign.id), 2);
+  EXPECT_TRUE(Log().Contains(fmt::format("Saved story progress: task sign({}) has 7 of its 3 steps bought; read as 2", lSign.id)));
+  ASSERT_TRUE(Manager().Complete(lSign));
+  EXPECT_EQ(Queue().back(), Cutscene("SignOutro"));
+  EXPECT_TRUE(Manager().IsStoryPartComplete(lSign.id));
+}
+
 TEST_F(StoryManagerTest, TheLastTaskCompletesTheEventAndTheChapterPaysItsRewards) {
   Start();
   Tickets(10);

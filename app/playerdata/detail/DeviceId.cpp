@@ -25,7 +25,7 @@ std::string DeviceUniqueIdentifier() {
     // No data folder (a bare engine): the stored setting alone keeps the id.
     std::string lId = StoredSettings::GetString(kSettingKey);
     if (lId.empty()) {
-      lId = Guid::NewGuid().ToString();
+      lId = Guid::NewSecureGuid().ToString();
       StoredSettings::SetString(kSettingKey, lId);
     }
     return lId;
@@ -37,7 +37,7 @@ std::string DeviceUniqueIdentifier() {
     Log::ErrorF("Device id file {} does not hold a device id; a new one is made", lFile.string());
   }
   std::string lId = StoredSettings::GetString(kSettingKey);
-  if (!FromText(lId)) lId = Guid::NewGuid().ToString();
+  if (!FromText(lId)) lId = Guid::NewSecureGuid().ToString();
   std::string lError;
   if (!Files::WriteAtomic(lFile, lId + "\n", &lError)) {
     // The id still lives in the stored settings for this run and the next.

@@ -48,7 +48,7 @@ std::vector<Member> Members() {
   auto lInt = [](auto aGet) { return [aGet](PersistentGameData& d) { return std::to_string(aGet(d)); }; };
   auto lText = [](auto aGet) { return [aGet](PersistentGameData& d) { return std::string(aGet(d)); }; };
   return {
-      {"level", [](auto& d) { d.currentLevelNumber = 41; }, lInt([](auto& d) { return d.currentLevelNumber; })},
+      {"level", [](auto& d) { d.currentLevelNumber = 21; }, lInt([](auto& d) { return d.currentLevelNumber; })},
       {"coins", [](auto& d) { d.coins.SetValue(1234); }, lInt([](auto& d) { return d.coins.Value(); })},
       {"bank", [](auto& d) { d.bank.SetValue(800); }, lInt([](auto& d) { return d.bank.Value(); })},
       {"tickets", [](auto& d) { d.tickets.SetValue(9); }, lInt([](auto& d) { return d.tickets.Value(); })},

@@ -112,6 +112,22 @@ TEST_F(OverworldTaskObjectTest, ABuildResumesAfterARestartAndFinishesOnTime) {
   EXPECT_TRUE(lAgain.IsComplete());
 }
 
+// A timed building whose saved start is gone (its entry was left out at load) starts its build again,
+// for its full time, with one line; one with a saved start, or an instant one, is left as it is.
+TEST_F(OverworldTaskObjectTest, ATimedBuildWithoutASavedStartStartsAgainRatherThanFinished) {
+  auto lAsset = Asset("carousel", 3600);
+  OverworldTaskObject& lBuilding = Building(lAsset);
+  Log().Clear();
+  EXPECT_TRUE(lBuilding.StartBuildWithoutSavedStart());
+  EXPECT_EQ(Log().Texts(LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(lBuilding.IsInProgress());
+  EXPECT_NEAR(lBuilding.SecondsLeft(), 3600, 0.01);
+  EXPECT_FALSE(lBuilding.StartBuildWithoutSavedStart());  // now it has one
+  EXPECT_FALSE(Building(Asset("gate", 0)).StartBuildWithoutSavedStart());
+  World().Step(3601, 1.0f);
+  EXPECT_TRUE(lBuilding.IsComplete());
+}
+
 TEST_F(OverworldTaskObjectTest, ABuildThatEndedWhileThePackWasClosedIsCompleteWithoutAnAnnouncement) {
   auto lAsset = Asset("carousel", 3600);
   Building(lAsset).BeginTask(nullptr);

@@ -1,0 +1,50 @@
+#include <exception>
+
+#include "backend/Service.h"
+#include "engine/Log.h"
+#include "services/backend/Transport.h"
+
+namespace backend_client {
+namespace {
+
+class InProcessTransport : public Transport {
+ public:
+  InProcessTransport(const std::string& aDatabase, const std::string& aContentDir) {
+    try {
+      backend::ServiceOptions lOptions;
+      lOptions.contentDir = aContentDir;
+      mService = std::make_unique<backend::Service>(backend::Store::Open("sqlite:" + aDatabase), std::move(lOptions));
+    } catch (const std::exception& lError) {
+      mError = lError.what();
+      Log::ErrorF("Backend client: the embedded backend cannot start: {}", mError);
+    }
+  }
+
+  void Send(uint64_t aCallId, const std::string& aOperation, const nlohmann::json& aRequest, const std::string& aTicket,
+            Done aDone) override {
+    BackendAnswer lAnswer;
+    lAnswer.operation = aOperation;
+    if (!mService) {
+      lAnswer.error = backend::Error::Make(backend::kServiceUnavailable, "the embedded backend did not start: " + mError);
+    } else {
+      backend::Answer lA = mService->Call(aOperation, aRequest, aTicket);
+      lAnswer.ok = lA.ok;
+      lAnswer.result = std::move(lA.result);
+      lAnswer.error = std::move(lA.error);
+    }
+    aDone(aCallId, std::move(lAnswer));
+  }
+  std::string Name() const override { return "in process"; }
+
+ private:
+  std::unique_ptr<backend::Service> mService;
+  std::string mError;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> MakeInProcessTransport(const std::string& aDatabase, const std::string& aContentDir) {
+  return std::make_unique<InProcessTransport>(aDatabase, aContentDir);
+}
+
+}  // namespace backend_client
