@@ -152,6 +152,8 @@ class Match3GameBoard : public Component {
   int32_t FreeAdjacentRecords() const { return adjacentPopDataPool ? adjacentPopDataPool->Available() : 0; }
   int32_t AdjacentRecordCount() const { return adjacentPopDataPool ? adjacentPopDataPool->Size() : 0; }
   Match3Tile* SlidingTile() const { return slidingTile.Get(); }
+  // The drag held now lines up a group: releasing it here would spend a swap.
+  bool DragLinesUpGroup() const { return !slidingMatches.empty(); }
 
   void OnDestroy() override;
 

@@ -30,6 +30,7 @@
 #include "match3/play/EliteBoosterScenes.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
+#include "match3/play/GoalHelp.h"
 #include "match3/play/HintController.h"
 #include "match3/play/LevelEndPanels.h"
 #include "match3/play/LevelPanels.h"
@@ -175,6 +176,10 @@ void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& a
   MenuBuilder::Label("Title", lIntro.GetTransform(), {0, 300}, lIntroText, "MATCH3_INTRO");
   for (size_t s = 0; s < kObjectiveSlots; ++s)
     aBase.introObjectiveIcons.emplace_back(&PanelIcon(lIntro.GetTransform(), fmt::format("IntroGoal{}", s), s, 100));
+  // The line that explains a goal kind the first time the campaign asks for it.
+  auto& lGoalHelp = aBase.GetGameObject().AddComponent<GoalHelp>();
+  lGoalHelp.level = &aBase;
+  lGoalHelp.text = &MenuBuilder::Label("GoalHelp", lIntro.GetTransform(), {0, -40}, nullptr, "");
   MenuBuilder::LabelledButton("IntroPlay", lIntro.GetTransform(), {0, -150}, lIntroText, "MATCH3_PLAY",
                               Call(aFacade, &Match3PublicInterface::FinishIntro));
   aBase.objectiveCanvas = &PanelPair(lIntro);
