@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 #include <fstream>
-#include <regex>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -205,8 +204,32 @@ std::string Program::ScreenKey() const {
   // (guests walking, the map following the camera) are left out, so they alone draw nothing again.
   std::string lKey = SceneManager::GetActiveScene().name;
   for (const std::string& lLine : mView->ScreenLines()) lKey += '\n' + lLine;
-  static const std::regex kClock(R"(\d+:\d\d(:\d\d)?)");
-  return std::regex_replace(lKey, kClock, "#");
+  return WithoutClocks(lKey);
+}
+
+// Every "H:MM" or "H:MM:SS" (one or more digits, then one or two groups of a colon and two digits)
+// becomes "#".
+std::string Program::WithoutClocks(std::string_view aText) {
+  auto lDigit = [&](size_t i) { return i < aText.size() && aText[i] >= '0' && aText[i] <= '9'; };
+  auto lPair = [&](size_t i) { return i < aText.size() && aText[i] == ':' && lDigit(i + 1) && lDigit(i + 2); };
+  std::string lOut;
+  lOut.reserve(aText.size());
+  for (size_t i = 0; i < aText.size();) {
+    size_t j = i;
+    while (lDigit(j)) ++j;
+    if (j > i && lPair(j)) {
+      j += 3;
+      if (lPair(j)) j += 3;
+      lOut += '#';
+      i = j;
+    } else if (j > i) {
+      lOut.append(aText.substr(i, j - i));
+      i = j;
+    } else {
+      lOut += aText[i++];
+    }
+  }
+  return lOut;
 }
 
 void Program::StepFrame() {

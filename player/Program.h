@@ -63,6 +63,8 @@ class Program {
   // What the screen shows, less running clocks and the park's bustle: when it changes, the interactive
   // mode redraws.
   std::string ScreenKey() const;
+  // The text with every clock ("00:59:58", "1:05") written as "#".
+  static std::string WithoutClocks(std::string_view aText);
   int Fail(const std::string& aLine);
 
   std::ostream& mOut;

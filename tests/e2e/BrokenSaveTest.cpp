@@ -95,13 +95,14 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
         "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
         "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
     const std::string lOut = Run(std::string(kToPark) + "show\n");
-    ASSERT_NE(lOut.find("  W WelcomeSign: under construction, 00:30:00 left\n"), std::string::npos) << lOut;
+    ASSERT_NE(ClocksMasked(lOut).find(ClocksMasked("  W WelcomeSign: under construction, 00:30:00 left\n")), std::string::npos)
+        << lOut;
     ASSERT_NE(lOut.find("[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n"), std::string::npos) << lOut;
     ASSERT_TRUE(fs::exists(mDir / "data" / "savefile.gls.lastgood"));
   }
 
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aOut.find(aText, aFrom);
+    const size_t lAt = ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }

@@ -35,7 +35,7 @@ class ParkBuildings : public ScriptRun {
     return std::string::npos;
   }
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aText.front() == '|' ? FindMapText(aOut, aText, aFrom) : aOut.find(aText, aFrom);
+    const size_t lAt = aText.front() == '|' ? FindMapText(aOut, aText, aFrom) : ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }

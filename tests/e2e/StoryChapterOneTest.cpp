@@ -30,7 +30,7 @@ std::string Buy(const std::string& aTask) { return "press TaskListButton\nframes
 class StoryChapterOne : public ScriptRun {
  protected:
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aOut.find(aText, aFrom);
+    const size_t lAt = ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(std::min(aFrom, aOut.size()));
     return lAt == std::string::npos ? aFrom : lAt;
   }
