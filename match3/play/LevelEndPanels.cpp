@@ -89,22 +89,7 @@ void BuildDebugPanel(GameObject& aRoot) {
 void BuildHardSkin(Transform& aUi, Match3Base& aBase) {
   Transform* lIntro = aUi.Find("LevelIntro");
   if (!lIntro) return;
-  auto& lSkin = lIntro->GetGameObject().AddComponent<FXHardUI>();
-  GameObject& lTopper = MenuBuilder::Element("HardTopper", *lIntro, {0, 450}, {400, 100});
-  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
-  GameObject& lRibbon = MenuBuilder::Element("HardRibbon", *lIntro, {0, 380}, {500, 80});
-  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
-  Text& lText = MenuBuilder::Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
-  auto& lTranslator = lText.GetGameObject().AddComponent<MenuTranslator>();
-  lTranslator.fileName = kTextFile;
-  MenuBuilder::ExtraTexts(lTranslator, {"HARD", "SUPER_HARD"});
-  lSkin.ribbonDifficultyText = &lText;
-  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
-  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
-  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
-  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
-  lTopper.SetActive(false);
-  lRibbon.SetActive(false);
+  auto& lSkin = FXHardUI::BuildOn(lIntro->GetGameObject(), *lIntro, 450, 380, kTextFile);
   aBase.hardUISwap = &lSkin;
 }
 

@@ -162,25 +162,10 @@ void BuildPuzzleSetup(ParkController& aPark) {
   aPark.match3LevelName = &Label("PuzzleTitle", lPanel, {0, 700}, nullptr, "");
   // The difficulty skin: a topper and a ribbon that says "Hard level!" or "Super hard level!", shown
   // for the levels of the difficulty table.
-  auto& lSkin = lRoot.AddComponent<FXHardUI>();
+  auto& lSkin = FXHardUI::BuildOn(lRoot, lPanel, 650, 600, ParkControllerScene::kTextFile);
   lSkin.popupBGImage = &lBackground;
-  GameObject& lTopper = Element("HardTopper", lPanel, {0, 650}, {400, 100});
-  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
-  GameObject& lRibbon = Element("HardRibbon", lPanel, {0, 600}, {500, 80});
-  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
-  Text& lDifficulty = Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
-  auto& lRibbonTexts = lDifficulty.GetGameObject().AddComponent<MenuTranslator>();
-  lRibbonTexts.fileName = ParkControllerScene::kTextFile;
-  ExtraTexts(lRibbonTexts, {"HARD", "SUPER_HARD"});
-  lSkin.ribbonDifficultyText = &lDifficulty;
   lSkin.sprPlayButtonHard = "PlayButton_Hard";
   lSkin.sprPlayButtonSuperHard = "PlayButton_SuperHard";
-  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
-  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
-  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
-  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
-  lTopper.SetActive(false);
-  lRibbon.SetActive(false);
   aPark.hardUISwap = &lSkin;
   Label("GoalsLabel", lPanel, {0, 480}, &lTranslator, "PUZZLE_GOALS");
   for (int s = 0; s < ParkControllerScene::kObjectiveSlots; ++s) {
