@@ -11,7 +11,7 @@
 #include "engine/UIGraphic.h"
 #include "liveops/LiveEvent.h"
 #include "park/controller/ParkController.h"
-#include "park/controller/ParkHardUISwap.h"
+#include "match3/play/FXHardUI.h"
 
 void SideLevelButtonController::Initialize(const std::shared_ptr<SideLevelEvent>& aEvent, ParkController* aPark) {
   currentEvent = aEvent;
@@ -46,7 +46,7 @@ void SideLevelButtonController::OpenSidePuzzleSetup() {
                                             });
   lPark->HandlePersistentDataChanged(lLevel, &lEvent->boosterChanges);
   if (!menuManager) menuManager = Handle<MenuManager>(MenuManager::Instance());
-  if (ParkHardUISwap* lSkin = lPark->HardUISwap()) lSkin->SetEventSprites(lEvent->popupSkin);
+  if (FXHardUI* lSkin = lPark->HardUISwap()) lSkin->SetUIToEvent();
   if (MenuManager* lMenus = menuManager.Get()) lMenus->ShowMenu("PuzzleSetup");
 }
 
