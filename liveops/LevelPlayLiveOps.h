@@ -26,4 +26,5 @@ class LevelPlayLiveOps : public LevelPlayNeighbours {
   bool HasSpecialEventRewardTier() override;
   void OnKeepTrying(OutOfMovesMenuController* aPanel) override;
   bool HasActiveSideLevelEvent() override;
+  SideLevelLook FirstSideLevelLook() override;
 };

@@ -19,6 +19,7 @@
 #include "liveops/PurchaseRecords.h"
 
 class DailyLogin;
+class GameObject;
 class LiveEventManager;
 class OutOfMovesMenuController;
 

@@ -8,6 +8,8 @@
 #include "app/playerdata/DailyLogin.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SideLevelButton.h"
 #include "match3/board/TileDataList.h"
@@ -163,6 +165,8 @@ bool ReadKind(const OrderedJson& aJson, const char* aMember, std::vector<std::sh
 }  // namespace
 
 LiveEventManager::LiveEventManager() = default;
+
+ParkController* LiveEventManager::GetParkController() const { return parkController.Get(); }
 
 LiveEventData* LiveEventManager::EventData() {
   PersistentGameData* lData = PersistentGameData::Instance();

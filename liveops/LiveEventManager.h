@@ -62,7 +62,7 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   LiveEventCollection<SideLevelEvent, SideLevelEventEntry>& SideLevelEvents() { return sideLevelEvents; }
   const std::vector<ILiveEventCollection*>& LiveEventCollections() const { return liveEventCollections; }
   bool InitializedLiveEvents() const { return initializedLiveEvents; }
-  ParkController* GetParkController() const { return parkController.Get(); }
+  ParkController* GetParkController() const;
   // The player data's saved live-event data; null without player data.
   static LiveEventData* EventData();
   // PlayFabLeaderboard.WORST_PLAYER_ID: the title data's "worstPlayerId"; "no_id" until it arrives.

@@ -82,3 +82,10 @@ void LevelPlayLiveOps::OnKeepTrying(OutOfMovesMenuController* aPanel) {
 }
 
 bool LevelPlayLiveOps::HasActiveSideLevelEvent() { return Events() && Events()->FirstActiveSideLevel(); }
+
+LevelPlayNeighbours::SideLevelLook LevelPlayLiveOps::FirstSideLevelLook() {
+  const SideLevelEvent* lEvent = Events() ? Events()->FirstActiveSideLevel() : nullptr;
+  if (!lEvent) return {};
+  return {lEvent->innerBoxBackground.empty() ? std::string() : lEvent->innerBoxSprite, lEvent->popupSkin,
+          lEvent->boosterChanges};
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,15 @@ class LevelPlayNeighbours {
 
   // ParkController.GetDifficulty: 2 super hard, 1 hard, 0 otherwise (the park's table by default).
   virtual int GetDifficulty(const std::string& aLevelName);
-  // LiveEventManager: whether a side-level event is active (styling of side levels).
+  // LiveEventManager: whether a side-level event is active (styling of side levels), and the look of
+  // the first active one: its banner's inner box (empty when it sets none) and popup skin, and the
+  // booster pictures by position.
   virtual bool HasActiveSideLevelEvent() { return false; }
+  struct SideLevelLook {
+    std::string innerBoxSprite, popupSkin;
+    std::vector<std::string> boosterChanges;
+  };
+  virtual SideLevelLook FirstSideLevelLook() { return {}; }
   // LiveEventManager.OnLevelBegin: a level was loaded.
   virtual void OnLevelBegin(const std::string& aLevelName) { (void)aLevelName; }
   // LiveEventManager's special events hold "special_coin_event".

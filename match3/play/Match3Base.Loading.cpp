@@ -85,6 +85,17 @@ bool Match3Base::LoadLevel(int32_t aIndex) {
     Log::Info("LEVEL IS HARD " + lName);
     if (lSkin) lSkin->SetUIHard();
   }
+  // A side level of a running side-level event wears the event's banner and booster pictures.
+  if (lNeighbours.HasActiveSideLevelEvent() && lSequence != kMainSequence) {
+    const LevelPlayNeighbours::SideLevelLook lLook = lNeighbours.FirstSideLevelLook();
+    if (lSkin) {
+      lSkin->SetEventSprites(lLook.innerBoxSprite, lLook.popupSkin);
+      lSkin->SetUIToEvent();
+    }
+    for (size_t i = 0; i < boosterIcons.size() && i < lLook.boosterChanges.size(); ++i)
+      if (Image* lIcon = boosterIcons[i].icon.Get(); lIcon && !lLook.boosterChanges[i].empty())
+        lIcon->SetSprite(lLook.boosterChanges[i]);
+  }
   if (!LoadLevel(lName)) return false;
   if (Text* lLabel = levelNumberDisplay.Get())
     lLabel->SetText(lInfo && lInfo->Type() == LevelInfo::LevelType::LEVEL_RANDOM ? std::string("SL")

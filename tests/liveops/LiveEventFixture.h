@@ -15,10 +15,13 @@ class LiveEventFixture : public StoreFixture {
   LiveEventManager& Events() { return *LiveEventManager::Instance(); }
   LiveEventData& Saved() { return *Data().EventData(); }
 
-  // Reads the title data as the login does and hands it to the manager; true once answered.
+  // Reads the title data as the login does and hands it to the manager (the feed) and the league (the
+  // worst player's id); true once answered.
   bool ReadFeed() {
     bool lDone = false;
-    Manager().GetTitleData(std::vector<std::string>{"activeEvents"}, [&](const nlohmann::json& aAnswer) {
+    Manager().GetTitleData(std::vector<std::string>{"activeEvents", "worstPlayerId"}, [&](const nlohmann::json& aAnswer) {
+      if (aAnswer.contains("data") && aAnswer["data"].contains("worstPlayerId"))
+        LiveEventManager::WorstPlayerId() = aAnswer["data"]["worstPlayerId"].get<std::string>();
       Events().OnTitleDataSuccess(aAnswer);
       lDone = true;
     });
