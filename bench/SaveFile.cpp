@@ -43,7 +43,12 @@ struct FullSave {
       d.TaskObjectData()->MarkCollectionTimeNow(lBuilding);
       d.TaskObjectData()->RecordResearchChange(lBuilding, i % 3, i * 10);
     }
-    d.EventData()->SetText(BigRecord("events", 40));
+    for (int i = 0; i < 40; ++i) {
+      auto lEntry = std::make_shared<SpecialEventEntry>();
+      lEntry->eventId = fmt::format("event_{}", i);
+      lEntry->gameStreak = i;
+      d.EventData()->specialEventData.Set(lEntry->eventId, lEntry);
+    }
     for (int i = 0; i < 20; ++i) d.PushData()->AddLapsedPlayerNotification({fmt::format("reminder_{}", i), DateTime::Now(), -1});
     d.RequestData()->SetText(BigRecord("requests", 50));
     for (int i = 0; i < 30; ++i) {

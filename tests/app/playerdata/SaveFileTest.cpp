@@ -130,8 +130,14 @@ std::vector<Member> Members() {
        lText([](auto& d) { return d.StoryProgress()->ToJson(); })},
       {"taskObjectDataJson", [](auto& d) { d.TaskObjectData()->MarkBuildAsSkipped(TaskObject::Make("c1f0a2b3-4d5e-4f60-8a71-92b3c4d5e6f7")); },
        lText([](auto& d) { return d.TaskObjectData()->ToJson(); })},
-      {"eventDataJson", [](auto& d) { d.EventData()->SetText(R"({"events":[]})"); },
-       lText([](auto& d) { return d.EventData()->Text(); })},
+      {"eventDataJson",
+       [](auto& d) {
+         auto lEntry = std::make_shared<SpecialEventEntry>();
+         lEntry->eventId = "special_coin_event";
+         lEntry->gameStreak = 4;
+         d.EventData()->specialEventData.Set(lEntry->eventId, lEntry);
+       },
+       lText([](auto& d) { return d.EventData()->ToJson(); })},
       {"pushDataJson", [](auto& d) { d.PushData()->AddLapsedPlayerNotification({"Come back!", DateTime::Now(), -1}); },
        lText([](auto& d) { return d.PushData()->ToJson(); })},
       {"requestDataJson", [](auto& d) { d.RequestData()->SetText(R"({"requests":["a"]})"); },

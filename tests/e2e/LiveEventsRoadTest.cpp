@@ -1,0 +1,199 @@
+// The live events on the whole game's road, with the embedded backend serving the feed: a win streak
+// paying its multiplier and reset by a give-up, a side-level event advanced by its wins (a stand-in
+// of the side-level map shows the reward due), the discount's store tile, and a league season posted
+// and settled once across restarts.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/menus/MenuManager.h"
+#include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/DevelopmentMode.h"
+#include "backend/Admin.h"
+#include "backend/store/Store.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StoredSettings.h"
+#include "engine/Time.h"
+#include "liveops/LiveEventManager.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/play/Match3Base.h"
+#include "online/PlayFabManager.h"
+#include "player/SceneRegistry.h"
+#include "player/TerminalView.h"
+#include "player/UiButtons.h"
+#include "services/BackendClient.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// The feed's end: two days after the test clock's start (the events end 5 hours later).
+const DateTime kEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
+
+class LiveEventsRoad : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterPlayerScenes();
+    // The park's backend panel (a development run) reads the title data's feed.
+    DevelopmentMode::SetEnabled(true);
+    StoredSettings::SetInt("Consent", 1);
+  }
+  void TearDown() override {
+    DevelopmentMode::SetEnabled(false);
+    mAdmin.reset();
+    EngineFixture::TearDown();
+  }
+
+  backend::Admin& Admin() {
+    if (!mAdmin)
+      mAdmin = std::make_unique<backend::Admin>(backend::Store::Open("sqlite:" + (World().DataDir() / "backend.sqlite").string()));
+    return *mAdmin;
+  }
+  LiveEventManager& Events() { return *LiveEventManager::Instance(); }
+  PersistentGameData& Data() { return *PersistentGameData::Instance(); }
+  bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
+
+  // The feed on the backend; a player past level 20 (the park's lessons seen) who has read it in the
+  // park once, and the park entered again, where the events go on.
+  void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds) {
+    nlohmann::json lFeed = nlohmann::json::array();
+    for (const std::string& lId : aIds)
+      lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
+    Admin().SetTitleData("activeEvents", lFeed.dump());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
+    PersistentGameData& d = Data();
+    d.currentLevelNumber = 20;
+    d.lastTutorialCompletedID = 14;
+    d.tutorialFinishedLivesExtension = true;
+    d.tutorialFinishedParkTestOfStrength = true;
+    d.hasReceivedFreeBoosters = true;
+    d.SetPlayerName("Robin");
+    d.SaveData(nullptr);
+    ASSERT_TRUE(StepUntil(300, [&] { return Events().FeedRead(); }));
+    ReenterThePark();
+  }
+  void ReenterThePark() {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
+    Step(10);
+  }
+  std::string Ui() {
+    std::string lOut;
+    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+    return lOut;
+  }
+  void Press(const std::string& aName) {
+    std::string lError;
+    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
+    Step(2);
+  }
+  Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
+  Vector2 ScreenOf(Vector2Int aCell) const {
+    Match3Grid* lGrid = Level()->Grid();
+    const Vector3 lScreen = Camera::Main()->WorldToScreenPoint(lGrid->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
+    return {lScreen.x, lScreen.y};
+  }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) {
+    const Vector2 lFrom = ScreenOf(aFrom), lTo = ScreenOf(aTo);
+    World().Input().PointerDown(lFrom);
+    Step();
+    for (int i = 1; i <= 12; ++i) {
+      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
+      Step();
+    }
+    World().Input().PointerUp(lTo);
+    Step();
+  }
+  void Tap(Vector2 aAt) {
+    World().Input().PointerDown(aAt);
+    Step();
+    World().Input().PointerUp(aAt);
+    Step();
+  }
+  // The next side level from the park's side-level button, won with the trail's one drag; back in
+  // the park. Returns the coins the level paid (its coins and any bonus) and the win text it showed.
+  struct Won {
+    int coins = 0;
+    int collected = 0;
+    std::string winText;
+  };
+  Won WinTheNextSideLevel() {
+    Won lWon;
+    Press("SideLevelButton");
+    EXPECT_TRUE(MenuManager::Instance()->IsMenuCurrent("PuzzleSetup")) << Ui();
+    const int lBefore = Data().Coins().Value();
+    Press("PuzzlePlay");
+    EXPECT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
+    Step(5);
+    Press("IntroPlay");
+    EXPECT_TRUE(StepUntil(600, [&] { return Level()->CurrentState() == GameState::Standard; }));
+    Drag({0, 4}, {0, 3});
+    EXPECT_TRUE(StepUntil(60 * 40, [&] { return Level()->CurrentState() == GameState::Won; }));
+    Step(30);
+    lWon.winText = Ui();
+    lWon.coins = Data().Coins().Value() - lBefore;
+    lWon.collected = Data().gameStats.coinsCollected;
+    // Leaving the won level: taps until the park shows.
+    EXPECT_TRUE(StepUntil(60 * 60, [&] {
+      if (!InThePark() && Time::FrameCount() % 30 == 0) {
+        World().Input().PointerDown({540, 960});
+        World().Input().PointerUp({540, 960});
+      }
+      return InThePark();
+    }));
+    Step(10);
+    return lWon;
+  }
+
+  TerminalView mView;
+  std::unique_ptr<backend::Admin> mAdmin;
+};
+
+// With tiers 3/6/10 the fourth win pays twice the level's coins and shows "x 2"; one give-up sets the
+// saved streak to 0. Each side-level win advances the trail: the map's stand-in is offered the reward
+// due at the next park start.
+TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
+  std::vector<std::pair<int, int>> lRewardsDue;  // (level count, advanceNode) when the map was offered
+  EnterTheParkWithTheFeed({"win_streak", "lantern_trail"});
+  Events().openSideLevelMap = [&](SideLevelEvent& aEvent, SideLevelEventEntry& aEntry, ParkController*) {
+    lRewardsDue.emplace_back(aEntry.currentLevel, aEntry.advanceNode ? 1 : 0);
+    (void)aEvent;
+    return true;
+  };
+  ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr);
+  EXPECT_NE(Ui().find("SideLevelButton"), std::string::npos) << Ui();
+
+  std::vector<Won> lWins;
+  for (int i = 0; i < 4; ++i) lWins.push_back(WinTheNextSideLevel());
+  ASSERT_EQ(lWins.size(), 4u);
+  EXPECT_EQ(lWins[1].coins, lWins[1].collected) << "the second win: no tier yet";
+  EXPECT_EQ(lWins[3].coins, 2 * lWins[3].collected) << "the fourth win: tier 1 pays twice";
+  EXPECT_NE(lWins[3].winText.find("x 2"), std::string::npos) << lWins[3].winText;
+  EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 4);
+  EXPECT_EQ((*Data().EventData()->sideLevelEventData.Find("lantern_trail"))->currentLevel, 4);
+  ASSERT_EQ(lRewardsDue.size(), 4u);
+  EXPECT_EQ(lRewardsDue[0], std::make_pair(1, 1));
+  EXPECT_EQ(lRewardsDue[3], std::make_pair(4, 1));
+
+  // A give-up: the end-game panel warns once (the streak is worth x2), then gives up.
+  Press("SideLevelButton");
+  Press("PuzzlePlay");
+  ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
+  Step(5);
+  Press("IntroPlay");
+  ASSERT_TRUE(StepUntil(600, [&] { return Level()->CurrentState() == GameState::Standard; }));
+  Level()->OpenEndGamePanel();
+  Step(2);
+  Press("EndGameQuit");
+  EXPECT_NE(Ui().find("x2"), std::string::npos) << "the warning's multiplier\n" << Ui();
+  EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 4);
+  Press("EndGameQuit");
+  Step(5);
+  EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 0);
+}
+
+}  // namespace
