@@ -14,6 +14,7 @@
 
 #include "backend/Admin.h"
 #include "backend/Crypto.h"
+#include "backend/JsonDepth.h"
 #include "backend/Operations.h"
 #include "backend/store/Schema.h"
 
@@ -1067,7 +1068,7 @@ json OpValidatePurchase(Ctx& aCtx, const Req& aReq) {
   if (!lKey || lKey->empty()) Refuse(kReceiptNotConfigured, "the backend has no store public key set");
   if (!crypto::VerifySignature(*lKey, lReceipt, lSignature))
     Refuse(kReceiptInvalidSignature, "the receipt's signature is not the store's");
-  const json lParsed = json::parse(lReceipt, nullptr, false);
+  const json lParsed = NestsTooDeep(lReceipt) ? json() : json::parse(lReceipt, nullptr, false);
   if (!lParsed.is_object()) Refuse(kReceiptMalformed, "the receipt is not a JSON object");
   const Req lR(lParsed);
   const auto lOrder = lParsed.contains("orderId") && lParsed["orderId"].is_string() ? lR.OptText("orderId", 256) : std::nullopt;
@@ -1298,6 +1299,8 @@ Answer Service::CallText(std::string_view aOperation, std::string_view aBody, st
   if (aBody.size() > kMaxRequestBytes)
     return Answer::Fail(kRequestTooLarge, fmt::format("the request is over {} bytes", kMaxRequestBytes));
   if (!IsKnownOperation(aOperation)) return Answer::Fail(kUnknownOperation, "there is no such operation");
+  if (NestsTooDeep(aBody))
+    return Answer::Fail(kInvalidRequest, fmt::format("the request nests deeper than {} levels", kMaxJsonDepth));
   json lRequest = aBody.empty() ? json::object() : json::parse(aBody, nullptr, false);
   if (lRequest.is_discarded()) return Answer::Fail(kInvalidRequest, "the request is not JSON");
   if (!lRequest.is_object()) return Answer::Fail(kInvalidRequest, "the request is not a JSON object");
@@ -1359,6 +1362,7 @@ std::optional<json> ReadJsonFile(const std::filesystem::path& aFile) {
   if (!lIn) return std::nullopt;
   std::stringstream lText;
   lText << lIn.rdbuf();
+  if (NestsTooDeep(lText.str())) throw DatabaseError(aFile.string() + " nests deeper than 64 levels", false);
   json lJson = json::parse(lText.str(), nullptr, false);
   if (lJson.is_discarded()) throw DatabaseError(aFile.string() + " is not JSON", false);
   return lJson;

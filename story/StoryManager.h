@@ -38,7 +38,7 @@ class StoryManager : public Brassfern::Utilities::Singleton<StoryManager> {
   static constexpr std::string_view kPrologueStoryPartId = "0c62dee7-0562-47f1-8567-699530676e0f";
   static constexpr std::string_view kPrologueEndCutscene = "Tasks/Cutscenes/Cutscene_PrologueSceneEnd";
   static constexpr std::string_view kPrologueIntroCutscene = "Story/Chapter1/1.1/1.1.1_Intro";
-  static inline const Vector3 kPrologueSamPosition{2.249999f, 10.875f, 18.83605f};
+  static inline const Vector3 kPrologueSamPosition{12.5f, 0.0f, 1.5f};  // GateInside, where the prologue leaves Sam
 
   StoryManager() = default;
   StoryManager(const StoryManager& aOther);

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/QuitLockLife.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/Online.h"
 #include "engine/Files.h"
@@ -131,16 +132,7 @@ std::shared_ptr<PersistentGameData::SaveFile> PersistentGameData::ReadLastGood()
   return lFile;
 }
 
-void PersistentGameData::QuitLockCheck() {
-  if (StoredSettings::GetInt("QuitLock", 0) > 0 && lives.InfiniteLivesTime() <= 0) {
-    StoredSettings::SetInt("QuitLock", 0);
-    StoredSettings::Save();
-    Log::Info("QuitLock detected, removing a life");
-    lives.SubtractValue(1, false);
-  } else {
-    Log::Info("No QuitLock detected");
-  }
-}
+void PersistentGameData::QuitLockCheck() { QuitLockLife::Check(*this); }
 
 PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, OpCallback aCallback,
                                                        std::string_view aSource) {

@@ -63,19 +63,6 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
   }
   void WriteJson(const fs::path& aPath, const OrderedJson& aJson) const { std::ofstream(aPath) << aJson.dump(); }
 
-  // Runs a script; returns what it showed and puts its warning and error lines in aLines.
-  std::string RunLogged(const std::string& aScript, std::string& aLines) {
-    const auto lScript = mDir / "play.txt";
-    std::ofstream(lScript) << aScript;
-    std::ostringstream lOut, lErr;
-    Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
-                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
-    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    aLines = lErr.str();
-    return lOut.str();
-  }
-
   // A player of level 10 with the gate built and the sign's build running: a new player's save with
   // the park's lessons off, then the gate's task and the sign's three steps bought, then a start that
   // reads the whole save (the last good one).
@@ -95,13 +82,14 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
         "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
         "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
     const std::string lOut = Run(std::string(kToPark) + "show\n");
-    ASSERT_NE(lOut.find("  W WelcomeSign: under construction, 00:30:00 left\n"), std::string::npos) << lOut;
+    ASSERT_NE(ClocksMasked(lOut).find(ClocksMasked("  W WelcomeSign: under construction, 00:30:00 left\n")), std::string::npos)
+        << lOut;
     ASSERT_NE(lOut.find("[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n"), std::string::npos) << lOut;
     ASSERT_TRUE(fs::exists(mDir / "data" / "savefile.gls.lastgood"));
   }
 
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aOut.find(aText, aFrom);
+    const size_t lAt = ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }
@@ -127,7 +115,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
   WriteJson(SavePath(), lSave);
 
   std::string lLines;
-  const std::string lOut = RunLogged(std::string(kToPark) + kPlayOn + Cutscene() + lCase.moreScript + kLookAround, lLines);
+  const std::string lOut = Run(std::string(kToPark) + kPlayOn + Cutscene() + lCase.moreScript + kLookAround, lLines);
   // Before: the next event's task is not there yet.
   EXPECT_GT(lOut.find("Untangle the carousel lights"), lOut.find("[LetterBox]"));
   EXPECT_NE(lLines.find(lCase.line), std::string::npos) << lLines;
@@ -154,7 +142,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
 
   // A restart plays on, with no line: the state was saved whole.
   std::string lAgainLines;
-  const std::string lAgain = RunLogged(std::string(kToPark) + "show\npress TaskListButton\nframes 2\nshow\n", lAgainLines);
+  const std::string lAgain = Run(std::string(kToPark) + "show\npress TaskListButton\nframes 2\nshow\n", lAgainLines);
   EXPECT_EQ(lAgainLines, "");
   Find(lAgain, "  Untangle the carousel lights\n  0/1\n  <2> Buy-UntangleTheLights\n");
   EXPECT_EQ(lAgain.find("Coins-FrontGate"), std::string::npos) << "collected today";

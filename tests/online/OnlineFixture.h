@@ -12,6 +12,7 @@
 
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
+#include "support/StoreRows.h"
 #include "engine/GameObject.h"
 #include "online/PlayFabManager.h"
 #include "services/BackendClient.h"
@@ -50,16 +51,7 @@ class OnlineFixture : public EngineFixture {
   // The rows of a query on the backend's database, each as its columns' texts.
   std::vector<std::vector<std::string>> Rows(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
     if (!mStore) mStore = backend::Store::Open("sqlite:" + DatabaseFile());
-    std::vector<std::vector<std::string>> lRows;
-    mStore->Transaction([&](backend::Connection& aDb) {
-      const backend::SqlResult lResult = aDb.Query(aSql, aParams);
-      for (size_t r = 0; r < lResult.rows.size(); ++r) {
-        std::vector<std::string> lRow;
-        for (size_t c = 0; c < lResult.rows[r].size(); ++c) lRow.push_back(lResult.Text(r, c));
-        lRows.push_back(std::move(lRow));
-      }
-    });
-    return lRows;
+    return StoreRows(*mStore, aSql, aParams);
   }
   // The requests sent of one operation, in order.
   std::vector<nlohmann::json> Sent(const std::string& aOperation) const {

@@ -75,6 +75,16 @@ TEST_F(StoryManagerTest, BuyingATaskChargesItsTicketsQueuesItsOutroThenIntroduce
   EXPECT_EQ(ActiveTaskNames(), (std::vector<std::string>{"oil", "sign"}));
 }
 
+TEST_F(StoryManagerTest, AnIdThatNamesNoStoryPartIsReportedOnceHoweverOftenItIsAsked) {
+  Start();
+  for (int lFrame = 0; lFrame < 3; ++lFrame) {
+    EXPECT_FALSE(Manager().IsStoryPartComplete("no-such-part"));
+    EXPECT_FALSE(Manager().IsStoryPartComplete("another-missing-part"));
+  }
+  EXPECT_EQ(Log().Texts(LogLevel::Warning),
+            (std::vector<std::string>{"Story Part no-such-part not found", "Story Part another-missing-part not found"}));
+}
+
 TEST_F(StoryManagerTest, AShortPlayerIsRefusedWithoutAnythingChanging) {
   Start();
   Tickets(0);

@@ -96,30 +96,33 @@ TEST_F(PlayerDataTest, SurvivesAKillInTheMiddleOfAWrite) {
   Data().coins.SetValue(4321);
   ASSERT_TRUE(Data().SaveData(nullptr)->Success());
   const std::string lGood = ReadSave();
+  // The temporary files writes of the save leave beside it.
+  const auto Leftovers = [] {
+    std::vector<fs::path> lFound;
+    for (const auto& lEntry : fs::directory_iterator(PersistentGameData::SavePath().parent_path()))
+      if (lEntry.path().filename().string().starts_with("savefile.gls.tmp-")) lFound.push_back(lEntry.path());
+    return lFound;
+  };
 
-  // A write that dies before its rename: the temporary file is left half written.
-  fs::path lTemp = PersistentGameData::SavePath();
-  lTemp += ".tmp";
-  ASSERT_TRUE(Files::WriteAtomic(lTemp, lGood.substr(0, lGood.size() / 2)));
-  EXPECT_EQ(ReadSave(), lGood);
-
-  // A write that cannot even make its temporary file fails and leaves the save alone.
-  fs::remove(lTemp);
-  fs::create_directories(lTemp / "x");
-  Data().coins.SetValue(1);
-  EXPECT_FALSE(Data().SaveData(nullptr)->Success());
-  EXPECT_EQ(ReadSave(), lGood);
-  fs::remove_all(lTemp);
-  ASSERT_TRUE(Files::WriteAtomic(lTemp, "{\"coins\":"));
+  // Writes that die before they make their file, before they write it, and before the rename: the
+  // last leaves its whole temporary file behind.
+  for (const char* lStep : {"create", "write", "rename"}) {
+    Files::SetStepHookForTests([lStep](std::string_view aStep, const fs::path&) { return aStep != lStep; });
+    Data().coins.SetValue(1);
+    EXPECT_FALSE(Data().SaveData(nullptr)->Success()) << lStep;
+    Files::SetStepHookForTests(nullptr);
+    EXPECT_EQ(ReadSave(), lGood) << lStep;
+  }
+  ASSERT_EQ(Leftovers().size(), 2u);  // the one killed before its write is empty, the other whole
 
   Restart();
   Data().LoadLocalSave();
   EXPECT_EQ(Data().coins.Value(), 4321);
   EXPECT_TRUE(Data().IsDataLoaded());
   ASSERT_TRUE(Data().LocalFile());
-  // The next save replaces the leftover and the save.
+  // The next save replaces the save and removes the leftovers.
   EXPECT_TRUE(Data().SaveData(nullptr)->Success());
-  EXPECT_FALSE(fs::exists(lTemp));
+  EXPECT_TRUE(Leftovers().empty());
 }
 
 TEST_F(PlayerDataTest, ACorruptSaveIsKeptAsideAndTheGameStartsNew) {
@@ -369,6 +372,58 @@ TEST_F(PlayerDataTest, QuitLockCostsALifeAtTheNextStartUnlessLivesAreInfinite) {
   EXPECT_TRUE(Log().Contains("QuitLock detected, removing a life"));
   EXPECT_EQ(Data().lives.Value(), 4);
   EXPECT_EQ(StoredSettings::GetInt("QuitLock"), 0);
+}
+
+TEST_F(PlayerDataTest, AKillBeforeAnyFileStepOfTheStartThatTakesTheQuitLockLifeTakesItExactlyOnce) {
+  Data().LoadLocalSave();
+  ASSERT_EQ(Data().lives.Value(), 5);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  StoredSettings::SetInt("QuitLock", 1);
+  ASSERT_TRUE(StoredSettings::Save());
+  const fs::path lSettings = World().DataDir() / "settings.json";
+  const std::string lSave = ReadSave();
+  const std::string lLocked = Files::ReadText(lSettings).value_or("");
+
+  // Kill k stops the k-th step that changes the disk (and every later one): the steps of the start
+  // are counted from 0 until a start runs through with none stopped.
+  for (int lKill = 0;; ++lKill) {
+    // The locked state on disk again (after the last run's quit wrote its settings), read afresh.
+    Restart();
+    for (const auto& lEntry : fs::directory_iterator(World().DataDir()))
+      if (lEntry.path().filename().string().starts_with("savefile.gls.tmp-")) fs::remove(lEntry.path());
+    ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lSave));
+    ASSERT_TRUE(Files::WriteAtomic(lSettings, lLocked));
+    World().GetEngine().Settings().Load();
+    ASSERT_EQ(StoredSettings::GetInt("QuitLock"), 1);
+
+    int lSteps = 0;
+    Files::SetStepHookForTests([&](std::string_view, const fs::path&) { return lSteps++ < lKill; });
+    Data().LoadLocalSave();
+    Step(3);  // the autosave of the start
+    // The kill: the program ends with nothing more reaching the disk.
+    World().Restart();
+    Files::SetStepHookForTests(nullptr);
+    CreateManagers();
+    const bool lStopped = lSteps > lKill;
+
+    Log().Clear();
+    Data().LoadLocalSave();
+    Step(3);
+    EXPECT_EQ(Data().lives.Value(), 4) << "killed before step " << lKill;
+    EXPECT_EQ(StoredSettings::GetInt("QuitLock", -1), 0) << "killed before step " << lKill;
+    // And no later start takes another.
+    Restart();
+    Data().LoadLocalSave();
+    EXPECT_EQ(Data().lives.Value(), 4) << "killed before step " << lKill;
+    EXPECT_TRUE(Log().Contains("No QuitLock detected")) << "killed before step " << lKill;
+    EXPECT_FALSE(StoredSettings::HasKey("QuitLockSave")) << "killed before step " << lKill;
+    if (!lStopped) {
+      EXPECT_GE(lKill, 10);  // at least the settings and the save were written
+      RecordProperty("kills", lKill);
+      break;
+    }
+    ASSERT_LT(lKill, 200);
+  }
 }
 
 // --- The cloud copy. ---

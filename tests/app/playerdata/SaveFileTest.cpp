@@ -5,6 +5,8 @@
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"
+#include "story/StoryProgressData.h"
+#include "support/DeepJson.h"
 
 namespace {
 
@@ -322,6 +324,19 @@ TEST_F(PlayerDataTest, TextThatIsNoSaveRecordIsRefusedWithoutChange) {
   EXPECT_FALSE(lFile.FromJson(R"({"coins":"many"})"));
   EXPECT_FALSE(lFile.FromJson("[1,2,3]"));
   EXPECT_EQ(lFile.coins, 3);
+}
+
+TEST_F(PlayerDataTest, ADeepCopyFromTheCloudOrAPartNestedDeepIsRefusedWithoutChange) {
+  // The cloud copy is read as the local one is: a deep text is refused before any of it is built.
+  SaveFile lCloud;
+  lCloud.coins = 3;
+  std::string lError;
+  EXPECT_FALSE(lCloud.FromJson(DeepJson(), &lError));
+  EXPECT_NE(lError.find("nested deeper than 64 levels"), std::string::npos) << lError;
+  EXPECT_EQ(lCloud.coins, 3);
+  // A part of the save is a text of its own, read the same way.
+  EXPECT_FALSE(StoryProgressData::FromJson(DeepJson(), &lError));
+  EXPECT_NE(lError.find("nested deeper than 64 levels"), std::string::npos) << lError;
 }
 
 struct RefusedSave {

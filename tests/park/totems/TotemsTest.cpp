@@ -166,6 +166,30 @@ TEST_F(TotemsTest, APlacedTotemIsSavedAndPutBackAfterARestart) {
   EXPECT_EQ(Data().GetLives().Max(), lCap + 1);  // its effect is applied again
 }
 
+// The starter totem raises the life cap by one, once: every later park visit of the run finds the
+// effect applied and only shows the totem on its plot; a restart applies it once again.
+TEST_F(TotemsTest, APlacedTotemsEffectIsAppliedOnceNotAtEveryParkVisit) {
+  auto lGate = Asset("gate", 0);
+  Building(lGate);
+  const int lCap = Data().GetLives().Max();
+  Plot(lGate).ApplyTotem(*Manager().Definition("lucky_horseshoe"));
+  for (int lVisit = 0; lVisit < 3; ++lVisit) {
+    GameObject::Destroy(GameObject::Find("GatePlot"));
+    Step();
+    TotemObject& lAgain = Plot(lGate);
+    ASSERT_NE(lAgain.Totem(), nullptr);
+    EXPECT_EQ(lAgain.Totem()->id, "lucky_horseshoe");
+    EXPECT_EQ(Data().GetLives().Max(), lCap + 1) << "visit " << lVisit;
+  }
+  Restart();
+  TotemScenes::EnsureManager();
+  Step();
+  Building(lGate);
+  Plot(lGate);
+  Plot(lGate);
+  EXPECT_EQ(Data().GetLives().Max(), lCap + 1);
+}
+
 TEST_F(TotemsTest, ReplacingATotemDeactivatesTheOldOne) {
   auto lGate = Asset("gate", 0);
   Building(lGate);
