@@ -86,6 +86,7 @@ void Register() {
   SpecialOfferMenu::Register();
   FyberMenus::Register();
   RankChangeMenu::Register();
+  LiveEventTemplates::Register();
   SideLevelButton::Register();
 }
 

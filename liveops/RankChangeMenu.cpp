@@ -90,3 +90,13 @@ std::string Text(const std::string& aKey) {
 }
 
 }  // namespace RankChangeMenu
+
+namespace LiveEventTemplates {
+// The win streak's warning icon in the give-up panel: a label its "x N" is written on.
+void Register() {
+  Resources::RegisterTemplate("Menus/Events/StreakIcon", [](GameObject& aRoot) {
+    MenuBuilder::Element("StreakIconBox", aRoot.GetTransform(), {0, 0}, {200, 90});
+    MenuBuilder::Label("StreakMultiplier", aRoot.GetTransform(), {0, 0}, nullptr, "", "");
+  });
+}
+}  // namespace LiveEventTemplates

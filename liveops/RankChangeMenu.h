@@ -41,3 +41,8 @@ void Show(const std::string& aEventId, int aCurrent, int aTarget);
 // A text of the live events' translation file (its key when there is none).
 std::string Text(const std::string& aKey);
 }  // namespace RankChangeMenu
+
+namespace LiveEventTemplates {
+// Registers the live events' small templates (the win streak's warning icon).
+void Register();
+}  // namespace LiveEventTemplates

@@ -35,6 +35,7 @@
 #include "match3/play/LevelEndPanels.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
+#include "match3/play/OutOfMovesMenuController.h"
 #include "match3/play/Match3PublicInterface.h"
 #include "match3/play/ParkLevelMenus.h"
 #include "match3/play/detail/LevelCanvasParts.h"
@@ -195,8 +196,16 @@ void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& a
   MenuBuilder::LabelledButton("EndGameContinue", lEnd.GetTransform(), {0, -200}, lEndText, "MATCH3_KEEP_PLAYING",
                               Call(aBase, &Match3Base::ContinueGame));
   // Leaving is giving up: it costs the life of the attempt and leads to the retry panel.
-  MenuBuilder::LabelledButton("EndGameQuit", lEnd.GetTransform(), {0, -350}, lEndText, "MATCH3_LEAVE",
-                              Call(aBase, &Match3Base::AskKeepTrying));
+  Button& lQuit = MenuBuilder::LabelledButton("EndGameQuit", lEnd.GetTransform(), {0, -350}, lEndText, "MATCH3_LEAVE",
+                                              Call(aBase, &Match3Base::AskKeepTrying));
+  // A live event's warning before leaving (a win streak's worth) goes in its box.
+  auto& lEndMenu = lEnd.AddComponent<OutOfMovesMenuController>();
+  lEndMenu.giveUpButton = &lQuit;
+  GameObject& lBox = MenuBuilder::Element("EventBox", lEnd.GetTransform(), {0, -500}, {800, 120});
+  lEndMenu.dialogueBox = &lBox;
+  lEndMenu.dialogueBoxContent = &MenuBuilder::Element("EventIcons", lBox.GetTransform(), {0, 0}, {800, 120});
+  lBox.SetActive(false);
+  aBase.endGameMenu = &lEndMenu;
   aBase.endGameCanvas = &PanelPair(lEnd);
 }
 }  // namespace

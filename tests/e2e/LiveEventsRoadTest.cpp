@@ -2,6 +2,7 @@
 // paying its multiplier and reset by a give-up, a side-level event advanced by its wins (a stand-in
 // of the side-level map shows the reward due), the discount's store tile, and a league season posted
 // and settled once across restarts.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/play/Match3Base.h"
 #include "online/PlayFabManager.h"
+#include "player/BoardCells.h"
+#include "player/CommandRunner.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
@@ -44,6 +47,7 @@ class LiveEventsRoad : public EngineFixture {
   }
   void TearDown() override {
     DevelopmentMode::SetEnabled(false);
+    mRunner.reset();
     mAdmin.reset();
     EngineFixture::TearDown();
   }
@@ -57,13 +61,11 @@ class LiveEventsRoad : public EngineFixture {
   PersistentGameData& Data() { return *PersistentGameData::Instance(); }
   bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
 
-  // The feed on the backend; a player past level 20 (the park's lessons seen) who has read it in the
-  // park once, and the park entered again, where the events go on.
+  // A player past level 20 (the park's lessons seen) on a backend whose clock is the test's; the feed
+  // on the backend once it has started; the park entered again, where the backend panel reads the
+  // feed, and once more, where the events go on.
   void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds) {
-    nlohmann::json lFeed = nlohmann::json::array();
-    for (const std::string& lId : aIds)
-      lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
-    Admin().SetTitleData("activeEvents", lFeed.dump());
+    Admin().SetClock("2026-12-26T12:00:00Z");
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
     ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
     PersistentGameData& d = Data();
@@ -74,14 +76,35 @@ class LiveEventsRoad : public EngineFixture {
     d.hasReceivedFreeBoosters = true;
     d.SetPlayerName("Robin");
     d.SaveData(nullptr);
-    ASSERT_TRUE(StepUntil(300, [&] { return Events().FeedRead(); }));
+    nlohmann::json lFeed = nlohmann::json::array();
+    for (const std::string& lId : aIds)
+      lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
+    Admin().SetTitleData("activeEvents", lFeed.dump());
+    ReenterThePark();
+    ASSERT_TRUE(StepUntil(300, [&] {
+      for (ILiveEventCollection* lCollection : Events().LiveEventCollections())
+        if (!lCollection->ActiveEventIds().empty()) return true;
+      return false;
+    }));
     ReenterThePark();
   }
   void ReenterThePark() {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
     Step(10);
+    ClaimTheDailyReward();
+  }
+  // The day's calendar rewards, while a calendar stands in front of the park.
+  void ClaimTheDailyReward() {
+    for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
+      std::string lError;
+      UiButtons::Press("ClaimDay1", lError);
+      Step(5);
+      UiButtons::Press("ContinueButton", lError);
+      Step(5);
+    }
   }
   std::string Ui() {
+    mView.Render();
     std::string lOut;
     for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
     return lOut;
@@ -92,10 +115,12 @@ class LiveEventsRoad : public EngineFixture {
     Step(2);
   }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
+  // A board cell as the terminal's "cell:COLUMN,ROW" names it.
   Vector2 ScreenOf(Vector2Int aCell) const {
-    Match3Grid* lGrid = Level()->Grid();
-    const Vector3 lScreen = Camera::Main()->WorldToScreenPoint(lGrid->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
-    return {lScreen.x, lScreen.y};
+    std::string lError;
+    const std::optional<Vector2> lAt = BoardCells::ToScreen(aCell, lError);
+    EXPECT_TRUE(lAt) << lError;
+    return lAt.value_or(Vector2(0, 0));
   }
   void Drag(Vector2Int aFrom, Vector2Int aTo) {
     const Vector2 lFrom = ScreenOf(aFrom), lTo = ScreenOf(aTo);
@@ -107,6 +132,11 @@ class LiveEventsRoad : public EngineFixture {
     }
     World().Input().PointerUp(lTo);
     Step();
+  }
+  // A terminal command, as a player types it.
+  void Command(const std::string& aLine) {
+    if (!mRunner) mRunner = std::make_unique<CommandRunner>(World().GetEngine(), mView, mOut, [this] { Step(); });
+    EXPECT_EQ(mRunner->Run(aLine).kind, CommandRunner::Outcome::Kind::Done) << aLine << "\n" << mOut.str();
   }
   void Tap(Vector2 aAt) {
     World().Input().PointerDown(aAt);
@@ -131,7 +161,8 @@ class LiveEventsRoad : public EngineFixture {
     Step(5);
     Press("IntroPlay");
     EXPECT_TRUE(StepUntil(600, [&] { return Level()->CurrentState() == GameState::Standard; }));
-    Drag({0, 4}, {0, 3});
+    Command("frames 60");
+    Command("drag cell:0,4 cell:0,3");
     EXPECT_TRUE(StepUntil(60 * 40, [&] { return Level()->CurrentState() == GameState::Won; }));
     Step(30);
     lWon.winText = Ui();
@@ -150,6 +181,8 @@ class LiveEventsRoad : public EngineFixture {
   }
 
   TerminalView mView;
+  std::ostringstream mOut;
+  std::unique_ptr<CommandRunner> mRunner;
   std::unique_ptr<backend::Admin> mAdmin;
 };
 
@@ -164,8 +197,12 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
     (void)aEvent;
     return true;
   };
-  ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr);
-  EXPECT_NE(Ui().find("SideLevelButton"), std::string::npos) << Ui();
+  ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr) << [&] {
+    std::string lLines = "configured " + std::to_string(Events().SpecialEvents().events.Size()) + " feed " + std::to_string(Events().FeedRead()) + "\n";
+    for (const LogLine& l : Log().Lines()) lLines += l.text + "\n";
+    return lLines;
+  }();
+  ASSERT_NE(Ui().find("SideLevelButton"), std::string::npos) << Ui();
 
   std::vector<Won> lWins;
   for (int i = 0; i < 4; ++i) lWins.push_back(WinTheNextSideLevel());
@@ -189,7 +226,12 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   Level()->OpenEndGamePanel();
   Step(2);
   Press("EndGameQuit");
-  EXPECT_NE(Ui().find("x2"), std::string::npos) << "the warning's multiplier\n" << Ui();
+  EXPECT_NE(Ui().find("x2"), std::string::npos) << "the warning's multiplier\n" << Ui() << [&] {
+    std::string lLines;
+    for (const LogLine& l : Log().Lines())
+      if (l.text.find("treak") != std::string::npos || l.text.find("eep") != std::string::npos) lLines += l.text + "\n";
+    return lLines;
+  }();
   EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 4);
   Press("EndGameQuit");
   Step(5);
