@@ -2,6 +2,7 @@
 // paying its multiplier and reset by a give-up, a side-level event advanced by its wins (a stand-in
 // of the side-level map shows the reward due), the discount's store tile, and a league season posted
 // and settled once across restarts.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class LiveEventsRoad : public EngineFixture {
     RegisterPlayerScenes();
     // The park's backend panel (a development run) reads the title data's feed.
     DevelopmentMode::SetEnabled(true);
+    BackendClientOptions lOptions;
+    lOptions.development = true;
+    BackendClient::Configure(lOptions);
     StoredSettings::SetInt("Consent", 1);
   }
   void TearDown() override {
@@ -50,6 +54,8 @@ class LiveEventsRoad : public EngineFixture {
     mRunner.reset();
     mAdmin.reset();
     EngineFixture::TearDown();
+    BackendClient::ResetConfiguration();
+    LiveEventManager::WorstPlayerId() = "no_id";
   }
 
   backend::Admin& Admin() {
@@ -58,13 +64,39 @@ class LiveEventsRoad : public EngineFixture {
     return *mAdmin;
   }
   LiveEventManager& Events() { return *LiveEventManager::Instance(); }
+  // One value of the backend's database.
+  std::string Query(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
+    auto lStore = backend::Store::Open("sqlite:" + (World().DataDir() / "backend.sqlite").string());
+    std::string lText;
+    lStore->Transaction([&](backend::Connection& aDb) {
+      const backend::SqlResult lR = aDb.Query(aSql, aParams);
+      if (!lR.Empty()) lText = lR.Text(0, 0);
+    });
+    return lText;
+  }
+  // The worst player's id as the login hands it to the league (the title data's "worstPlayerId").
+  void TakeTheWorstPlayersId() {
+    LiveEventManager::WorstPlayerId() = Query("SELECT value FROM title_data WHERE data_key = 'worstPlayerId'");
+  }
+  // A quit and a new start on the same data folder, to the park, where the backend panel reads the
+  // feed, and the park once more.
+  void RestartToThePark() {
+    mRunner.reset();
+    World().Restart();
+    RegisterPlayerScenes();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
+    ClaimTheDailyReward();
+    TakeTheWorstPlayersId();
+    ASSERT_TRUE(StepUntil(300, [&] { return Events().FeedRead(); }));
+  }
   PersistentGameData& Data() { return *PersistentGameData::Instance(); }
   bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
 
   // A player past level 20 (the park's lessons seen) on a backend whose clock is the test's; the feed
   // on the backend once it has started; the park entered again, where the backend panel reads the
   // feed, and once more, where the events go on.
-  void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds) {
+  void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds, const std::function<void()>& aOnTheBackend = {}) {
     Admin().SetClock("2026-12-26T12:00:00Z");
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
     ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
@@ -80,6 +112,7 @@ class LiveEventsRoad : public EngineFixture {
     for (const std::string& lId : aIds)
       lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
     Admin().SetTitleData("activeEvents", lFeed.dump());
+    if (aOnTheBackend) aOnTheBackend();
     ReenterThePark();
     ASSERT_TRUE(StepUntil(300, [&] {
       for (ILiveEventCollection* lCollection : Events().LiveEventCollections())
@@ -236,6 +269,62 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   Press("EndGameQuit");
   Step(5);
   EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 0);
+}
+
+// A finished level posts the raised league score; at the league's end (the backend's clock moved)
+// the prize and the promotion come once with "RankChange" once, also when the program quits after the
+// position answered and before the size did; a further start pays nothing.
+TEST_F(LiveEventsRoad, ALeagueSeasonPostsItsScoreAndIsSettledOnce) {
+  EnterTheParkWithTheFeed({"league", "lantern_trail"}, [&] {
+    for (int i = 0; i < 3; ++i)
+      Admin().SetScore(Admin().SeedAccount("rival-" + std::to_string(i), "Rival " + std::to_string(i)), "League_rank_0", 1 + i);
+    TakeTheWorstPlayersId();
+  });
+  Events().openSideLevelMap = [](SideLevelEvent&, SideLevelEventEntry&, ParkController*) { return true; };
+  const std::string lPlayer = PlayFabManager::Instance()->CurrentUser().ID();
+  ASSERT_NE(Data().EventData()->leagueEventData.Find("weekly_league"), nullptr);
+  WinTheNextSideLevel();
+  const int lScore = (*Data().EventData()->leagueEventData.Find("weekly_league"))->currentStatValue;
+  EXPECT_GT(lScore, 0);
+  EXPECT_EQ(Query("SELECT value FROM statistics WHERE player_id = $1 AND name = 'League_rank_0'", {lPlayer}),
+            std::to_string(lScore));
+
+  // The season is over; the next start asks for the position, which answers, and the size, which
+  // does not before the program quits (the size's request is silenced as it goes).
+  Admin().SetClock("2026-12-29T12:00:00Z");
+  RestartToThePark();
+  int lAsked = 0;
+  EventConnection lSent = PlayFabManager::OnRequestSent().Connect([&](const std::string& aOperation, const nlohmann::json&) {
+    if (aOperation == "GetLeaderboardAroundPlayer" && ++lAsked == 2)
+      BackendClient::Current().ScriptNoAnswer("GetLeaderboardAroundPlayer", 1);
+  });
+  ReenterThePark();
+  const int lCoins = Data().Coins().Value();  // after the day's calendar
+  ASSERT_TRUE(StepUntil(120, [&] { return lAsked == 2; }));
+  Step(30);
+  lSent.Disconnect();
+  EXPECT_EQ(Data().Coins().Value(), lCoins) << "nothing paid before the answers";
+  EXPECT_EQ(Ui().find("[RankChange]"), std::string::npos);
+
+  RestartToThePark();
+  ASSERT_NE(Data().EventData()->leagueEventData.Find("weekly_league"), nullptr) << "still to be settled";
+  ClaimTheDailyReward();
+  const int lBefore = Data().Coins().Value();
+  ReenterThePark();
+  ASSERT_TRUE(StepUntil(120, [&] { return Data().EventData()->leagueEventData.Find("weekly_league") == nullptr; }));
+  Step(5);
+  const std::string lShown = Ui();
+  EXPECT_NE(lShown.find("[RankChange]"), std::string::npos) << lShown;
+  EXPECT_NE(lShown.find("You have been promoted!"), std::string::npos) << lShown;
+  EXPECT_NE(lShown.find("Silver League"), std::string::npos) << lShown;
+  EXPECT_EQ(Data().Coins().Value(), lBefore + 2000) << "prize table 1";
+  EXPECT_EQ((*Data().EventData()->leagueTierData.Find("weekly_league"))->leagueTier, 1);
+
+  RestartToThePark();
+  ReenterThePark();
+  Step(60);
+  EXPECT_EQ(Ui().find("[RankChange]"), std::string::npos) << Ui();
+  EXPECT_EQ(Data().Coins().Value(), lBefore + 2000);
 }
 
 }  // namespace

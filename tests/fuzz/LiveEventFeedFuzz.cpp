@@ -1,5 +1,6 @@
 // The title data's "activeEvents" feed: a text reads as a list of feed entries or is refused with a
-// reason; each entry's end, shifted by the five hours, is a date-time whatever its text.
+// reason; each entry's end, shifted by the five hours, is a date-time whatever its text, and its text reads back
+// to the same second.
 #include "liveops/LiveEventManager.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -13,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   for (const ActiveEvent& lEntry : *lFeed) {
     const DateTime lEnd = DateTime::Parse(lEntry.endTime).AddHours(LiveEventManager::kEndShiftHours);
     if (lEnd < DateTime::MinValue() || lEnd > DateTime::MaxValue()) Fuzz::Fail("activeEvents", "an end out of range");
-    if (DateTime::Parse(lEnd.ToString()) != lEnd) Fuzz::Fail("activeEvents", "a shifted end does not read back");
+    // The saved text keeps whole seconds.
+    const TimeSpan lDrift = DateTime::Parse(lEnd.ToString()) - lEnd;
+    if (lDrift.TotalSeconds() <= -1 || lDrift.TotalSeconds() >= 1) Fuzz::Fail("activeEvents", "a shifted end does not read back");
   }
   const std::string lWritten = Json::ToJson(*lFeed);
   const auto lAgain = LiveEventManager::ParseFeed(lWritten, &lError);
