@@ -8,6 +8,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/detail/SpecialOfferData.h"
 #include "engine/GameObject.h"
+#include "liveops/BankMenus.h"
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
@@ -16,6 +17,8 @@
 #include "liveops/StoreMenus.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
+#include "park/strength/StrengthNeighbours.h"
+#include "services/InstallAttribution.h"
 
 void ParkLiveOps::GetUserInventory() {
   if (IAPController* lController = IAPController::Instance()) lController->RequestParkInventory();
@@ -78,8 +81,15 @@ void Register() {
   ParkControllerNeighbours::Set(std::make_shared<ParkLiveOps>());
   LevelPlayNeighbours::Set(std::make_shared<LevelPlayLiveOps>());
   StoreMenus::Register();
+  BankMenus::Register();
   SpecialOfferMenu::Register();
   FyberMenus::Register();
+  // The test of strength's bonus attempt plays its video through the ad manager.
+  StrengthNeighbours::Current().playRewardedVideo = [](const std::string& aPlacement, std::function<void()> aOnStart,
+                                                       std::function<void()> aOnWatched, std::function<void()> aOnFailed) {
+    if (FyberManager* lManager = FyberManager::Instance())
+      lManager->ShowAd(aPlacement, std::move(aOnStart), std::move(aOnWatched), std::move(aOnFailed));
+  };
 }
 
 void EnsureManagers() {
@@ -87,6 +97,9 @@ void EnsureManagers() {
   if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
   OnlineNeighbours::Current().adUserLogin = [](const std::string& aPlayerId) {
     if (FyberManager* lManager = FyberManager::Instance()) lManager->OnUserLogin(aPlayerId);
+  };
+  OnlineNeighbours::Current().attributionUninstallToken = [](const std::string& aToken) {
+    InstallAttribution::Current().UpdateServerUninstallToken(aToken);
   };
   OnlineNeighbours::Current().catalogArrived = [](const std::vector<nlohmann::json>& aItems) {
     if (IAPController* lController = IAPController::Instance()) lController->InitializePurchasing(aItems);

@@ -15,15 +15,17 @@
 #include "player/BackendCommand.h"
 #include "player/BoardCells.h"
 #include "player/ParkView.h"
+#include "player/ServiceCommands.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "player/TerminalText.h"
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 15> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+constexpr std::array<std::string_view, 17> kCommands{"tap",    "drag", "hold",     "release", "pinch",
                                                      "press",  "back", "key",      "wait",    "frames",
-                                                     "show",   "snapshot", "help", "quit", "backend"};
+                                                     "show",   "snapshot", "help", "quit", "backend",
+                                                     "ads",    "store"};
 
 // The keyboard keys the key command presses, by name.
 constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kKeyNames{
@@ -110,6 +112,10 @@ std::string CommandRunner::HelpText() {
          "  quit                    end the program\n"
          "  backend [fail OPERATION|any CODE [TIMES] | silence OPERATION|any [TIMES] | network off|on | clear]\n"
          "                          the backend client's transport; with --dev, scripted backend failures\n"
+         "  ads next rewarded|unrewarded|fail|hide [TIMES] | unavailable PLACEMENT_ID | offerwall COINS\n"
+         "                          with --dev, how the next videos and the offer wall end\n"
+         "  store next buy|cancel|fail|defer|interrupt [TIMES] | approve\n"
+         "                          with --dev, how the next store purchases end\n"
          "Commands and names may be typed in any case; a mistyped one is answered with the closest match.\n";
 }
 
@@ -133,6 +139,12 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "quit") return Quit(lWords);
   if (lName == "backend") {
     const BackendCommand::Result lResult = BackendCommand::Run(mEngine, lWords);
+    if (!lResult.ok) return Fail(lResult.text);
+    mOut << lResult.text;
+    return {};
+  }
+  if (lName == "ads" || lName == "store") {
+    const ServiceCommands::Result lResult = lName == "ads" ? ServiceCommands::Ads(lWords) : ServiceCommands::Store(lWords);
     if (!lResult.ok) return Fail(lResult.text);
     mOut << lResult.text;
     return {};

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ inline std::string ClocksMasked(std::string aText) {
       for (size_t j : {0, 1, 3, 4, 6, 7}) aText[i + j] = '#';
   return aText;
 }
+
+// The park display's shop buttons as show lists them after the task list (and the test of strength):
+// usable, and held by a park lesson.
+inline const std::string kShop = "  <Store> StoreButton\n  <Free coins> WatchVideoForCoins\n  <Offers> OpenOfferWall\n";
+inline const std::string kShopLocked =
+    "  <Store> StoreButton (not usable)\n  <Free coins> WatchVideoForCoins (not usable)\n  <Offers> OpenOfferWall (not usable)\n";
 
 class ScriptRun : public ::testing::Test {
  protected:
@@ -55,16 +62,25 @@ class ScriptRun : public ::testing::Test {
     return lOut;
   }
   // The same, handing back what the run wrote to its error stream instead of expecting nothing there.
-  std::string Run(const std::string& aScript, std::string& aErrors) {
+  std::string Run(const std::string& aScript, std::string& aErrors, bool aDevelopment = false) {
     const auto lScript = mDir / "play.txt";
     std::ofstream(lScript) << aScript;
     std::ostringstream lOut, lErr;
     Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
-                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
+    std::vector<std::string> lArgs{"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
+                                   "--seed", "7", "--script", lScript.string()};
+    if (aDevelopment) lArgs.insert(lArgs.begin() + 1, "--dev");
+    const int lStatus = lProgram.Run(lArgs);
     EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
     aErrors = lErr.str();
     return lOut.str();
+  }
+  // A run with the development option (the scripted answers of the backend, the ads and the store); its
+  // output and its error stream together.
+  std::string RunDev(const std::string& aScript) {
+    std::string lErrors;
+    std::string lOut = Run(aScript, lErrors, true);
+    return lOut + lErrors;
   }
 
   // Sets the save's member aMember ("level", "tickets", "lastTutorialCompleted", a done-once flag) to

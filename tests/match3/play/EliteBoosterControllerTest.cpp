@@ -90,7 +90,7 @@ TEST_F(EliteBoosterControllerTest, AnotherButtonDropsTheFirstAndPicksTheSecond) 
   EXPECT_EQ(GameObject::FindObjectsOfType<ScreechinEagle>().size(), 0u);
 }
 
-TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensThePurchasePopupWhichSaysTheStoreIsClosed) {
+TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensTheCoinPopupForThatEliteBooster) {
   GameObject& lMenus = GameObject::Create("Menus");
   lMenus.SetActive(false);
   lMenus.AddComponent<MenuStack>();
@@ -106,8 +106,10 @@ TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensThePurchasePopupWhichSaysThe
   ASSERT_TRUE(MenuManager::Instance()->IsMenuCurrent(EliteBoosterController::kPurchaseMenu));
   auto* lPopup = GameObject::FindObjectOfType<PurchaseBoosterController>();
   ASSERT_NE(lPopup, nullptr);
-  EXPECT_EQ(lPopup->boosterIndex, 1);
+  EXPECT_EQ(lPopup->currentIndex, 1);
   EXPECT_TRUE(lPopup->isElite);
+  EXPECT_EQ(lPopup->CurrentBooster(), &Stock(1));
+  EXPECT_EQ(lPopup->costText.Get()->GetText(), "900");
   Step();
   ASSERT_NE(base->coinCanvas.Get(), nullptr);
   EXPECT_TRUE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());  // coins show while it is open
