@@ -15,6 +15,7 @@
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"
 #include "liveops/StoreMenus.h"
+#include "match3/play/Match3Base.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
 #include "park/strength/StrengthNeighbours.h"
@@ -66,8 +67,16 @@ bool LevelPlayLiveOps::ShowPendingSpecialOffer() {
   const auto lFirst = lData->SpecialOfferData()->First();
   if (!lFirst || !lFirst->offerActivated || lFirst->shownToPlayer) return false;
   MenuManager* lMenus = MenuManager::Instance();
-  BaseShowable* lTemplate = nullptr;
-  if (!lMenus || !lMenus->TryGetShowableTemplate(SpecialOfferMenuController::kMenu, lTemplate)) return false;
+  BaseShowable* lMenu = nullptr;
+  if (!lMenus || !lMenus->TryGetShowable(SpecialOfferMenuController::kMenu, lMenu) || !lMenu) return false;
+  // Closed without buying, the give-up goes on to the level's retry screen (the offer is shown by then,
+  // so it does not open again); a purchase or its failure goes back to the park.
+  if (SpecialOfferMenuController* lOffer = lMenu->GetComponent<SpecialOfferMenuController>();
+      lOffer && lOffer->OnMenuClosed().ListenerCount() == 0)
+    lOffer->OnMenuClosed().AddListener([] {
+      Match3Base* lLevel = GameObject::FindObjectOfType<Match3Base>();
+      if (lLevel && lLevel->CurrentState() == GameState::GivingUp) lLevel->FinishGivingUp();
+    });
   lMenus->ShowMenu(SpecialOfferMenuController::kMenu);
   return true;
 }

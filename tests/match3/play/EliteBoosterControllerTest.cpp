@@ -277,9 +277,12 @@ class EliteBoosterTextsTest : public EngineFixture, public ::testing::WithParamI
 TEST_P(EliteBoosterTextsTest, EveryTextOfTheBarAndThePopupIsTranslated) {
   const TranslationContainer lTable("EliteBoosters.xml", std::string_view(GetParam()));
   ASSERT_FALSE(lTable.IsEmpty());
-  for (const char* lId : {"ELITE_EAGLE_NAME", "ELITE_FREEFALL_NAME", "ELITE_BROOM_NAME", "ELITE_PICKED_TAP_A_TILE",
-                          "ELITE_PICKED_DRAG", "BOOSTER_PURCHASE_TITLE", "BOOSTER_PURCHASE_STORE_CLOSED",
-                          "BOOSTER_PURCHASE_CLOSE"})
+  std::vector<std::string> lIds{"ELITE_EAGLE_NAME",       "ELITE_FREEFALL_NAME",    "ELITE_BROOM_NAME",
+                                 "ELITE_PICKED_TAP_A_TILE", "ELITE_PICKED_DRAG",      "BOOSTER_PURCHASE_TITLE",
+                                 "BOOSTER_PURCHASE_COINS",  "BOOSTER_PURCHASE_BUY",   "BOOSTER_PURCHASE_CLOSE"};
+  for (const std::vector<BoosterData>& lList : {PurchaseBoosterController::DefaultBoosters(), PurchaseBoosterController::DefaultEliteBoosters()})
+    for (const BoosterData& lEntry : lList) lIds.insert(lIds.end(), {lEntry.name, lEntry.desc});
+  for (const std::string& lId : lIds)
     EXPECT_NE(lTable.Item(lId), "") << lId;
 }
 
