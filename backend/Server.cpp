@@ -51,6 +51,8 @@ Server::Server(Service& aService, ServerOptions aOptions)
     } else {
       aRes.status = StatusOf(lAnswer.error.code);
       aRes.set_content(ErrorBody(lAnswer.error), "application/json");
+      if (lAnswer.error.code == kInternalError && mOptions.errorLog)
+        mOptions.errorLog(lOperation + ": " + lAnswer.error.message);
     }
     if (mOptions.accessLog) {
       const auto lMicros =

@@ -20,6 +20,7 @@ struct ServerOptions {
   int port = 0;                    // 0: any free port (Port() says which)
   int threads = 64;                // connections served at once (each keep-alive client holds one)
   std::function<void(const std::string&)> accessLog;  // one line a call; empty: none
+  std::function<void(const std::string&)> errorLog;   // one line for each call the store failed (500)
 };
 
 class Server {

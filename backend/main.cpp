@@ -121,6 +121,7 @@ int main(int aArgc, char** aArgv) {
     if (!backend::ParseListenAddress(lListen, &lOptions.host, &lOptions.port))
       return Fail("--listen takes HOST:PORT, such as 127.0.0.1:8500");
     lOptions.threads = lThreads;
+    lOptions.errorLog = [](const std::string& aLine) { std::cerr << "joyridge-backend: " << aLine << '\n'; };
     if (lAccessLog) lOptions.accessLog = [](const std::string& aLine) { std::cerr << aLine << '\n'; };
     backend::ServiceOptions lServiceOptions;
     lServiceOptions.contentDir = lContent;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -29,6 +30,7 @@ class BoardCells {
   struct Shown {
     Match3GameBoard* board = nullptr;  // none: this source's board is not shown
     std::function<std::map<std::string, int32_t>()> popped;  // may be empty: pops are not reported
+    std::function<std::vector<Vector2Int>()> hinted;         // the cells a hint shows now; may be empty
   };
   using BoardSource = std::function<Shown()>;
 

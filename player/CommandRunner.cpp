@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "app/menus/BackButtonManager.h"
+#include "app/menus/MenuManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -86,9 +88,10 @@ std::string CommandRunner::HelpText() {
          "the board's columns are numbered above it from 0 at the left, its rows beside it from 0 at the top;\n"
          "with no board shown, cell:X,Y is a cell of the park map, as the camera shows it):\n"
          "  tap P                   press and release at P\n"
-         "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release; on a board,\n"
-         "                          waits until the board rests and says what popped, or that it was sent back;\n"
-         "                          on the park it pans the camera\n"
+         "  drag P1 P2 [SECONDS]    press at P1, move to P2 over SECONDS (default 0.25), release; from a board\n"
+         "                          cell to another it takes the tile there along its track (or says why it\n"
+         "                          could not), waits until the board rests and says what popped, or that it\n"
+         "                          was sent back; on the park it pans the camera\n"
          "  hold P [SECONDS]        press at P and keep holding (a long press), letting SECONDS pass\n"
          "  release                 lift what hold holds\n"
          "  pinch FACTOR [SECONDS]  two fingers spread to FACTOR times their distance (below 1: together);\n"
@@ -144,7 +147,8 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   return Fail(fmt::format("unknown command \"{}\" (help lists the commands)", lWords[0]));
 }
 
-bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap) const {
+bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap,
+                              std::optional<Vector2Int>* aCell, bool* aTaken) const {
   if (aIndex >= aWords.size()) {
     aError = "a point is missing";
     return false;
@@ -162,10 +166,11 @@ bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoi
     const auto lScreen = BoardCells::ToScreen(lIndex, aError);
     if (lScreen) {
       aPoint = *lScreen;
+      if (aCell) *aCell = lIndex;
     } else {
       // With no board up, a cell is a cell of the park map.
       if (BoardCells::ShownBoard().board || !ParkView::Shown()) return false;
-      if (!ParkView::CellToScreen(lIndex, aTap, aPoint, aError)) return false;
+      if (!ParkView::CellToScreen(lIndex, aTap, aPoint, aError, aTaken)) return false;
     }
     ++aIndex;
     return true;
@@ -173,6 +178,13 @@ bool CommandRunner::ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoi
   if (aIndex + 1 >= aWords.size() || !ParseFloat(aWords[aIndex], aPoint.x) ||
       !ParseFloat(aWords[aIndex + 1], aPoint.y)) {
     aError = fmt::format("expected a point \"X Y\" or \"cell:COLUMN,ROW\" at \"{}\"", lWord);
+    return false;
+  }
+  // A finger lands on the screen or nowhere: a point off it would reach nothing.
+  if (aPoint.x < 0 || aPoint.y < 0 || aPoint.x > static_cast<float>(Screen::Width()) ||
+      aPoint.y > static_cast<float>(Screen::Height())) {
+    aError = fmt::format("{} {} is outside the screen, which runs from 0 0 to {} {} (pixels from the bottom left)",
+                         aWords[aIndex], aWords[aIndex + 1], Screen::Width(), Screen::Height());
     return false;
   }
   aIndex += 2;
@@ -195,9 +207,15 @@ CommandRunner::Outcome CommandRunner::Tap(const Words& aWords) {
   size_t lIndex = 1;
   Vector2 lPoint{0, 0};
   std::string lError;
-  if (!ReadPoint(aWords, lIndex, lPoint, lError, true)) return Fail("tap: " + lError);
+  bool lTaken = false;
+  if (!ReadPoint(aWords, lIndex, lPoint, lError, true, nullptr, &lTaken)) return Fail("tap: " + lError);
   if (lIndex != aWords.size()) return Fail("tap: expected one point: tap X Y, or tap cell:COLUMN,ROW");
   if (!LiftHold()) return Finished();
+  if (lTaken) {
+    // A figure or a totem plot took the tap: the same two frames pass, with no finger on the screen.
+    StepFrames(2);
+    return Finished();
+  }
   InputInjector& lInput = mEngine.GetInput();
   lInput.PointerDown(lPoint);
   if (StepFrames(1)) {
@@ -279,8 +297,10 @@ CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
   size_t lIndex = 1;
   Vector2 lFrom{0, 0};
   Vector2 lTo{0, 0};
+  std::optional<Vector2Int> lFromCell, lToCell;
   std::string lError;
-  if (!ReadPoint(aWords, lIndex, lFrom, lError) || !ReadPoint(aWords, lIndex, lTo, lError))
+  if (!ReadPoint(aWords, lIndex, lFrom, lError, false, &lFromCell) ||
+      !ReadPoint(aWords, lIndex, lTo, lError, false, &lToCell))
     return Fail("drag: " + lError);
   float lSeconds = kDefaultDragSeconds;
   if (lIndex < aWords.size()) {
@@ -291,27 +311,20 @@ CommandRunner::Outcome CommandRunner::Drag(const Words& aWords) {
   if (lIndex != aWords.size()) return Fail("drag: expected drag P1 P2 [SECONDS]");
   if (!LiftHold()) return Finished();
 
-  const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
   const BoardCells::Shown lBoard = BoardCells::ShownBoard();
+  if (lBoard.board && lFromCell && lToCell) return DragOnBoard(lBoard, *lFromCell, *lToCell, lSeconds);
+  const int lMoves = std::max(1, static_cast<int>(std::ceil(lSeconds / kFrameSeconds - 1e-3f)));
   const Handle<Match3GameBoard> lBoardHandle(lBoard.board);
   const std::map<std::string, int32_t> lPoppedBefore = lBoard.popped ? lBoard.popped() : std::map<std::string, int32_t>{};
-  InputInjector& lInput = mEngine.GetInput();
-  lInput.PointerDown(lFrom);
-  if (!StepFrames(1)) return Finished();
-  for (int i = 1; i <= lMoves; ++i) {
-    const float lT = static_cast<float>(i) / static_cast<float>(lMoves);
-    lInput.PointerMove(lFrom + (lTo - lFrom) * lT);
-    if (!StepFrames(1)) return Finished();
-  }
-  lInput.PointerUp(lTo);
-  if (!StepFrames(1)) return Finished();
-  if (lBoardHandle && lBoard.popped) ReportDrag(lBoardHandle, lBoard.popped, lPoppedBefore);
+  if (!DragStraight(lFrom, lTo, lMoves)) return Finished();
+  if (lBoardHandle && lBoard.popped) ReportDrag(lBoardHandle, lBoard.popped, lPoppedBefore, {}, false);
   return Finished();
 }
 
 void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
                                const std::function<std::map<std::string, int32_t>()>& aPopped,
-                               const std::map<std::string, int32_t>& aBefore) {
+                               const std::map<std::string, int32_t>& aBefore, const std::vector<std::string>& aSaid,
+                               bool aSlid) {
   // The board answers the release over a few frames (the track slides back or the group pops and the
   // tracks refill): wait until it rests, an upper bound keeping a board that never rests from hanging.
   for (int i = 0; i < kMaxSettleFrames; ++i) {
@@ -319,6 +332,7 @@ void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
     if (!lBoard || (i >= kMinSettleFrames && lBoard->BoardIsStagnant())) break;
     if (!StepFrames(1)) return;
   }
+  for (const std::string& lLine : aSaid) mOut << lLine << '\n';
   std::string lPopped;
   int32_t lTotal = 0;
   for (const auto& [lSprite, lCount] : aPopped()) {
@@ -330,10 +344,10 @@ void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
     lPopped += fmt::format("{}{} {}", lPopped.empty() ? "" : ", ", lNew, lName);
     lTotal += lNew;
   }
-  if (lTotal == 0)
-    mOut << "The drag was sent back: it lined up no group of three.\n";
-  else
+  if (lTotal > 0)
     mOut << fmt::format("Popped {}: {}.\n", lTotal, lPopped);
+  else if (aSlid || aSaid.empty())
+    mOut << "The drag was sent back: it lined up no group of three.\n";
 }
 
 CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_view aRest) {
@@ -360,8 +374,20 @@ CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_vie
 
 CommandRunner::Outcome CommandRunner::Back(const Words& aWords) {
   if (aWords.size() != 1) return Fail("back: takes nothing after it");
+  // What the key will do, read before it is pressed (pressing it may change all of that).
+  std::string lNothing;
+  const BackButtonManager* lBack = BackButtonManager::Instance();
+  if (!lBack) {
+    lNothing = "The back key does nothing here: this screen has no use for it.";
+  } else if (!lBack->isEnabled) {
+    lNothing = "The back key is off now (a cutscene, a lesson or the end of a level holds it).";
+  } else if (lBack->overrideCount <= 0 && lBack->noMenusEvent.ListenerCount() == 0) {
+    const MenuManager* lMenus = lBack->localMenuManager.Get();
+    if (!lMenus || lMenus->IsShowingBaseUI()) lNothing = "The back key does nothing here: no panel is open to close.";
+  }
   mEngine.GetInput().KeyPress(Input::kBackKey);
   StepFrames(2);  // down in one frame, up in the next
+  if (!lNothing.empty() && !mEngine.QuitRequested()) mOut << lNothing << '\n';
   return Finished();
 }
 

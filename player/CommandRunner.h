@@ -19,8 +19,9 @@
 //   help                       list the commands
 //   quit                       end the program
 // Command words and names are matched without regard to case; a miss names the closest match. A drag
-// while a board is shown waits for the board to rest and prints one line: what popped, or that the
-// drag was sent back.
+// from one board cell to another takes the tile there along its track, however many frames that takes
+// (see CommandRunner.Drag.cpp), waits for the board to rest and prints where the tile went (or why it
+// could not get there), then what popped, or that the drag was sent back.
 // A point P is a screen point "X Y" in pixels, (0, 0) at the bottom left, or a board cell
 // "cell:COLUMN,ROW" (mapped through BoardCells), or with no board shown a park map cell "cell:X,Y"
 // (its centre, through the park's camera; see ParkView.h). A tap, drag or pinch first lifts a hold. Blank lines and lines starting with '#' do nothing;
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,9 +37,12 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "player/BoardCells.h"
 
 class Engine;
 class Match3GameBoard;
+class Match3Grid;
+class Match3Tile;
 class TerminalView;
 
 class CommandRunner {
@@ -83,15 +88,25 @@ class CommandRunner {
 
   // Reads a point from aWords at aIndex (two words for "X Y", one for "cell:C,R"), moving aIndex on.
   // aTap: a park cell takes taps only while the park's menu is current.
-  bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap = false) const;
+  // aCell, when given, is set to the board cell a "cell:" point names while a board is shown.
+  // aTaken, for a tap on the park, is set when a figure or totem plot there took the tap itself.
+  bool ReadPoint(const Words& aWords, size_t& aIndex, Vector2& aPoint, std::string& aError, bool aTap = false,
+                 std::optional<Vector2Int>* aCell = nullptr, bool* aTaken = nullptr) const;
   // Lifts a hold, if one is held; false when the program was asked to quit meanwhile.
   bool LiftHold();
   // Steps aFrames frames; false as soon as the program was asked to quit.
   bool StepFrames(int aFrames);
   Outcome Finished() const;
-  // Waits for aBoard to rest after a drag and prints what popped since aBefore, or that it was sent back.
+  // Waits for aBoard to rest after a drag, prints aSaid, then what popped since aBefore, or that the
+  // drag was sent back (aSlid: the tile was slid, so a drag with no pop went back).
   void ReportDrag(const Handle<Match3GameBoard>& aBoard, const std::function<std::map<std::string, int32_t>()>& aPopped,
-                  const std::map<std::string, int32_t>& aBefore);
+                  const std::map<std::string, int32_t>& aBefore, const std::vector<std::string>& aSaid, bool aSlid);
+  // The drag from one cell of the board shown to another (CommandRunner.Drag.cpp).
+  Outcome DragOnBoard(const BoardCells::Shown& aBoard, Vector2Int aFrom, Vector2Int aTo, float aSeconds);
+  // Press at aFrom, aMoves frames of even movement to aTo, release; false when the program quit.
+  bool DragStraight(Vector2 aFrom, Vector2 aTo, int aMoves);
+  // Why aTile, dragged aStep (+1 or -1) along its track, went no further.
+  std::string WhyItStopped(const Match3Grid& aGrid, const Match3Tile& aTile, int aStep) const;
 
   Engine& mEngine;
   const TerminalView& mView;

@@ -69,8 +69,10 @@ bool ReadGlyph(const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyp
     aGlyph.name = lName->get<std::string>();
   }
   if (const auto lLayer = aJson.find("layer"); lLayer != aJson.end()) {
-    static constexpr std::array<std::pair<std::string_view, GlyphLayer>, 5> kLayers{{{"piece", GlyphLayer::Piece},
+    static constexpr std::array<std::pair<std::string_view, GlyphLayer>, 7> kLayers{{{"piece", GlyphLayer::Piece},
                                                                                     {"cover", GlyphLayer::Cover},
+                                                                                    {"mark", GlyphLayer::Mark},
+                                                                                    {"track", GlyphLayer::Track},
                                                                                     {"ground", GlyphLayer::Ground},
                                                                                     {"special", GlyphLayer::Special},
                                                                                     {"hidden", GlyphLayer::Hidden}}};

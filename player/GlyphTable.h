@@ -14,9 +14,13 @@
 // given) says where a sprite goes when the board is drawn cell by cell:
 //   "piece"   what sits in the cell (tiles, boosters, extra tiles): the cell's first character;
 //   "cover"   what lies over a piece (cage, crate, ice, brambles): the cell's second character;
-//   "ground"  the road under the pieces: shown only in a cell with no piece;
-//   "special" a road of its own kind (water, queue, ship): the first character of an empty cell, the
-//             second of a cell with a piece and no cover;
+//   "mark"    a passing mark on a cell (a hint, the lesson's frame, a rainbow's pick): the cell's
+//             second character when nothing covers the piece;
+//   "track"   a track mark (the board's "TrackMark_*" names, drawn from the tracks themselves, not from
+//             a sprite): the cell's third character;
+//   "ground"  the ground of an empty cell: its first character when no piece stands there;
+//   "special" a sprite of a track piece of its own kind: drawn as ground (the kind's mark comes from
+//             the track's "TrackMark_*");
 //   "hidden"  not drawn on the board (walls, which are drawn between cells, and pointer marks).
 #include <filesystem>
 #include <optional>
@@ -27,7 +31,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 
-enum class GlyphLayer { Piece, Cover, Ground, Special, Hidden };
+enum class GlyphLayer { Piece, Cover, Mark, Track, Ground, Special, Hidden };
 
 struct Glyph {
   std::string glyph = "?";  // one character (UTF-8)

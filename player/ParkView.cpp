@@ -43,6 +43,19 @@ OverworldGround* Ground() {
   return lMap ? lMap->GetComponent<OverworldGround>() : nullptr;
 }
 
+// The terminal counts the map's rows from the top, as it does the board's: row 0 is the map's
+// northern edge (its highest y). These turn a map cell into the cell the terminal names and back.
+Vector2Int ShownCell(Vector2Int aMapCell) {
+  const OverworldGround* lGround = Ground();
+  return lGround ? Vector2Int{aMapCell.x, lGround->layout.Height() - 1 - aMapCell.y} : aMapCell;
+}
+Vector2Int MapCellOf(Vector2Int aShownCell) { return ShownCell(aShownCell); }  // the flip is its own inverse
+
+std::string CellText(Vector2Int aMapCell) {
+  const Vector2Int lCell = ShownCell(aMapCell);
+  return fmt::format("{},{}", lCell.x, lCell.y);
+}
+
 // In the layout's order.
 std::vector<Building> Buildings() {
   std::vector<Building> lOut;
@@ -149,7 +162,7 @@ int LookOf(const OverworldTaskObject& aBuilding) {
 char FillOf(const OverworldTaskObject& aBuilding) {
   switch (StateOf(aBuilding)) {
     case State::Locked: return '?';
-    case State::Building: return '+';
+    case State::Building: return '%';
     case State::Built:
       if (!aBuilding.HasSkins()) return '=';
       return static_cast<char>('1' + std::min(LookOf(aBuilding), 8));
@@ -231,8 +244,8 @@ std::string CameraLine() {
   if (!lCamera || !lGround) return {};
   std::string lRange = "no cell of the map";
   if (CellRange lView; CellsInView(lView))
-    lRange = fmt::format("cells {}-{} x {}-{} of {} x {}", lView.minX, lView.maxX, lView.minY, lView.maxY,
-                         lGround->layout.Width(), lGround->layout.Height());
+    lRange = fmt::format("cells {}-{} x {}-{} of {} x {}", lView.minX, lView.maxX, ShownCell({0, lView.maxY}).y,
+                         ShownCell({0, lView.minY}).y, lGround->layout.Width(), lGround->layout.Height());
   std::string lZoom = fmt::format("zoom {:.1f}", lCamera->orthographicSize);
   if (const auto* lPinch = lCamera->GetComponent<PinchToZoom>())
     lZoom += fmt::format(" ({:g} to {:g})", lPinch->min, lPinch->max);
@@ -249,16 +262,21 @@ std::vector<std::string> LifeLines(const GlyphTable* aGlyphs) {
   lLines.push_back(fmt::format("{} fog  {} guest  {} someone of the story", GlyphOf(aGlyphs, "Fog", ':'), GlyphOf(aGlyphs, "Guest_", 'o'),
                                GlyphOf(aGlyphs, "Figure_", '@')));
   lLines.push_back(fmt::format("Guests {}", lGuests.size()));
+  // The cast on the map, each once, by the name the dialogue gives them; a figure the story keeps off
+  // the map (hidden, or parked far outside it) is not listed.
+  LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const TranslationContainer lNames("CharacterNames.xml", lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en"));
   for (const Figure& lFigure : lFigures) {
     const std::shared_ptr<Character>& lCharacter = lFigure.figure->GetCharacter();
-    lLines.push_back(fmt::format("{} {} at {},{}", GlyphOf(aGlyphs, SpriteOf(*lFigure.figure), '@'),
-                                 lCharacter ? lCharacter->refName : lFigure.figure->GetGameObject().GetName(), lFigure.cell.x, lFigure.cell.y));
+    const std::string lRef = lCharacter ? lCharacter->refName : lFigure.figure->GetGameObject().GetName();
+    lLines.push_back(fmt::format("{} {} at {}", GlyphOf(aGlyphs, SpriteOf(*lFigure.figure), '@'),
+                                 lNames.Contains(lRef) ? lNames.Item(lRef) : lRef, CellText(lFigure.cell)));
   }
   return lLines;
 }
 
 std::string LegendLine() {
-  return ". grass  # path  ~ water  * flowers  ? locked  + under construction  1-9 built, its look  = built";
+  return ". grass  # path  ~ water  * flowers  ? locked  % under construction  1-9 built, its look  = built";
 }
 
 std::vector<std::string> BuildingLines() {
@@ -281,22 +299,6 @@ std::vector<std::string> BuildingLines() {
   return lLines;
 }
 
-std::vector<std::string> FigureLines() {
-  std::vector<std::string> lLines;
-  OverworldMap* lMap = OverworldMap::Current();
-  if (!lMap) return lLines;
-  LocalizationManager* lLocalization = LocalizationManager::Instance();
-  const TranslationContainer lNames("CharacterNames.xml", lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en"));
-  for (OverworldCharacter* lFigure : lMap->GetGameObject().GetComponentsInChildren<OverworldCharacter>(false)) {
-    if (!lFigure->GetCharacter()) continue;
-    const std::string& lRef = lFigure->GetCharacter()->refName;
-    const std::string lName = lNames.Contains(lRef) ? lNames.Item(lRef) : lRef;
-    const Vector2Int lCell = lMap->WorldToCell(lFigure->GetTransform().Position());
-    lLines.push_back(fmt::format("{} stands at {},{}", lName, lCell.x, lCell.y));
-  }
-  return lLines;
-}
-
 std::vector<std::string> TotemPlotLines() {
   std::vector<std::string> lLines;
   for (TotemObject* lPlot : Plots()) {
@@ -305,7 +307,7 @@ std::vector<std::string> TotemPlotLines() {
     for (const Building& lEntry : Buildings())
       if (lPlot->parent && lEntry.building->taskObject && lEntry.building->taskObject->id == lPlot->parent->id)
         lBy = lEntry.building->GetGameObject().GetName();
-    lLines.push_back(fmt::format("totem plot {} at {},{} by {}: {}", lPlot->ID(), lPlot->cell.x, lPlot->cell.y, lBy,
+    lLines.push_back(fmt::format("totem plot {} at {} by {}: {}", lPlot->ID(), CellText(lPlot->cell), lBy,
                                  lTotem ? "holds " + lTotem->id : std::string("empty")));
   }
   return lLines;
@@ -315,18 +317,41 @@ std::string Render(const GlyphTable* aGlyphs) {
   if (!Shown()) return {};
   const std::vector<std::string> lRows = MapRows(aGlyphs);
   const size_t lWidth = lRows.empty() ? 0 : lRows.front().size();
+  // Column numbers above (tens, then units) and row numbers beside, counted as "cell:X,Y" counts them.
+  CellRange lView;
+  if (!RigCamera() || !CellsInView(lView)) {
+    const OverworldGround* lGround = Ground();
+    lView = CellRange{0, lGround->layout.Width() - 1, 0, lGround->layout.Height() - 1};
+  }
+  const int lTopRow = ShownCell({0, lView.maxY}).y;
+  std::string lTens = "    ", lUnits = "    ";
+  for (int x = lView.minX; x < lView.minX + static_cast<int>(lWidth); ++x) {
+    lTens += x >= 10 && x % 10 == 0 ? static_cast<char>('0' + (x / 10) % 10) : ' ';
+    lUnits += static_cast<char>('0' + x % 10);
+  }
+  while (!lTens.empty() && lTens.back() == ' ') lTens.pop_back();
   std::string lOut = "[Park map]\n";
-  const std::string lEdge = "  +" + std::string(lWidth, '-') + "+\n";
+  if (!lTens.empty()) lOut += lTens + "\n";
+  lOut += lUnits + "\n";
+  const std::string lEdge = "   +" + std::string(lWidth, '-') + "+\n";
   lOut += lEdge;
-  for (const std::string& lRow : lRows) lOut += "  |" + lRow + "|\n";
+  for (size_t r = 0; r < lRows.size(); ++r) lOut += fmt::format("{:>2} |{}|\n", lTopRow + static_cast<int>(r), lRows[r]);
   lOut += lEdge;
   lOut += "  " + LegendLine() + "\n";
   for (const std::string& lLine : BuildingLines()) lOut += "  " + lLine + "\n";
   for (const std::string& lLine : LifeLines(aGlyphs)) lOut += "  " + lLine + "\n";
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
-  for (const std::string& lLine : FigureLines()) lOut += "  " + lLine + "\n";
   for (const std::string& lLine : TotemPlotLines()) lOut += "  " + lLine + "\n";
   return lOut;
+}
+
+std::vector<std::string> SteadyLines() {
+  std::vector<std::string> lLines;
+  if (!Shown()) return lLines;
+  lLines = BuildingLines();
+  const std::vector<std::string> lPlots = TotemPlotLines();
+  lLines.insert(lLines.end(), lPlots.begin(), lPlots.end());
+  return lLines;
 }
 
 Vector3 ColourOf(char aCell) {
@@ -336,7 +361,7 @@ Vector3 ColourOf(char aCell) {
     case '~': return {0.25f, 0.45f, 0.85f};
     case '*': return {0.95f, 0.55f, 0.75f};
     case '?': return {0.45f, 0.45f, 0.45f};
-    case '+': return {0.95f, 0.75f, 0.20f};
+    case '%': return {0.95f, 0.75f, 0.20f};  // under construction
     case '=': return {0.85f, 0.30f, 0.25f};
     case ':': return {0.20f, 0.20f, 0.22f};  // fog
     case 'o': return {0.95f, 0.95f, 0.90f};  // a guest
@@ -350,15 +375,16 @@ Vector3 ColourOf(char aCell) {
   return {1.0f, 1.0f, 1.0f};  // a building's letter
 }
 
-bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aError) {
+bool CellToScreen(Vector2Int aShownCell, bool aTap, Vector2& aPoint, std::string& aError, bool* aTaken) {
   OverworldGround* lGround = Ground();
   OverworldMap* lMap = OverworldMap::Current();
   if (!lGround || !lMap) {
     aError = "no park map is shown";
     return false;
   }
+  const Vector2Int aCell = MapCellOf(aShownCell);
   if (lGround->layout.GroundAt(aCell) == ' ') {
-    aError = fmt::format("cell {},{} is not on the park map ({} x {})", aCell.x, aCell.y, lGround->layout.Width(),
+    aError = fmt::format("cell {},{} is not on the park map ({} x {})", aShownCell.x, aShownCell.y, lGround->layout.Width(),
                          lGround->layout.Height());
     return false;
   }
@@ -376,8 +402,9 @@ bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aEr
   if (!Sees(*lCamera, lCentre)) {
     CellRange lView;
     aError = CellsInView(lView) ? fmt::format("cell {},{} is outside the camera's view (cells {}-{} x {}-{}); drag to pan there",
-                                              aCell.x, aCell.y, lView.minX, lView.maxX, lView.minY, lView.maxY)
-                                : fmt::format("cell {},{} is outside the camera's view; drag to pan there", aCell.x, aCell.y);
+                                              aShownCell.x, aShownCell.y, lView.minX, lView.maxX, ShownCell({0, lView.maxY}).y,
+                                              ShownCell({0, lView.minY}).y)
+                                : fmt::format("cell {},{} is outside the camera's view; drag to pan there", aShownCell.x, aShownCell.y);
     return false;
   }
   // A figure or a totem plot standing there takes the tap before the dispatcher sees it, and a locked
@@ -394,6 +421,7 @@ bool CellToScreen(Vector2Int aCell, bool aTap, Vector2& aPoint, std::string& aEr
         lPlot->HandleInteraction();
         lTaken = true;
       }
+    if (aTaken) *aTaken = lTaken;
     for (const Building& lEntry : Buildings()) {
       if (lTaken || !lEntry.footprint->Covers(aCell)) continue;
       if (StateOf(*lEntry.building) == State::Locked)

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <fstream>
+#include <regex>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -198,12 +199,13 @@ int Program::Boot(const ProgramOptions& aOptions) {
 }
 
 std::string Program::ScreenKey() const {
+  // What the player reads: the board, the texts and controls of the panels, the park's buildings and
+  // plots, the tap line; a running clock's digits ("00:59:58", "1d 01:01:01") and the park's bustle
+  // (guests walking, the map following the camera) are left out, so they alone draw nothing again.
   std::string lKey = SceneManager::GetActiveScene().name;
-  for (const std::string& lPanel : mView->PanelNames()) lKey += '|' + lPanel;
-  // A board is drawn again each time it comes to rest (filled, popped and refilled, reshuffled).
-  if (const BoardCells::Shown lBoard = BoardCells::ShownBoard(); lBoard.board)
-    lKey += lBoard.board->BoardIsStagnant() ? "|board at rest" : "|board moving";
-  return lKey;
+  for (const std::string& lLine : mView->ScreenLines()) lKey += '\n' + lLine;
+  static const std::regex kClock(R"(\d+:\d\d(:\d\d)?)");
+  return std::regex_replace(lKey, kClock, "#");
 }
 
 void Program::StepFrame() {
@@ -244,6 +246,7 @@ int Program::RunInteractive() {
   StepFrame();
   mOut << "Joyridge. Type help for the commands, quit to end.\n" << mView->Render() << kPrompt << std::flush;
   std::string lShownScreen = ScreenKey();
+  double lNextLook = lConsole.NowSeconds() + kRedrawSeconds;
   while (!mEngine->QuitRequested()) {
     // Frames that are due, a few at most after a stall.
     const double lNow = lConsole.NowSeconds();
@@ -263,10 +266,13 @@ int Program::RunInteractive() {
       break;
     }
     if (lStatus == ConsoleInput::Status::Timeout) {
-      // A new scene or menu is drawn as it arrives, so the player need not ask for it.
-      if (const std::string lScreen = ScreenKey(); lScreen != lShownScreen) {
-        lShownScreen = lScreen;
-        if (const std::string lView = mView->Render(); !lView.empty()) mOut << '\n' << lView << kPrompt << std::flush;
+      // What changed on screen is drawn again, a few times a second at most, so the player need not ask.
+      if (const double lAt = lConsole.NowSeconds(); lAt >= lNextLook) {
+        lNextLook = lAt + kRedrawSeconds;
+        if (std::string lScreen = ScreenKey(); lScreen != lShownScreen) {
+          lShownScreen = std::move(lScreen);
+          if (const std::string lView = mView->Render(); !lView.empty()) mOut << '\n' << lView << kPrompt << std::flush;
+        }
       }
       continue;
     }

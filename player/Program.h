@@ -5,9 +5,10 @@
 //   --frames N     steps N frames of 1/60 s as fast as it can;
 //   --script FILE  then runs the file's commands (see CommandRunner.h), then exits;
 //   neither        the interactive front end: a prompt, the view redrawn after each command (a failed
-//                  command's one line comes under the view) and whenever the scene or the panels on
-//                  screen change or a board comes to rest, and the frame loop kept stepping at 60 frames a second in real time
-//                  while it waits.
+//                  command's one line comes under the view) and, while it waits for a line, whenever
+//                  anything the view shows has changed (ScreenKey), looked at every kRedrawSeconds; the
+//                  frame loop kept stepping at 60 frames a second in real time while it waits.
+//   In a script nothing is drawn by itself: "show" draws the state as the commands before it left it.
 // Quitting (Application::Quit, the quit command, the end of the input) runs Engine::Shutdown and
 // exits with 0. A bad option (an unknown --scene or --level lists the valid names; --level needs a
 // scene that assembles a level), a missing or empty content folder, a script that cannot be read, a bad
@@ -32,6 +33,7 @@ class Program {
   static constexpr int kExitBadInput = 2;
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
+  static constexpr double kRedrawSeconds = 0.25;  // the screen is looked at (and drawn if changed) this often
   static constexpr const char* kPrompt = "joyridge> ";
   // The shared generator's state without --seed: the state it has when a process starts.
   static constexpr uint32_t kDefaultSeed = 0x5eed1234u;
@@ -56,8 +58,8 @@ class Program {
   int RunInteractive();
   int Finish(int aStatus);
   void StepFrame();
-  // The active scene, the panels on screen and whether a board shown is at rest: when it changes, the
-  // interactive mode redraws.
+  // What the screen shows, less running clocks and the park's bustle: when it changes, the interactive
+  // mode redraws.
   std::string ScreenKey() const;
   int Fail(const std::string& aLine);
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -11,6 +10,7 @@
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/BoardTestScene.h"
 #include "match3/play/LevelScenes.h"
+#include "match3/play/HintController.h"
 #include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
 #include "online/OnlineScenes.h"
@@ -42,23 +42,34 @@ BoardCells::Shown BoardTestBoard() {
               lPopped[lIcon.empty() ? "tile " + std::to_string(lId) : lIcon] += lCount;
             }
             return lPopped;
-          }};
+          },
+          {}};
 }
 
-// The level scene's board, once its level is loaded, with the pops the level's statistics count.
+// The level scene's board, once its level is loaded, with every pop of the level (also those after the
+// last swap, which the statistics do not count).
 BoardCells::Shown LevelBoard() {
   Match3Base* lBase = GameObject::FindObjectOfType<Match3Base>();
   if (!lBase || !lBase->LevelLoaded()) return {};
   return {lBase->gameBoard.Get(), [] {
             static const std::shared_ptr<TileDataList> sCatalogue = TileDataList::Load(kBaseTileDataListPath);
             std::map<std::string, int32_t> lPopped;
-            const PersistentGameData* lData = PersistentGameData::Instance();
-            if (!lData) return lPopped;
-            for (const auto& [lId, lCount] : lData->gameStats.TileStats()) {
+            const Match3Base* lLive = GameObject::FindObjectOfType<Match3Base>();
+            if (!lLive) return lPopped;
+            for (const auto& [lId, lCount] : lLive->PopsThisLevel()) {
               const std::string lIcon = sCatalogue ? IconOf(*sCatalogue, lId) : std::string();
               lPopped[lIcon.empty() ? "tile " + std::to_string(lId) : lIcon] += lCount;
             }
             return lPopped;
+          },
+          [] {
+            std::vector<Vector2Int> lCells;
+            const Match3Base* lLive = GameObject::FindObjectOfType<Match3Base>();
+            const HintController* lHints = lLive ? lLive->hintController.Get() : nullptr;
+            if (!lHints || !lHints->IsHinting()) return lCells;
+            for (const Handle<Match3Tile>& lTile : lHints->CurrentTiles())
+              if (const Match3Tile* lShown = lTile.Get()) lCells.push_back(lShown->coords);
+            return lCells;
           }};
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "player/TerminalView.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <fmt/format.h>
 #include <stb_image_write.h>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -20,8 +23,13 @@
 #include "engine/UIGraphic.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Track.h"
 #include "player/BoardCells.h"
 #include "player/ParkView.h"
+#include "framework/reelkit/ReelkitSequence.h"
+#include "framework/reelkit/triggers/WaitForStringOrClick.h"
+#include "match3/play/Match3Base.h"
+#include "story/DialogueController.h"
 
 namespace {
 constexpr int kMinColumns = 4;
@@ -113,16 +121,17 @@ std::string PathOf(const GameObject& aObject) {
   return lPath;
 }
 
-// ": on", ": off" or ": selected" when the control's image shows one of those states by its sprite.
-std::string ImageState(GameObject& aObject, const Selectable& aSelectable) {
+// The state a control's image shows by its sprite ("_on", "_off", "_selected"), or none.
+enum class ImageShows { Nothing, On, Off, Selected };
+ImageShows ImageState(GameObject& aObject, const Selectable& aSelectable) {
   const Image* lImage = dynamic_cast<const Image*>(aSelectable.targetGraphic.Get());
   if (!lImage) lImage = aObject.GetComponent<Image>();
-  if (!lImage) return {};
+  if (!lImage) return ImageShows::Nothing;
   const std::string lSprite = Files::Lower(lImage->GetSprite());
-  if (lSprite.ends_with("_on")) return ": on";
-  if (lSprite.ends_with("_off")) return ": off";
-  if (lSprite.ends_with("_selected")) return ": selected";
-  return {};
+  if (lSprite.ends_with("_on")) return ImageShows::On;
+  if (lSprite.ends_with("_off")) return ImageShows::Off;
+  if (lSprite.ends_with("_selected")) return ImageShows::Selected;
+  return ImageShows::Nothing;
 }
 
 std::string FormatNumber(float aValue) { return fmt::format("{:g}", aValue); }
@@ -206,6 +215,136 @@ std::string TerminalView::Paint(const Glyph& aGlyph, bool aColour) const {
 
 std::vector<std::string> TerminalView::BoardLines() const { return Board(false); }
 
+namespace {
+// The glyph-table names of the track marks (see GlyphTable.h, layer "track").
+const char* ArrowName(Direction aDirection, bool aEntrance) {
+  switch (aDirection) {
+    case Direction::XPos: return aEntrance ? "TrackMark_EntranceRight" : "TrackMark_Right";
+    case Direction::XNeg: return aEntrance ? "TrackMark_EntranceLeft" : "TrackMark_Left";
+    case Direction::YPos: return aEntrance ? "TrackMark_EntranceDown" : "TrackMark_Down";
+    case Direction::YNeg: return aEntrance ? "TrackMark_EntranceUp" : "TrackMark_Up";
+    default: return "TrackMark_Unknown";
+  }
+}
+
+const char* KindMarkName(TrackClassification aKind) {
+  switch (aKind) {
+    case TrackClassification::Queue: return "TrackMark_Queue";
+    case TrackClassification::Carousel: return "TrackMark_Carousel";
+    case TrackClassification::Water: return "TrackMark_Water";
+    case TrackClassification::SwingingShip: return "TrackMark_Ship";
+    case TrackClassification::IceCream: return "TrackMark_IceCream";
+    case TrackClassification::Standard: break;
+  }
+  return nullptr;
+}
+
+const char* KindWord(TrackClassification aKind) {
+  switch (aKind) {
+    case TrackClassification::Queue: return "queue";
+    case TrackClassification::Carousel: return "carousel";
+    case TrackClassification::Water: return "water";
+    case TrackClassification::SwingingShip: return "swinging ship";
+    case TrackClassification::IceCream: return "ice cream";
+    case TrackClassification::Standard: break;
+  }
+  return "";
+}
+
+const char* Way(Direction aDirection) {
+  switch (aDirection) {
+    case Direction::XPos: return "right";
+    case Direction::XNeg: return "left";
+    case Direction::YPos: return "down";
+    case Direction::YNeg: return "up";
+    default: return "on";
+  }
+}
+
+// The direction from one path cell to the next (rows grow downward).
+Direction Step(Vector2Int aFrom, Vector2Int aTo) {
+  if (aTo.x > aFrom.x) return Direction::XPos;
+  if (aTo.x < aFrom.x) return Direction::XNeg;
+  if (aTo.y > aFrom.y) return Direction::YPos;
+  if (aTo.y < aFrom.y) return Direction::YNeg;
+  return Direction::None;
+}
+
+std::string CellText(Vector2Int aCell) { return fmt::format("{},{}", aCell.x, aCell.y); }
+
+// One track as the line under the board tells it.
+struct TrackStory {
+  TrackClassification kind = TrackClassification::Standard;
+  std::vector<Vector2Int> path;
+  bool loops = false;
+  // A straight track: the direction, else None.
+  Direction straight = Direction::None;
+};
+
+// "down from 0,0 to 0,5" for a straight track; turns listed for a bent one.
+std::string PathWords(const TrackStory& aTrack) {
+  std::string lText = "in at " + CellText(aTrack.path.front());
+  Direction lGoing = Direction::None;
+  for (size_t i = 1; i < aTrack.path.size(); ++i) {
+    const Direction lStep = Step(aTrack.path[i - 1], aTrack.path[i]);
+    const bool lTurn = lStep != lGoing;
+    const bool lLast = i + 1 == aTrack.path.size();
+    if (lTurn && i > 1) lText += " to " + CellText(aTrack.path[i - 1]);
+    if (lTurn) lText += fmt::format(", {}", Way(lStep));
+    if (lLast) lText += " to " + CellText(aTrack.path[i]);
+    lGoing = lStep;
+  }
+  lText += aTrack.loops ? fmt::format(", then round to {} again", CellText(aTrack.path.front())) : ", where it ends";
+  return lText;
+}
+
+// The lines under the board: parallel straight tracks alike (same way, same span, same kind and loop)
+// that lie side by side share a line.
+std::vector<std::string> TrackLines(const std::vector<TrackStory>& aTracks) {
+  std::vector<std::string> lLines;
+  std::vector<bool> lTold(aTracks.size(), false);
+  for (size_t i = 0; i < aTracks.size(); ++i) {
+    if (lTold[i]) continue;
+    lTold[i] = true;
+    const TrackStory& lFirst = aTracks[i];
+    const std::string lKind = lFirst.kind == TrackClassification::Standard ? std::string()
+                                                                            : fmt::format(" ({})", KindWord(lFirst.kind));
+    if (lFirst.straight == Direction::None) {
+      lLines.push_back(fmt::format("  track{}: {}", lKind, PathWords(lFirst)));
+      continue;
+    }
+    const bool lVertical = lFirst.straight == Direction::YPos || lFirst.straight == Direction::YNeg;
+    // Side by side: the next track over, alike in every other way.
+    int lLastLine = lVertical ? lFirst.path.front().x : lFirst.path.front().y;
+    for (size_t j = i + 1; j < aTracks.size(); ++j) {
+      const TrackStory& lOther = aTracks[j];
+      if (lTold[j] || lOther.straight != lFirst.straight || lOther.kind != lFirst.kind || lOther.loops != lFirst.loops ||
+          lOther.path.size() != lFirst.path.size())
+        continue;
+      const Vector2Int lStart = lOther.path.front();
+      const bool lSameSpan = lVertical ? lStart.y == lFirst.path.front().y : lStart.x == lFirst.path.front().x;
+      const int lLine = lVertical ? lStart.x : lStart.y;
+      if (!lSameSpan || lLine != lLastLine + 1) continue;
+      lTold[j] = true;
+      lLastLine = lLine;
+    }
+    const int lFirstLine = lVertical ? lFirst.path.front().x : lFirst.path.front().y;
+    const Vector2Int lIn = lFirst.path.front();
+    const Vector2Int lEnd = lFirst.path.back();
+    const std::string lWhich =
+        lFirstLine == lLastLine ? fmt::format("{} {}", lVertical ? "column" : "row", lFirstLine)
+                                : fmt::format("{} {} to {}", lVertical ? "columns" : "rows", lFirstLine, lLastLine);
+    const std::string lSpan = lVertical ? fmt::format("in at row {}, {} to row {}", lIn.y, Way(lFirst.straight), lEnd.y)
+                                        : fmt::format("in at column {}, {} to column {}", lIn.x, Way(lFirst.straight), lEnd.x);
+    lLines.push_back(fmt::format("  {}{}: {}{}", lWhich, lKind, lSpan,
+                                 lFirst.loops ? fmt::format(", then round to {} {} again", lVertical ? "row" : "column",
+                                                            lVertical ? lIn.y : lIn.x)
+                                              : ", where it ends"));
+  }
+  return lLines;
+}
+}  // namespace
+
 std::vector<std::string> TerminalView::Board(bool aColour) const {
   const BoardCells::Shown lShown = BoardCells::ShownBoard();
   if (!lShown.board || !lShown.board->GetGrid()) return {};
@@ -223,7 +362,8 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
     bool onBoard = false;
     const Glyph* piece = nullptr;
     const Glyph* cover = nullptr;
-    const Glyph* special = nullptr;
+    const Glyph* mark = nullptr;
+    const Glyph* track = nullptr;
     const Glyph* ground = nullptr;
   };
   std::vector<Layers> lLayers(static_cast<size_t>(lColumns * lRows));
@@ -244,10 +384,56 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
     switch (lGlyph.layer) {
       case GlyphLayer::Piece: lAt->piece = &lGlyph; break;
       case GlyphLayer::Cover: lAt->cover = &lGlyph; break;
-      case GlyphLayer::Special: lAt->special = &lGlyph; break;
+      case GlyphLayer::Mark: lAt->mark = &lGlyph; break;
       case GlyphLayer::Ground: lAt->ground = &lGlyph; break;
+      case GlyphLayer::Track:
+      case GlyphLayer::Special:
       case GlyphLayer::Hidden: break;
     }
+  }
+  // The hinted move: marked on its cells, and named in a line (a covered tile shows its cover).
+  std::string lHint;
+  if (lShown.hinted)
+    for (const Vector2Int& lCell : lShown.hinted())
+      if (Layers* lAt = At(lCell.x, lCell.y); lAt && lAt->onBoard) {
+        lAt->mark = &mGlyphs.For(kHintMarkName);
+        lHint += fmt::format(" {},{}", lCell.x, lCell.y);
+      }
+  // The tracks: each cell's way on, the entrance, the loop, the kinds.
+  std::vector<TrackStory> lStories;
+  for (const auto& lTrackPointer : lShown.board->Tracks()) {
+    const Match3Track* lTrack = lTrackPointer.get();
+    if (!lTrack || lTrack->GetTrackLength() == 0) continue;
+    TrackStory lStory;
+    lStory.kind = lTrack->TrackClass();
+    lStory.loops = lTrack->Looping();
+    for (int i = 0; i < lTrack->GetTrackLength(); ++i) lStory.path.push_back(lTrack->GetPosition(i));
+    const int lLength = static_cast<int>(lStory.path.size());
+    if (lLength >= 2) {
+      lStory.straight = Step(lStory.path[0], lStory.path[1]);
+      for (int i = 2; i < lLength; ++i)
+        if (Step(lStory.path[static_cast<size_t>(i - 1)], lStory.path[static_cast<size_t>(i)]) != lStory.straight)
+          lStory.straight = Direction::None;
+    }
+    const char* lKindMark = KindMarkName(lStory.kind);
+    for (int i = 0; i < lLength; ++i) {
+      const Vector2Int lCell = lStory.path[static_cast<size_t>(i)];
+      Layers* lAt = At(lCell.x, lCell.y);
+      if (!lAt) continue;
+      const char* lName = lKindMark;
+      if (!lName) {
+        if (i + 1 == lLength && lStory.loops) {
+          lName = kLoopMarkName;
+        } else {
+          // The way on from this cell; the last cell goes on the way it came in.
+          const Direction lWay = i + 1 < lLength ? Step(lCell, lStory.path[static_cast<size_t>(i + 1)])
+                                                 : Step(lStory.path[static_cast<size_t>(i - 1 >= 0 ? i - 1 : 0)], lCell);
+          lName = ArrowName(lWay, i == 0);
+        }
+      }
+      lAt->track = &mGlyphs.For(lName);
+    }
+    lStories.push_back(std::move(lStory));
   }
   const auto Wall = [&](int aX, int aY, uint8_t aBit) {
     const Layers* lAt = At(aX, aY);
@@ -267,7 +453,7 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
   };
   bool lAnyWall = false;
   std::string lHeader = "   ";
-  for (int x = 0; x < lColumns; ++x) lHeader += fmt::format(" {:<2}", x);
+  for (int x = 0; x < lColumns; ++x) lHeader += fmt::format(" {:<3}", x);
   while (!lHeader.empty() && lHeader.back() == ' ') lHeader.pop_back();
   lLines.push_back(lHeader);
   for (int y = 0; y <= lRows; ++y) {
@@ -276,7 +462,7 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
     for (int x = 0; x < lColumns; ++x) {
       const bool lWall = WallAbove(x, y);
       lWallRow = lWallRow || lWall;
-      lWallLine += lWall ? " --" : "   ";
+      lWallLine += lWall ? " ---" : "    ";
     }
     if (lWallRow) {
       while (lWallLine.back() == ' ') lWallLine.pop_back();
@@ -292,29 +478,75 @@ std::vector<std::string> TerminalView::Board(bool aColour) const {
       if (x == lColumns) break;
       const Layers& lAt = *At(x, y);
       if (!lAt.onBoard) {
-        lRow += "  ";
+        lRow += "   ";
         continue;
       }
-      const Glyph* lFirst = lAt.piece ? lAt.piece : lAt.special ? lAt.special : lAt.ground;
-      const Glyph* lSecond = lAt.cover ? lAt.cover : (lAt.piece ? lAt.special : nullptr);
+      const Glyph* lFirst = lAt.piece ? lAt.piece : lAt.ground;
+      const Glyph* lSecond = lAt.cover ? lAt.cover : lAt.mark;
       lRow += lFirst ? Paint(*lFirst, aColour) : " ";
       lRow += lSecond ? Paint(*lSecond, aColour) : " ";
+      lRow += lAt.track ? Paint(*lAt.track, aColour) : " ";
       Use(lFirst);
       Use(lSecond);
+      Use(lAt.track);
     }
     while (!lRow.empty() && lRow.back() == ' ') lRow.pop_back();
     lLines.push_back(lRow);
   }
-  // The legend: each named glyph once, in the order met.
+  // The tracks' marks first, each kind of mark once (the arrows of one kind share their words), then
+  // one line per track; then the legend of what stands on the cells.
+  std::string lTrackMarks;
+  std::vector<std::pair<std::string, std::string>> lMarkWords;  // words, glyphs
+  for (const Glyph* lGlyph : lUsed) {
+    if (lGlyph->layer != GlyphLayer::Track || lGlyph->name.empty()) continue;
+    std::string lWords = lGlyph->name;
+    // "track going down" and "track going right" share "the way a track's tiles ride".
+    for (const char* lPrefix : {"track going ", "where a track takes tiles in, going "})
+      if (lWords.starts_with(lPrefix))
+        lWords = std::string(lPrefix).starts_with("track") ? "the way a track's tiles ride" : "where a track takes tiles in";
+    auto lIt = std::find_if(lMarkWords.begin(), lMarkWords.end(), [&](const auto& aPair) { return aPair.first == lWords; });
+    if (lIt == lMarkWords.end())
+      lMarkWords.emplace_back(lWords, lGlyph->glyph);
+    else if (lIt->second.find(lGlyph->glyph) == std::string::npos)
+      lIt->second += " " + lGlyph->glyph;
+  }
+  for (const auto& [lWords, lGlyphs] : lMarkWords)
+    lTrackMarks += fmt::format("{}{} {}", lTrackMarks.empty() ? "" : "  ", lGlyphs, lWords);
+  const std::vector<std::string> lTrackLines = TrackLines(lStories);
+  if (!lTrackLines.empty()) {
+    lLines.push_back("Tracks" + (lTrackMarks.empty() ? std::string(":") : ": " + lTrackMarks));
+    lLines.insert(lLines.end(), lTrackLines.begin(), lTrackLines.end());
+  }
+  if (!lHint.empty()) lLines.push_back("Hint: a move with the tiles at" + lHint);
+  // The legend: each named glyph of the cells once, pieces first, then covers and marks.
   std::string lLegend;
   std::set<std::string> lNamed;
-  for (const Glyph* lGlyph : lUsed) {
-    if (lGlyph->name.empty() || !lNamed.insert(lGlyph->glyph + lGlyph->name).second) continue;
-    lLegend += fmt::format("{}{} {}", lLegend.empty() ? "" : "  ", lGlyph->glyph, lGlyph->name);
-  }
-  if (lAnyWall) lLegend += fmt::format("{}| -- wall", lLegend.empty() ? "" : "  ");
+  for (const bool lPieces : {true, false})
+    for (const Glyph* lGlyph : lUsed) {
+      if (lGlyph->layer == GlyphLayer::Track) continue;
+      const bool lPiece = lGlyph->layer == GlyphLayer::Piece || lGlyph->layer == GlyphLayer::Ground;
+      if (lPiece != lPieces) continue;
+      if (lGlyph->name.empty() || !lNamed.insert(lGlyph->glyph + lGlyph->name).second) continue;
+      lLegend += fmt::format("{}{} {}", lLegend.empty() ? "" : "  ", lGlyph->glyph, lGlyph->name);
+    }
+  if (lAnyWall) lLegend += fmt::format("{}| --- wall", lLegend.empty() ? "" : "  ");
   lLines.push_back("Legend: " + (lLegend.empty() ? std::string("(nothing on the board yet)") : lLegend));
   return lLines;
+}
+
+std::string TerminalView::StateWord(int aState) const {
+  if (aState <= 0 || aState > 3) return {};
+  // The words in the player's language, read again when the language changes.
+  const LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const std::string lLanguage = lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en");
+  if (mStateWords[0].empty() || mStateLanguage != lLanguage) {
+    static constexpr std::array<const char*, 3> kIds{"TERMINAL_ON", "TERMINAL_OFF", "TERMINAL_SELECTED"};
+    static constexpr std::array<const char*, 3> kEnglish{"on", "off", "selected"};
+    const TranslationContainer lTexts(kTextTable, lLanguage);
+    for (size_t i = 0; i < kIds.size(); ++i) mStateWords[i] = lTexts.Contains(kIds[i]) ? lTexts.Item(kIds[i]) : kEnglish[i];
+    mStateLanguage = lLanguage;
+  }
+  return ": " + mStateWords[static_cast<size_t>(aState - 1)];
 }
 
 std::vector<TerminalView::UiItem> TerminalView::UiItems() const {
@@ -339,8 +571,8 @@ std::vector<TerminalView::UiItem> TerminalView::UiItems() const {
           if (Button* lButton = aObject.GetComponent<Button>(); lButton && lButton->IsActiveAndEnabled()) {
             const std::string lLabel = ButtonLabel(aObject);
             Control(Kind::Button, *lButton,
-                    fmt::format("<{}{}> {}", lLabel.empty() ? aObject.GetName() : lLabel, ImageState(aObject, *lButton),
-                                aObject.GetName()));
+                    fmt::format("<{}{}> {}", lLabel.empty() ? aObject.GetName() : lLabel,
+                                StateWord(static_cast<int>(ImageState(aObject, *lButton))), aObject.GetName()));
             return;
           }
           if (Toggle* lToggle = aObject.GetComponent<Toggle>(); lToggle && lToggle->IsActiveAndEnabled()) {
@@ -401,6 +633,37 @@ std::vector<std::string> TerminalView::PanelNames() const {
   return lNames;
 }
 
+bool TerminalView::WaitsForTap() const {
+  // A script step that waits for a tap anywhere (a lesson's page, a cutscene's pause).
+  for (const Brassfern::Reelkit::ReelkitSequence* lSequence : GameObject::FindObjectsOfType<Brassfern::Reelkit::ReelkitSequence>())
+    if (lSequence->IsActiveAndEnabled() &&
+        dynamic_cast<const Brassfern::Reelkit::WaitForStringOrClick*>(lSequence->CurrentEvent()))
+      return true;
+  // A conversation in its panel: every line waits for a tap.
+  if (const DialogueController* lDialogue = GameObject::FindObjectOfType<DialogueController>();
+      lDialogue && lDialogue->IsDialogueInProgress()) {
+    const std::vector<std::string> lPanels = PanelNames();
+    if (std::find(lPanels.begin(), lPanels.end(), kDialoguePanel) != lPanels.end()) return true;
+  }
+  // The end of a won level: its panel waits for a tap to go back to the park.
+  if (const Match3Base* lLevel = GameObject::FindObjectOfType<Match3Base>())
+    if (const Text* lPrompt = lLevel->tapToContinueText.Get();
+        lPrompt && lPrompt->GetGameObject().ActiveInHierarchy() && UnderEnabledCanvases(lPrompt->GetGameObject()) &&
+        Shows(*lPrompt) && !lPrompt->VisibleText().empty())
+      return true;
+  return false;
+}
+
+std::vector<std::string> TerminalView::ScreenLines() const {
+  std::vector<std::string> lLines = BoardLines();
+  const std::vector<std::string> lPark = ParkView::SteadyLines();
+  lLines.insert(lLines.end(), lPark.begin(), lPark.end());
+  const std::vector<std::string> lUi = UiLines();
+  lLines.insert(lLines.end(), lUi.begin(), lUi.end());
+  if (WaitsForTap()) lLines.emplace_back(kWaitsForTapLine);
+  return lLines;
+}
+
 std::string TerminalView::Render() const {
   std::string lOut;
   if (const std::vector<std::string> lBoard = Board(mColour); !lBoard.empty()) {
@@ -424,6 +687,7 @@ std::string TerminalView::Render() const {
   if (!Camera::Main()) lOut += "(no main camera)\n";
   lOut += ParkView::Render(&mGlyphs);
   for (const std::string& lLine : UiLines()) lOut += lLine + '\n';
+  if (WaitsForTap()) lOut += std::string(kWaitsForTapLine) + '\n';
   return lOut;
 }
 

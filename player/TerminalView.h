@@ -12,13 +12,21 @@
 //     ("[SuperSettings]", without "(Clone)"), one line per drawn text and per control:
 //       <Label> Name              a button (Name is what "press" takes); "<Music: off> MusicButton" when
 //                                 its image's sprite ends in "_on" or "_off", ": selected" for "_selected"
+//                                 (the words in the player's language, from the table Terminal.xml)
 //       [x] Label  Name           a toggle, on ([ ] off)
 //       [0.5 of 0..1] Label  Name a slider
 //       Caption Value             a text on an object named "<X>Caption" and the text of its sibling "<X>"
 //     A control that cannot be used now ends in " (not usable)".
+//   - then "(tap to continue: tap 540 960)" while the game waits for a tap anywhere.
+// The board's cells are three characters: the piece (or "." for an empty cell), what covers it or a
+// passing mark (a hint, the lesson's frame; see GlyphTable.h), and the track's mark: an arrow the way
+// the tiles ride on, a double arrow at the entrance, "↺" on a looping track's last cell, a kind's own
+// mark on a track of its kind. Under the board one line per track (parallel straight tracks alike
+// share one), then the legend of every mark on it.
 // A snapshot is a PNG of the camera's view at the screen's size: the camera's background colour, then
 // each visible sprite as a rectangle over its bounds, filled with its glyph colour tinted by the
 // renderer's colour (blended by its alpha), in the same order.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +40,13 @@ class GameObject;
 class TerminalView {
  public:
   static constexpr int kDefaultColumns = 36;
+  // Glyph-table names the board draws without a sprite: a hinted cell and a looping track's last cell.
+  static constexpr const char* kHintMarkName = "HintMark";
+  static constexpr const char* kLoopMarkName = "TrackMark_Loop";
+  // The line under the view while the game waits for a tap anywhere.
+  static constexpr const char* kWaitsForTapLine = "(tap to continue: tap 540 960)";
+  static constexpr const char* kDialoguePanel = "DialoguePanel";
+  static constexpr const char* kTextTable = "Terminal.xml";  // the view's own words in six languages
 
   // What the view lists of the open menus, in order.
   struct UiItem {
@@ -55,8 +70,13 @@ class TerminalView {
   // The UI lines alone (no colours).
   std::vector<std::string> UiLines() const;
   std::vector<UiItem> UiItems() const;
-  // The names of the canvases on screen (nested ones too), in order: what a redraw after a change looks for.
+  // The names of the canvases on screen (nested ones too), in order.
   std::vector<std::string> PanelNames() const;
+  // The game waits for a tap anywhere: a lesson's or a cutscene's script step that a tap passes, a
+  // conversation in its panel, a won level's end panel.
+  bool WaitsForTap() const;
+  // What a redraw compares: the board, the park's steady lines, the UI lines and the tap line.
+  std::vector<std::string> ScreenLines() const;
 
   // The camera's view as 8-bit RGB rows, top row first, Screen::Width() x Screen::Height().
   std::vector<uint8_t> Picture(int& aWidth, int& aHeight) const;
@@ -78,8 +98,12 @@ class TerminalView {
   std::vector<std::vector<Cell>> Grid() const;
   std::vector<std::string> Board(bool aColour) const;
   std::string Paint(const Glyph& aGlyph, bool aColour) const;
+  // ": on", ": off", ": selected" (aState 1, 2, 3) in the player's language; empty for 0.
+  std::string StateWord(int aState) const;
 
   GlyphTable mGlyphs;
+  mutable std::string mStateLanguage;              // the language of mStateWords
+  mutable std::array<std::string, 3> mStateWords;  // on, off, selected
   bool mColour;
   int mColumns;
 };

@@ -10,6 +10,10 @@
 
 using Brassfern::Utilities::AudioManager;
 
+namespace {
+constexpr const char* kStoreMenu = "Store";
+}
+
 void ItemPurchaseButton::Start() {
   const ItemManager* lItems = ItemManager::Instance();
   const int lPrice = lItems ? lItems->GetItemValue(catalogue, item) : 0;
@@ -32,7 +36,13 @@ void ItemPurchaseButton::PurchaseItem() {
     case ItemPurchaseResult::PurchaseStatus::NOT_ENOUGH_MONEY:
       if (lMenus) {
         lMenus->CloseMenu();
-        lMenus->ShowMenu("Store");
+        // The store belongs to the purchases; until a scene has it the player is told so, as the
+        // level's play-on does.
+        BaseShowable* lStore = nullptr;
+        if (lMenus->TryGetShowableTemplate(kStoreMenu, lStore) || lMenus->TryGetShowable(kStoreMenu, lStore))
+          lMenus->ShowMenu(kStoreMenu);
+        else
+          lMenus->TriggerMessagePopup("Coins", "Not enough coins, and the coin shop is not open yet.");
       }
       break;
     default: break;

@@ -1,5 +1,8 @@
 #include "match3/play/BoosterController.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
+
 #include <glm/geometric.hpp>
 
 #include "app/playerdata/PersistentGameData.h"
@@ -29,6 +32,9 @@
 using Brassfern::Utilities::AudioManager;
 
 namespace {
+constexpr const char* kMeterTextTable = "Match3Level.xml";
+constexpr const char* kMeterTextId = "MATCH3_RAINBOW_METER";
+
 void InitializeNewBoosterLerper(SortingLayerWrangler* aLerper) {
   aLerper->DisableAll();
   aLerper->GetTransform().SetPosition(Pool<SortingLayerWrangler>::kParkingPosition);
@@ -73,7 +79,15 @@ void BoosterController::SetFill(float aFill) {
   if (Image* lMeter = rainbowMeter.Get()) lMeter->SetFillAmount(aFill);
   if (Text* lText = rainbowMeterText.Get()) {
     const int lPercent = static_cast<int>(std::clamp(aFill, 0.0f, 1.0f) * 100.0f + 0.5f);
-    const std::string lReading = "Rainbow meter " + std::to_string(lPercent) + "%";
+    // The caption in the player's language, read again only when the language changes.
+    const LocalizationManager* lLocalization = LocalizationManager::Instance();
+    const std::string lLanguage = lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en");
+    if (meterCaption.empty() || meterCaptionLanguage != lLanguage) {
+      const TranslationContainer lTexts(kMeterTextTable, lLanguage);
+      meterCaption = lTexts.Contains(kMeterTextId) ? lTexts.Item(kMeterTextId) : std::string("Rainbow meter");
+      meterCaptionLanguage = lLanguage;
+    }
+    const std::string lReading = meterCaption + " " + std::to_string(lPercent) + "%";
     if (lText->GetText() != lReading) lText->SetText(lReading);
   }
 }

@@ -106,6 +106,8 @@ class BoosterController : public Component {
   Pool<SortingLayerWrangler>* SwapLerperPool() const { return swapsToBoostersPool.get(); }
 
  private:
+  std::string meterCaption;          // "Rainbow meter" in meterCaptionLanguage
+  std::string meterCaptionLanguage;
   Routine SpawnAndPositionRainbowTile();
   Routine SpawnAndPositionSwapBoosterTile(int32_t aBoosterTileIndex);
   Routine RainbowTileScaleLerp(Handle<Match3Tile> aRainbowTile, float aTotalTime);

@@ -20,6 +20,7 @@ void HintController::Initialize(Match3PublicInterface* aMatch3, NoMatchDetection
   isLevelFinished = false;
   currentTileList.clear();
   pulses = 0;
+  hinting = false;
 }
 
 void HintController::Upkeep() {
@@ -28,6 +29,7 @@ void HintController::Upkeep() {
   if (tutorialActive && tutorialCtrl.Get() && tutorialActive(tutorialCtrl.Get())) isHintSystemActive = false;
   if (!isHintSystemActive) {
     currentTileList.clear();
+    hinting = false;
     return;
   }
   NoMatchDetection* lSearch = noMatchDtct.Get();
@@ -45,10 +47,19 @@ void HintController::Upkeep() {
     for (const Vector2Int& lCell : lSearch->hintTiles)
       currentTileList.emplace_back(gameGrid ? gameGrid->GetTileOnGrid(lCell) : nullptr);
   }
-  if (isLevelFinished) return;
+  if (isLevelFinished) {
+    hinting = false;
+    return;
+  }
 
-  if (lMatch3->GetSwapOccured() || lMatch3->IsShuffling() || isSearchingForNewHintTiles) initiateTimer = 0;
-  if (!lMatch3->BoardIsStagnant()) pulseTimer = 0;
+  if (lMatch3->GetSwapOccured() || lMatch3->IsShuffling() || isSearchingForNewHintTiles) {
+    initiateTimer = 0;
+    hinting = false;
+  }
+  if (!lMatch3->BoardIsStagnant()) {
+    pulseTimer = 0;
+    hinting = false;
+  }
   initiateTimer += Time::DeltaTime();
   if (initiateTimer <= initiateThreshold) return;
   pulseTimer += Time::DeltaTime();
@@ -59,6 +70,7 @@ void HintController::Upkeep() {
 
 void HintController::Pulse() {
   ++pulses;
+  hinting = true;
   // An entry whose cell was empty (or whose tile has gone since) is passed over, also when it is the
   // only one.
   for (const Handle<Match3Tile>& lHandle : currentTileList) {

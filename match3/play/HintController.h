@@ -37,6 +37,9 @@ class HintController : public Component {
   bool IsSearching() const { return isSearchingForNewHintTiles; }
   const std::vector<Handle<Match3Tile>>& CurrentTiles() const { return currentTileList; }
   int32_t PulseCount() const { return pulses; }  // pulses shown since the level was set up
+  // The move is being hinted: it has pulsed since the board last came to rest after a swap, and the
+  // board has not moved since (what the terminal marks on the board).
+  bool IsHinting() const { return hinting; }
 
  private:
   void Pulse();
@@ -52,4 +55,5 @@ class HintController : public Component {
   bool isSearchingForNewHintTiles = false;
   std::vector<Handle<Match3Tile>> currentTileList;  // an empty handle stands for an empty cell
   int32_t pulses = 0;
+  bool hinting = false;
 };

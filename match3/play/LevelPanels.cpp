@@ -1,5 +1,8 @@
 #include "match3/play/LevelPanels.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
+
 void CanvasAnimatorPair::Show(bool aVisible) {
   if (Canvas* lCanvas = canvas.Get()) lCanvas->SetEnabled(aVisible);
   if (Animator* lAnimator = animator.Get()) lAnimator->SetBool("IsVisible", aVisible);
@@ -21,6 +24,11 @@ void ObjectiveIconData::SetPicture(const std::string& aSprite) {
 }
 
 std::string PictureCaption(const std::string& aSprite) {
+  // The name in the player's language, from the goal names' table; a picture the table lacks is named
+  // after its sprite.
+  const LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const TranslationContainer lNames(kGoalNamesTable, lLocalization ? lLocalization->CurrentLanguageAbbreviation : std::string("en"));
+  if (lNames.Contains(aSprite)) return lNames.Item(aSprite);
   const size_t lCut = aSprite.find('_');
   std::string lName = lCut == std::string::npos ? aSprite : aSprite.substr(lCut + 1);
   for (char& lChar : lName)

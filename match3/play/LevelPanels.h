@@ -52,5 +52,8 @@ class ObjectiveIconData : public Component {
   void SetPicture(const std::string& aSprite);
 };
 
-// The caption of a picture: "Tile_Red" reads "Red", "Modifier_Ice" reads "Ice".
+// The caption of a picture in the player's language, from the text table kGoalNamesTable keyed by the
+// sprite ("Tile_Red" reads "Red", in German "Rot"); a sprite the table lacks reads as its name after
+// the first '_' ("Modifier_Ice" reads "Ice").
+inline constexpr const char* kGoalNamesTable = "GoalNames.xml";
 std::string PictureCaption(const std::string& aSprite);

@@ -145,6 +145,7 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
 
   HideObjectiveIcons();
   allObjectives.clear();
+  popsThisLevel.clear();
   std::vector<int32_t> lIds = lLevel->GoalIds();
   std::vector<int32_t> lRequirements = lLevel->GoalRequirements();
   if (lIds.empty() && !tileDataList->primaryTileData.empty()) {
@@ -251,6 +252,7 @@ void Match3Base::AppendSwapCount(int32_t aAmount) {
 }
 
 bool Match3Base::AppendObjectiveAmount(int32_t aId, int32_t aAmount) {
+  popsThisLevel[aId] += aAmount;
   if (currentState == GameState::Standard)
     if (PersistentGameData* lData = PersistentGameData::Instance()) lData->gameStats.IncrementTilePop(aId, aAmount);
   auto lIt = allObjectives.find(aId);

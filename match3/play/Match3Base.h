@@ -196,6 +196,9 @@ class Match3Base : public Component {
   void ReportFinishedBonusCoinTutorial();
   bool IsHoldingWinForTutorial() const { return isOverridingCoinsForTutorial && !hasCompletedBonusCoinsTutorial; }
   const std::map<int32_t, ObjectiveTracking>& Objectives() const { return allObjectives; }
+  // Every pop reported since the level was loaded, by id, in every state (the statistics count only
+  // normal play): what the terminal tells the player a drag popped.
+  const std::map<int32_t, int32_t>& PopsThisLevel() const { return popsThisLevel; }
 
   // States.
   GameState CurrentState() const { return currentState; }
@@ -331,6 +334,7 @@ class Match3Base : public Component {
   Routine ResetGameState();
 
   std::map<int32_t, ObjectiveTracking> allObjectives;
+  std::map<int32_t, int32_t> popsThisLevel;
   std::map<int32_t, size_t> objectiveSlots;  // icon slot of each objective
   int32_t totalSwaps = 0;
   int32_t swaps = 0;

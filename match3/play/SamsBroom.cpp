@@ -69,8 +69,10 @@ void SamsBroom::Update() {
 void SamsBroom::OnRelease(Match3Tile& aTile) {
   bool lUsed = aTile.MyTileType() == TileType::Booster && aTile.state == TileState::Destroying;
   if (!lUsed && aTile.track) {
+    // A tile of the track belongs to a match: it still holds its group's list, or, when the board
+    // took the group in this same frame (its list handed back), it is popping.
     for (Match3Tile* lTile : aTile.track->TilesOnTrack())
-      if (lTile && lTile->myMatch) lUsed = true;
+      if (lTile && (lTile->myMatch || lTile->state == TileState::Destroying)) lUsed = true;
   }
   if (!lUsed) {
     ParkOffScreen();

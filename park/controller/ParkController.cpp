@@ -423,8 +423,11 @@ void ParkController::ToggleBooster(int aIndex) {
   const auto lSlot = static_cast<size_t>(aIndex);
   const VirtualCurrency* lStock = lSlot < lData->boosters.size() ? lData->boosters[lSlot] : nullptr;
   if (!lStock || lStock->Value() < 1) {
-    // The booster purchase popup belongs to the store; until it exists the menu manager says so.
-    ParkMenus::Show(kBoosterPurchaseMenu);
+    // The booster purchase popup belongs to the store; until it exists the player is told why nothing
+    // is chosen.
+    if (!ParkMenus::Show(kBoosterPurchaseMenu))
+      if (MenuManager* lMenus = Menus())
+        lMenus->TriggerMessagePopup("Boosters", "You have none of this booster, and the park shop is not open yet.");
     return;
   }
   if (lSlot >= lData->selectedBoosters.size()) return;

@@ -1,5 +1,7 @@
 #include "park/interaction/InteractionController.h"
 
+#include "engine/Time.h"
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -66,7 +68,9 @@ void InteractionController::Update() {
     return;
   }
   IInteractable3D* lFound = nullptr;
-  if (Input::GetMouseButtonDown(0) && RaycastForInteractable(lFound)) {
+  // A press that went down in the frame the dispatcher was switched on belongs to what was on top
+  // then (the tap that closed a conversation or a panel), not to the map under it.
+  if (Input::GetMouseButtonDown(0) && Time::FrameCount() != enabledFrame && RaycastForInteractable(lFound)) {
     SetCurrent(lFound);
     StartInteraction();
   }
@@ -97,6 +101,8 @@ void InteractionController::EndInteraction() {
 }
 
 void InteractionController::ForceEndInteraction() { EndInteraction(); }
+
+void InteractionController::OnEnable() { enabledFrame = Time::FrameCount(); }
 
 void InteractionController::OnDisable() {
   IInteractable3D* lCurrent = Current();

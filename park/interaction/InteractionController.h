@@ -7,6 +7,10 @@
 //
 // Disabling the controller during a press ends the press with OnInteractionEnd (false) and no end event.
 // A press whose release was not seen (pointer already up) ends in the next frame as a release does.
+// A press that goes down in the frame the controller is switched on (the park's menu has just become
+// the current one again) is not taken: it was meant for what was on top.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -51,6 +55,7 @@ class InteractionController : public Brassfern::Utilities::Singleton<Interaction
  protected:
   void Awake() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -58,6 +63,7 @@ class InteractionController : public Brassfern::Utilities::Singleton<Interaction
   void SetCurrent(IInteractable3D* aInteractable);
 
   Handle<Component> current;
+  uint64_t enabledFrame = ~uint64_t{0};  // the frame of the last switch-on: a press going down then is not taken
   IInteractable3DEvent onInteractionStart;
   IInteractable3DEvent onInteractionUpdate;
   IInteractable3DEvent onInteractionEnd;

@@ -43,6 +43,12 @@ void BuildTotemMenuController::PlaceSelectedTotem() {
   TotemButtonController* lButton = activeButton.Get();
   TotemObject* lPlot = totemPlot.Get();
   TotemObjectManager* lManager = TotemObjectManager::Instance();
+  if (!lButton && lPlot) {
+    // Nothing to place: the menu stays open and says so.
+    if (MenuManager* lMenus = MenuManager::Instance())
+      lMenus->TriggerMessagePopup("Totems", "Choose a totem first, then place it.");
+    return;
+  }
   if (!lButton || !lPlot || !lManager) return;
   if (TotemData* lTotem = lManager->Definition(lButton->totemId)) lPlot->ApplyTotem(*lTotem);
   if (MenuManager* lMenus = MenuManager::Instance())

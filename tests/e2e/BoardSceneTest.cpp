@@ -76,32 +76,36 @@ TEST_F(BoardScene, ADragWithoutAGroupGoesBackFreeAndOneThatLinesUpThreePopsAndCa
   EXPECT_EQ(lPopped % 3, 0);
 }
 
-TEST_F(BoardScene, TheBoardIsDrawnCellByCellWithWallsBetweenCellsAndALegend) {
+TEST_F(BoardScene, TheBoardIsDrawnCellByCellWithItsTracksWallsBetweenCellsAndALegend) {
   ASSERT_EQ(Play("Level_Walls", "frames 90\nshow\n"), Program::kExitOk) << mErr.str();
   // The level's walls: all round (4,1), right of (2,2), above (5,3), below (3,4), left of (1,5).
-  EXPECT_EQ(mOut.str().rfind("    0  1  2  3  4  5\n"
-                             " 0  R  G  B  R  Y  Y\n"
-                             "                --\n"
-                             " 1  Y  B  Y  Y |R |G\n"
-                             "                --\n"
-                             " 2  G  R  R |B  G  B\n"
-                             "                   --\n"
-                             " 3  B  Y  B  R  Y  B\n"
-                             " 4  R  G  Y  R  G  Y\n"
-                             "             --\n"
-                             " 5  R |B  Y  G  Y  B\n"
-                             " 6  Y  B  R  Y  B  G\n"
-                             "Legend: R red  G green  B blue  Y yellow  | -- wall\n"
+  EXPECT_EQ(mOut.str().rfind("    0   1   2   3   4   5\n"
+                             " 0  R ⇓ G ⇓ B ⇓ R ⇓ Y ⇓ Y ⇓\n"
+                             "                    ---\n"
+                             " 1  Y ↓ B ↓ Y ↓ Y ↓|R ↓|G ↓\n"
+                             "                    ---\n"
+                             " 2  G ↓ R ↓ R ↓|B ↓ G ↓ B ↓\n"
+                             "                        ---\n"
+                             " 3  B ↓ Y ↓ B ↓ R ↓ Y ↓ B ↓\n"
+                             " 4  R ↓ G ↓ Y ↓ R ↓ G ↓ Y ↓\n"
+                             "                ---\n"
+                             " 5  R ↓|B ↓ Y ↓ G ↓ Y ↓ B ↓\n"
+                             " 6  Y ↓ B ↓ R ↓ Y ↓ B ↓ G ↓\n"
+                             "Tracks: ⇓ where a track takes tiles in  ↓ the way a track's tiles ride\n"
+                             "  columns 0 to 5: in at row 0, down to row 6, where it ends\n"
+                             "Legend: R red  G green  B blue  Y yellow  | --- wall\n"
                              "[BoardTestHud]\n",
                              0),
             0u)
       << mOut.str();
 }
 
-TEST_F(BoardScene, ADragSaysInOneLineWhatPoppedOrThatItWasSentBack) {
+TEST_F(BoardScene, ADragSaysWhereTheTileWentAndWhatPoppedOrThatItWasSentBack) {
   ASSERT_EQ(Play("Level_FirstMove", "frames 90\ndrag cell:0,1 cell:0,2\ndrag cell:0,3 cell:0,2\n"), Program::kExitOk)
       << mErr.str();
-  EXPECT_EQ(mOut.str(), "The drag was sent back: it lined up no group of three.\nPopped 3: 3 purple (P).\n");
+  EXPECT_EQ(mOut.str(),
+            "The tile went from 0,1 to 0,2.\nThe drag was sent back: it lined up no group of three.\n"
+            "The tile went from 0,3 to 0,2.\nPopped 3: 3 purple (P).\n");
 }
 
 TEST_F(BoardScene, TheSameSeedAndDragsGiveTheSameBoard) {

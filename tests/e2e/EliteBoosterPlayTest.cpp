@@ -252,8 +252,8 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   ASSERT_NE(lBlues, std::string::npos) << lOut;
   const size_t lFlown = lOut.find("[EliteBoosterBar]\n  <Eagle 2> EliteEagle\n", lBlues);
   ASSERT_NE(lFlown, std::string::npos) << lOut;
-  // The freefall rides on its tile ("^" on the board) and leaves the stock one lower.
-  const size_t lLaunched = lOut.find("^", lFlown);
+  // The freefall rides on its tile ("f" on the board, named in its legend) and leaves the stock one lower.
+  const size_t lLaunched = lOut.find("  f freefall", lFlown);
   ASSERT_NE(lLaunched, std::string::npos) << lOut;
   const size_t lFreefall = lOut.find("  <Freefall 2> EliteFreefall\n", lLaunched);
   ASSERT_NE(lFreefall, std::string::npos) << lOut;

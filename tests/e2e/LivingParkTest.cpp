@@ -58,7 +58,8 @@ class LivingPark : public ScriptRun {
         continue;
       }
       if (!lShot) continue;
-      if (lLine.size() == 28 && lLine.rfind("  |", 0) == 0 && lLine.back() == '|') lShot->rows.push_back(lLine.substr(3, 24));
+      // A map row: its number, then the row between bars (" 9 |....|").
+      if (lLine.size() == 29 && lLine[3] == '|' && lLine.back() == '|') lShot->rows.push_back(lLine.substr(4, 24));
       if (lLine.rfind("  Guests ", 0) == 0) lShot->guests = std::stoi(lLine.substr(9));
       if (lLine.rfind("  @ ", 0) == 0) lShot->figures.push_back(lLine.substr(4));
       if (!lLine.empty() && lLine[0] == '[') lShot = nullptr;
@@ -123,7 +124,7 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   }
   EXPECT_TRUE(lInMidway);
   // After the cutscenes Pip takes his spot by the gate.
-  EXPECT_NE(std::find(lShots.back().figures.begin(), lShots.back().figures.end(), "Squirrel at 9,1"), lShots.back().figures.end())
+  EXPECT_NE(std::find(lShots.back().figures.begin(), lShots.back().figures.end(), "Pip at 9,10"), lShots.back().figures.end())
       << lOut.substr(lOut.rfind("[Park map]"));
   // Back from the level: the park's own guests, none left over from before.
   const ParkShot& lBack = lShots.back();

@@ -58,8 +58,11 @@ class NewPlayer : public ::testing::Test {
   // without its caption, every control says what press takes, and no sprite falls back to "?".
   static void ExpectReadable(const std::string& aTerminal) {
     std::istringstream lIn(aTerminal);
+    bool lInParkMap = false;  // the park map's rows ('?' is a locked building there), up to its legend
     for (std::string lLine; std::getline(lIn, lLine);) {
       if (lLine.starts_with(Program::kPrompt)) lLine = lLine.substr(std::string(Program::kPrompt).size());
+      if (lLine == "[Park map]") lInParkMap = true;
+      if (lLine.starts_with("  . grass")) lInParkMap = false;
       EXPECT_EQ(lLine.find("(Clone)"), std::string::npos) << lLine;
       const bool lNumberAlone = lLine.size() > 2 && lLine.starts_with("  ") &&
                                 std::all_of(lLine.begin() + 2, lLine.end(), [](char aC) { return std::isdigit(static_cast<unsigned char>(aC)); });
@@ -67,7 +70,7 @@ class NewPlayer : public ::testing::Test {
       if (lLine.starts_with("  <")) {
         EXPECT_NE(lLine.find("> "), std::string::npos) << "a button without its name: " << lLine;
       }
-      const bool lBoardRow = lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
+      const bool lBoardRow = !lInParkMap && lLine.size() > 3 && std::isdigit(static_cast<unsigned char>(lLine[1])) && lLine[2] == ' ';
       if (lBoardRow) {
         EXPECT_EQ(lLine.find('?'), std::string::npos) << "a sprite without a glyph: " << lLine;
       }
@@ -125,7 +128,7 @@ TEST_F(NewPlayer, PlaysTheReadmeBoardAndSeesItPop) {
   ASSERT_NE(lDrag, std::string::npos) << lTerminal;
   const std::string lAfter = Until(lTerminal, lDrag);
   // The board refilled: column numbers over full rows, and the read-out counts the pops.
-  EXPECT_NE(lAfter.find("    0  1  2  3  4  5  6\n 0  "), std::string::npos) << lAfter;
+  EXPECT_NE(lAfter.find("    0   1   2   3   4   5   6\n 0  "), std::string::npos) << lAfter;
   EXPECT_EQ(lAfter.find(" . "), std::string::npos) << "every cell refilled\n" << lAfter;
   EXPECT_NE(lAfter.find("  Swaps: 24  Popped: 8  Shuffles: 0\n"), std::string::npos) << lAfter;
   EXPECT_NE(lAfter.find("\nLegend: "), std::string::npos) << lAfter;

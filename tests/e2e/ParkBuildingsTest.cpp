@@ -72,12 +72,12 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
                                "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "show\n"
-                               "tap cell:14,2\n"
+                               "tap cell:14,9\n"
                                "show\n"
                                "press SpeedUpPurchase\n"
                                "wait 1.5\n"
                                "show\n"
-                               "tap cell:14,2\n"
+                               "tap cell:14,9\n"
                                "press Look2\n"
                                "show\n"
                                "press ConfirmLook\n"
@@ -85,7 +85,7 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
                                "show\n");
   // The gate is built at once; the sign's half-hour build starts (the scripts' clock stands still).
   lAt = Find(lOut, "|..........G111..........|");
-  lAt = Find(lOut, "|...........##.W+.....*..|", lAt);
+  lAt = Find(lOut, "|...........##.W%.....*..|", lAt);
   lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
   // Tapping the sign opens the speed-up menu with its time left and price.
   lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:30:00\n", lAt);

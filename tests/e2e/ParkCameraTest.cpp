@@ -50,12 +50,12 @@ TEST_F(ParkCamera, PansZoomsTapsAndLongPressesThroughTheCamera) {
                                Cutscene() +
                                "show\n"                     // 0: the whole park at the farthest zoom
                                "pinch 2\nframes 30\nshow\n"  // 1: zoomed in to half the size
-                               "drag cell:12,6 cell:8,6\nframes 120\nshow\n"  // 2: panned east
+                               "drag cell:12,5 cell:8,5\nframes 120\nshow\n"  // 2: panned east
                                "pinch 0.25\nshow\n"         // 3: pinched past the farthest zoom
                                "wait 2\nshow\n"             // 4: relaxed onto it
-                               "tap cell:11,0\nshow\n"      // 5: the gate's build menu
+                               "tap cell:11,11\nshow\n"      // 5: the gate's build menu
                                "back\nframes 2\n"
-                               "hold cell:14,2 0.6\nshow\n"  // 6: the ring fills on the sign
+                               "hold cell:14,9 0.6\nshow\n"  // 6: the ring fills on the sign
                                "wait 0.6\nshow\n"            // 7: the long press went off, the ring is gone
                                "release\n");
   const std::string lWhole = View(lOut, 0);
@@ -90,13 +90,13 @@ TEST_F(ParkCamera, PansZoomsTapsAndLongPressesThroughTheCamera) {
 TEST_F(ParkCamera, ACellOutsideTheViewIsNamedAndNotTapped) {
   Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
   const auto lScript = mDir / "play.txt";
-  std::ofstream(lScript) << kToPark << "pinch 4\nframes 30\ntap cell:0,0\n";
+  std::ofstream(lScript) << kToPark << "pinch 4\nframes 30\ntap cell:0,11\n";
   std::ostringstream lOut, lErr;
   Program lProgram(lOut, lErr);
   const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
                                     "--seed", "7", "--script", lScript.string()});
   EXPECT_EQ(lStatus, 2);
-  EXPECT_NE(lErr.str().find("tap: cell 0,0 is outside the camera's view (cells 9-14 x 0-11); drag to pan there"),
+  EXPECT_NE(lErr.str().find("tap: cell 0,11 is outside the camera's view (cells 9-14 x 0-11); drag to pan there"),
             std::string::npos)
       << lErr.str();
 }

@@ -60,7 +60,7 @@ class ParkTutorials : public ScriptRun {
 TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay) {
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
   std::string lTaps;  // quick taps on the locked gate
-  for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,0\nframes 3\n";
+  for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
   const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nwait 2\nshow\n") +
                                  lTaps + "wait 0.5\nshow\ntap 1050 30\nwait 1\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
@@ -94,7 +94,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // Level 9: the life cap, then the test of strength, whose button alone stays usable.
   SetLevel(9);
   const std::string lNine = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 2\nshow\ntap 1050 30\nwait 1\nshow\n" +
-                                "tap cell:9,0\nshow\npress Totem-lucky_horseshoe\npress PlaceTotem\nshow\n" +
+                                "tap cell:9,11\nshow\npress Totem-lucky_horseshoe\npress PlaceTotem\nshow\n" +
                                 "press TestOfStrengthButton\nwait 1\nshow\npress StopButton\nwait 9\nshow\n" +
                                 "press ContinueButton\nframes 2\nshow\npress CloseButton\nframes 2\n" +
                                 "press TestOfStrengthButton\nframes 2\nshow\n");
@@ -105,7 +105,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   lAt = Find(lNine, "  <Tasks> TaskListButton\n  <Test of strength> TestOfStrengthButton\n  Level 10\n", lAt);
   // The totem menu of the gate's plot lists the player's totem; placed, the plot holds it.
   lAt = Find(lNine, "[TotemBuildMenu]\n  Choose a totem for this plot\n  <Lucky Horseshoe (+1 life)> Totem-lucky_horseshoe\n", lAt);
-  lAt = Find(lNine, "  totem plot GatePlot at 9,0 by FrontGate: holds lucky_horseshoe\n", lAt);
+  lAt = Find(lNine, "  totem plot GatePlot at 9,11 by FrontGate: holds lucky_horseshoe\n", lAt);
   // The free strike: the machine, then a prize with the reward popup, then the bonus offer.
   lAt = Find(lNine, "[TestOfStrength]\n  Test of strength\n", lAt);
   lAt = Find(lNine, "  7 Jackpot! 500 coins and 2 tickets\n", lAt);
@@ -119,7 +119,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // A restart the same day: the totem is still on its plot, no lesson comes back, and the button still
   // offers only the bonus.
   const std::string lAgain = Run(std::string(kToPark) + "wait 2\nshow\npress TestOfStrengthButton\nframes 2\nshow\n");
-  Find(lAgain, "  totem plot GatePlot at 9,0 by FrontGate: holds lucky_horseshoe\n");
+  Find(lAgain, "  totem plot GatePlot at 9,11 by FrontGate: holds lucky_horseshoe\n");
   EXPECT_EQ(lAgain.find("[ParkTutorialCanvas]"), std::string::npos) << lAgain;
   Find(lAgain, "[BonusTestOfStrength]\n");
   EXPECT_EQ(lAgain.find("[TestOfStrength]\n"), std::string::npos);

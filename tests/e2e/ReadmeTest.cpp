@@ -1,7 +1,9 @@
 // The README's commands and the example scripts, run as written: each `console` block of the README is
 // typed at the program's prompt as a player would (once the screen has settled, then one a second) and must print the lines the
-// README says it prints; each `make` command names a target and variables the Makefile has; each script
-// in examples/ runs with the options its "# run:" line gives and prints every "# expect:" line.
+// README says it prints; each `make` command names a target and variables the Makefile has; each
+// `script` block of the README and each script in examples/ runs with the options its "# run:" line
+// gives and prints every "# expect:" line. Every block of the README is one of those or `text`, so no
+// example goes untried.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -94,12 +96,43 @@ std::vector<ShellCommand> ReadmeCommands() {
   return lCommands;
 }
 
-// A script of examples/ with the options of its "# run:" line and the lines of its "# expect:" lines.
+// A script of examples/ (or a `script` block of the README) with the options of its "# run:" line and
+// the lines of its "# expect:" lines; a README block's own text is its script ("THIS" in its run line).
 struct Example {
   std::string name;
   std::vector<std::string> args;
   std::vector<std::string> expects;
+  std::string text;  // a README block's lines; empty for a file of examples/
 };
+
+void ReadScriptLine(const std::string& aLine, Example& aExample) {
+  if (aLine.starts_with("# run: joyridge ")) aExample.args = Words(aLine.substr(16));
+  if (aLine.starts_with("# expect: ")) aExample.expects.push_back(aLine.substr(10));
+}
+
+// The `script` blocks of the README, and the kinds of every block.
+std::vector<Example> ReadmeScripts(std::vector<std::string>* aKinds = nullptr) {
+  std::vector<Example> lScripts;
+  bool lInScript = false;
+  bool lInBlock = false;
+  for (const std::string& lLine : Lines(ReadText(kSource / "README.md"))) {
+    if (lLine.starts_with("```")) {
+      if (lInBlock) {
+        lInBlock = lInScript = false;
+        continue;
+      }
+      lInBlock = true;
+      if (aKinds) aKinds->push_back(lLine.substr(3));
+      lInScript = lLine == "```script";
+      if (lInScript) lScripts.push_back({"Readme" + std::to_string(lScripts.size() + 1), {}, {}, {}});
+      continue;
+    }
+    if (!lInScript) continue;
+    ReadScriptLine(lLine, lScripts.back());
+    lScripts.back().text += lLine + "\n";
+  }
+  return lScripts;
+}
 
 void PrintTo(const Example& aExample, std::ostream* aOut) { *aOut << aExample.name; }
 
@@ -108,11 +141,8 @@ std::vector<Example> Examples() {
   std::error_code lEc;
   for (const auto& lEntry : std::filesystem::directory_iterator(kSource / "examples", lEc)) {
     if (lEntry.path().extension() != ".txt") continue;
-    Example lExample{lEntry.path().stem().string(), {}, {}};
-    for (const std::string& lLine : Lines(ReadText(lEntry.path()))) {
-      if (lLine.starts_with("# run: joyridge ")) lExample.args = Words(lLine.substr(16));
-      if (lLine.starts_with("# expect: ")) lExample.expects.push_back(lLine.substr(10));
-    }
+    Example lExample{lEntry.path().stem().string(), {}, {}, {}};
+    for (const std::string& lLine : Lines(ReadText(lEntry.path()))) ReadScriptLine(lLine, lExample);
     lExamples.push_back(std::move(lExample));
   }
   std::sort(lExamples.begin(), lExamples.end(), [](const Example& aA, const Example& aB) { return aA.name < aB.name; });
@@ -154,7 +184,7 @@ class ProgramRun : public ::testing::Test {
         lHasData = true;
         ++i;
       } else if (aWritten[i] == "--script") {
-        lArgs.push_back((kSource / aWritten[i + 1]).string());
+        lArgs.push_back(aWritten[i + 1] == "THIS" ? (mDir / "readme-script.txt").string() : (kSource / aWritten[i + 1]).string());
         ++i;
       }
     }
@@ -220,6 +250,7 @@ class ExampleScript : public ProgramRun, public ::testing::WithParamInterface<Ex
 
 TEST_P(ExampleScript, RunsAndPrintsWhatItExpects) {
   const Example& lExample = GetParam();
+  if (!lExample.text.empty()) std::ofstream(mDir / "readme-script.txt") << lExample.text;
   ASSERT_FALSE(lExample.args.empty()) << "an example says how to run it on a \"# run: joyridge ...\" line";
   ASSERT_FALSE(lExample.expects.empty()) << "an example says what it shows on \"# expect: ...\" lines";
   std::ostringstream lOut, lErr;
@@ -236,6 +267,16 @@ TEST_P(ExampleScript, RunsAndPrintsWhatItExpects) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ExampleScript, ::testing::ValuesIn(Examples()),
                          [](const auto& aInfo) { return TestName(aInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReadmeScripts, ExampleScript, ::testing::ValuesIn(ReadmeScripts()),
+                         [](const auto& aInfo) { return TestName(aInfo.param.name); });
+
+TEST(ReadmeText, EveryBlockIsRunOrIsText) {
+  std::vector<std::string> lKinds;
+  ReadmeScripts(&lKinds);
+  for (const std::string& lKind : lKinds)
+    EXPECT_TRUE(lKind == "console" || lKind == "script" || lKind == "text")
+        << "a README block is `console` (typed at the prompt), `script` (run by --script) or `text`, not `" << lKind << "`";
+}
 
 TEST(ExampleScripts, ThereAreSome) { EXPECT_GE(Examples().size(), 3u); }
 }  // namespace

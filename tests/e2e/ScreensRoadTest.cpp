@@ -141,7 +141,7 @@ TEST_F(ScreensRoad, TheSettingsScreenSwitchesTheLanguageAndRefillsItself) {
   EXPECT_NE(Ui().find("<Notifications : activées> PushButton"), std::string::npos) << Ui();
   EXPECT_NE(Ui().find("<Langue> LanguageButton"), std::string::npos) << Ui();
   Press("CloseButton");
-  EXPECT_NE(Ui().find("<Musique: on> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
+  EXPECT_NE(Ui().find("<Musique: activé> MusicButton"), std::string::npos) << "the gear menu refilled too\n" << Ui();
 }
 
 TEST_F(ScreensRoad, LoadingTipsNeverRepeatTheLastOne) {
@@ -188,5 +188,22 @@ TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
   Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");
   EXPECT_NE(Settings().find("\"IsMusicMuted\":0"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
+}
+}  // namespace
+
+namespace {
+// In German the level's words are German too: the goal's name, the rainbow meter, and the buttons'
+// on and off.
+TEST_F(ScreenScripts, InGermanTheGoalsTheMeterAndTheTogglesAreGerman) {
+  const std::string lOut = Run(
+      "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress GearButton\nframes 3\npress MoreSettingsButton\n"
+      "frames 3\npress LanguageButton\nframes 3\npress German\nframes 3\npress LanguageClose\nframes 3\n"
+      "press CloseButton\nframes 3\nshow\npress PlayLevel\nwait 3\npress IntroPlay\nframes 120\nshow\n");
+  EXPECT_NE(lOut.find("  <Musik: an> MusicButton\n"), std::string::npos) << lOut;
+  const size_t lLevel = lOut.rfind("[LevelPlay]");
+  ASSERT_NE(lLevel, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("  Rot\n", lLevel), std::string::npos) << lOut.substr(lLevel);
+  EXPECT_NE(lOut.find("  Regenbogenleiste 0%\n", lLevel), std::string::npos) << lOut.substr(lLevel);
+  EXPECT_EQ(lOut.find("Rainbow meter", lLevel), std::string::npos) << lOut.substr(lLevel);
 }
 }  // namespace

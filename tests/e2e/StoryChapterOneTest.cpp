@@ -68,24 +68,24 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   lAt = Find(lOut, "[LetterBox]\n  ~ cutscene ~\n");
   // Sam has swept the gate clear; Pip went to the front of it; the gate, an instant build, is built.
   lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n", lAt);
-  lAt = Find(lOut, "  Pip stands at 11,1\n", lAt);
+  lAt = Find(lOut, "  @ Pip at 11,10\n", lAt);
   lAt = Find(lOut, "  Tickets 15\n", lAt);
   const std::string kCoins = "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ";
   const size_t lBefore = Find(lOut, kCoins);
   const int lCoinsBefore = std::stoi(lOut.substr(lBefore + kCoins.size()));
   // The sign's last step starts its half-hour build; Goldie has come up the path to the carousel.
   lAt = Find(lOut, "  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
-  lAt = Find(lOut, "  Goldie Bolt stands at 13,7\n", lAt);
+  lAt = Find(lOut, "  @ Goldie Bolt at 13,4\n", lAt);
   lAt = Find(lOut, "  Tickets 8\n", lAt);
   // The lights start the carousel's hour.
   lAt = Find(lOut, "  C Carousel: under construction, 01:00:00 left\n", lAt);
   // The motor finishes the chapter: its rewards show until the player closes them.
   lAt = Find(lOut, "[RewardPopup]\n  End of Chapter 0\n  250\n  1\n  1\n  1\n  1\n  <Continue> ContinueButton\n", lAt);
   // Then the next chapter's card, over the first scene of chapter 2 (Mr. Pemberton walks up).
-  lAt = Find(lOut, "  Mr. Pemberton stands at 5,5\n", lAt);
+  lAt = Find(lOut, "  @ Mr. Pemberton at 5,6\n", lAt);
   lAt = Find(lOut, "[ChapterStart]\n  Chapter 1\n  Sweet Treats\n", lAt);
   // The park is handed back: rewards paid, every ticket spent, the second chapter's tasks open.
-  lAt = Find(lOut, "  Mr. Pemberton stands at 11,5\n", lAt);
+  lAt = Find(lOut, "  @ Mr. Pemberton at 11,6\n", lAt);
   lAt = Find(lOut, "[ParkUI]", lAt);
   lAt = Find(lOut, "  Coins " + std::to_string(lCoinsBefore + 250) + "\n  Tickets 0\n", lAt);
   lAt = Find(lOut, "[TaskList]", lAt);

@@ -42,7 +42,7 @@ struct Shown {
 
 std::vector<Shown> Shows(const std::string& aOut) {
   // Every show lists the level's display "[Match3UI]"; the board, while it is drawn, comes just before.
-  constexpr const char* kHeader = "\n    0  1  2";
+  constexpr const char* kHeader = "\n    0   1   2";
   constexpr const char* kDisplay = "[Match3UI]";
   std::vector<Shown> lShows;
   size_t lPrevious = 0;
@@ -50,7 +50,7 @@ std::vector<Shown> Shows(const std::string& aOut) {
     const size_t lNext = aOut.find(kDisplay, lAt + 1);
     Shown lShown;
     const size_t lBoard = aOut.rfind(kHeader, lAt);
-    if (lBoard != std::string::npos && lBoard >= lPrevious) lShown.grid = aOut.substr(lBoard + 1, aOut.find("\nLegend:", lBoard) - lBoard - 1);
+    if (lBoard != std::string::npos && lBoard >= lPrevious) lShown.grid = aOut.substr(lBoard + 1, aOut.find("\nTracks", lBoard) - lBoard - 1);
     size_t lEnd = std::min(lNext, aOut.find(kHeader, lAt));
     lShown.ui = aOut.substr(lAt, lEnd == std::string::npos ? std::string::npos : lEnd - lAt);
     lShows.push_back(lShown);
@@ -63,6 +63,23 @@ std::vector<Shown> Shows(const std::string& aOut) {
 bool Has(const std::string& aText, const std::string& aPart) { return aText.find(aPart) != std::string::npos; }
 
 class TutorialScript : public ScriptRun {};
+
+// Once the lesson has handed the board back, a quiet board shows its hint: after 6 s at rest the
+// tiles of a possible move carry the hint's mark, and the legend names it.
+TEST_F(TutorialScript, AQuietBoardShowsTheHintedMoveAfterSixSeconds) {
+  const std::string lOut = Run(std::string(kToTheLevel) +
+                               "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
+                               "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
+                               "wait 4\nshow\nwait 3\nshow\n");
+  const std::vector<Shown> lShows = Shows(lOut);
+  ASSERT_EQ(lShows.size(), 2u) << lOut;
+  EXPECT_FALSE(Has(lShows[0].grid, "!")) << lShows[0].grid;
+  int lHinted = 0;
+  for (size_t i = lShows[1].grid.find('!'); i != std::string::npos; i = lShows[1].grid.find('!', i + 1)) ++lHinted;
+  EXPECT_GE(lHinted, 3) << "the tiles of a move are marked\n" << lShows[1].grid;
+  EXPECT_NE(lOut.find("  ! a possible move (a hint)", lOut.rfind("\nLegend: ")), std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("\nHint: a move with the tiles at "), std::string::npos) << lOut;
+}
 
 TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   const std::string lOut = Run(std::string(kToTheLevel) +
@@ -84,14 +101,14 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
 
   // The tile is framed and the cursor shows the drag on the board.
   EXPECT_TRUE(Has(lShows[1].ui, "Slide a tile along its track")) << lShows[1].ui;
-  EXPECT_TRUE(Has(lShows[1].grid, "+")) << lShows[1].grid;
-  EXPECT_TRUE(Has(lShows[1].grid, "@")) << lShows[1].grid;
+  EXPECT_TRUE(Has(lShows[1].grid, "[")) << lShows[1].grid;
+  EXPECT_TRUE(Has(lShows[1].grid, "}")) << lShows[1].grid;
 
   // The match is asked for: no continue button, an arrow where the tile goes, the cursor gone.
   EXPECT_TRUE(Has(lShows[2].ui, "Your turn! Drag the glowing tile up one space")) << lShows[2].ui;
   EXPECT_FALSE(Has(lShows[2].ui, "TutorialContinue"));
-  EXPECT_TRUE(Has(lShows[2].grid, "v")) << lShows[2].grid;
-  EXPECT_FALSE(Has(lShows[2].grid, "@")) << lShows[2].grid;
+  EXPECT_TRUE(Has(lShows[2].grid, "]")) << lShows[2].grid;
+  EXPECT_FALSE(Has(lShows[2].grid, "}")) << lShows[2].grid;
 
   // The player's drag made the match: a swap spent, the goal count fell, the next page shows.
   EXPECT_TRUE(Has(lShows[3].ui, "Swaps left\n  14\n  Goals\n  Red\n  4\n")) << lShows[3].ui;
@@ -100,7 +117,7 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
   // Control is back: no dialogue, and the player's own next drag plays and wins the level.
   EXPECT_FALSE(Has(lShows[4].ui, "[TutorialNewBAlt]")) << lShows[4].ui;
   EXPECT_FALSE(Has(lShows[4].ui, "TutorialContinue"));
-  EXPECT_FALSE(Has(lShows[4].grid, "+")) << lShows[4].grid;
+  EXPECT_FALSE(Has(lShows[4].grid, "[")) << lShows[4].grid;
   // The win pays out the thirteen swaps left: they fly onto the board one by one as boosters.
   EXPECT_FALSE(Has(lShows[5].ui, "Swaps left\n  13\n")) << lShows[5].ui;
   EXPECT_FALSE(Has(lShows[5].ui, "Level complete!"));

@@ -27,14 +27,20 @@ TEST(GlyphTable, TheShippedTableLoads) {
                               "Booster_Rainbow", "Extra_Popcorn", "Extra_Fountain", "Extra_CandyApple", "Extra_Rubbish",
                               "Extra_Vomit", "Extra_IceCreamCone", "Extra_SpecialGuest", "Modifier_Cage",
                               "Modifier_Crate", "Modifier_Ice", "Modifier_Squirrel", "TrackModifier_Brambles",
-                              "Track_Water_Horizontal", "Track_Queue_Vertical", "Track_SwingingShip_Horizontal",
-                              "Track_Vertical"}) {
+                              "Booster_PotOfGold", "Booster_ShamrockClover", "Booster_Random", "Coin_Flying",
+                              "TutorialHighlight", "TutorialArrow", "TutorialCursor", "HintMark", "RainbowMask_1",
+                              "Track_Vertical", "TrackMark_Down", "TrackMark_Up", "TrackMark_Right", "TrackMark_Left",
+                              "TrackMark_EntranceDown", "TrackMark_EntranceUp", "TrackMark_EntranceRight",
+                              "TrackMark_EntranceLeft", "TrackMark_Loop", "TrackMark_Carousel", "TrackMark_Water",
+                              "TrackMark_Queue", "TrackMark_Ship", "TrackMark_IceCream"}) {
     const Glyph& lGlyph = lTable->For(lSprite);
     EXPECT_FALSE(lGlyph.name.empty()) << lSprite;
     EXPECT_TRUE(lGlyphs.insert(lGlyph.glyph).second) << lSprite << " shares its glyph " << lGlyph.glyph;
   }
   EXPECT_EQ(lTable->For("Modifier_Crate").layer, GlyphLayer::Cover);
   EXPECT_EQ(lTable->For("Track_Water_Horizontal").layer, GlyphLayer::Special);
+  EXPECT_EQ(lTable->For("TrackMark_Water").layer, GlyphLayer::Track);
+  EXPECT_EQ(lTable->For("HintMark").layer, GlyphLayer::Mark);
   EXPECT_EQ(lTable->For("Wall_3").layer, GlyphLayer::Hidden);
 }
 

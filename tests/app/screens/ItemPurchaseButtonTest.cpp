@@ -56,7 +56,7 @@ TEST_F(ItemPurchaseButtonTest, BuyingTheUpgradeChargesRaisesTheCapClosesTheMenuA
   EXPECT_NE(Menus().Current(), nullptr);  // nothing else happens
 }
 
-TEST_F(ItemPurchaseButtonTest, WithoutEnoughCoinsItClosesTheMenuAndAsksForTheStore) {
+TEST_F(ItemPurchaseButtonTest, WithoutEnoughCoinsItClosesTheMenuAndSaysTheStoreIsNotOpen) {
   Data().coins.SetValue(Price() - 1);
   GetMoreLivesMenuController& lMenu = OpenGetMoreLives();
   ASSERT_TRUE(Press("LifeIncreaseButton"));
@@ -64,8 +64,10 @@ TEST_F(ItemPurchaseButtonTest, WithoutEnoughCoinsItClosesTheMenuAndAsksForTheSto
   EXPECT_EQ(Data().coins.Value(), Price() - 1);
   EXPECT_FALSE(lMenu.IsOwned());
   EXPECT_EQ(Current<GetMoreLivesMenuController>(), nullptr);
-  // The store belongs to the purchases, which this build does not have yet.
-  EXPECT_TRUE(Log().Contains("Failed to find menu with key Store"));
+  // The store belongs to the purchases, which this build does not have yet: the message popup says so.
+  const ErrorPopupController* lPopup = Current<ErrorPopupController>();
+  ASSERT_NE(lPopup, nullptr);
+  EXPECT_EQ(lPopup->description.Get()->GetText(), "Not enough coins, and the coin shop is not open yet.");
 }
 
 TEST_F(ItemPurchaseButtonTest, AnUnknownItemShowsAPriceOfZeroAndBuysNothing) {

@@ -186,6 +186,11 @@ TEST_F(Match3BaseTest, PopsOutsideNormalPlayCountForGoalsButNotForTheStatistics)
   EXPECT_EQ(ShownCount(0), "13");
   EXPECT_EQ(base->endGameObjectiveIcons[0].Get()->MyText()->GetText(), "2/15");
   EXPECT_EQ(base->endGameSuccessText[0].Get()->GetText(), "X");
+  // The level's own count of its pops takes every one, in every state: what a drag's report reads.
+  EXPECT_EQ(base->PopsThisLevel().at(5), 2);
+  EXPECT_EQ(base->PopsThisLevel().at(3), 2);
+  LoadJson(DragLevel(5, 10));
+  EXPECT_TRUE(base->PopsThisLevel().empty());
 }
 
 TEST_F(Match3BaseTest, TheLowSwapsWarningHalvesTheMusicFromThreeSwapsAndRestoresItAtZero) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -145,6 +147,31 @@ TEST_F(Button3DTest, DisablingTheDispatcherEndsThePressWithoutItsEvent) {
   Step();
   EXPECT_EQ(Seen(), "press");
   EXPECT_EQ(lEnds, 0);
+}
+
+// Switches the dispatcher on in the frame the pointer goes down, as the tap that ends a conversation
+// makes the park's menu current again.
+class SwitchOnWhenPressed : public Component {
+  JR_COMPONENT(SwitchOnWhenPressed)
+ public:
+  Handle<InteractionController> controller;
+  int ExecutionOrder() const override { return -1; }  // steps before the dispatcher, as the bad case needs
+
+ protected:
+  void Update() override {
+    if (Input::GetMouseButtonDown(0))
+      if (InteractionController* lController = controller.Get()) lController->SetEnabled(true);
+  }
+};
+
+TEST_F(Button3DTest, ATapThatSwitchesTheDispatcherOnIsNotTakenByTheMapButTheNextIs) {
+  mController->SetEnabled(false);
+  GameObject::Create("Dialogue").AddComponent<SwitchOnWhenPressed>().controller = mController;
+  Step();
+  Press(0, 0, kOnButton);
+  EXPECT_EQ(Seen(), "");
+  Press(0, 0, kOnButton);
+  EXPECT_EQ(Seen(), "press tap release");
 }
 
 TEST_F(Button3DTest, AHeldFrameOfNoTimeHasNoSpeed) {

@@ -1,0 +1,84 @@
+// Every button and key answers: what it does, or one line that says why nothing happened. A booster
+// the player has none of, placing a totem with none chosen, the back key with nothing to close, a tap
+// off the screen. (The life-cap upgrade without the coins: tests/app/screens/ItemPurchaseButtonTest.)
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace {
+constexpr const char* kToPark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+
+class ButtonsAnswer : public ScriptRun {
+ protected:
+  // Changes one member of the saved player ("\"coins\":500," to "\"coins\":0,").
+  void EditSave(const std::string& aFrom, const std::string& aTo) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const size_t lAt = lSave.find(aFrom);
+    ASSERT_NE(lAt, std::string::npos) << aFrom << "\n" << lSave;
+    lSave.replace(lAt, aFrom.size(), aTo);
+    std::ofstream(lPath) << lSave;
+  }
+  static void ExpectIn(const std::string& aOut, const std::string& aText) {
+    EXPECT_NE(aOut.find(aText), std::string::npos) << aText << "\n---\n" << aOut;
+  }
+};
+
+TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedSaysTheShopIsNotOpen) {
+  // Without a ticket the task list sends the player to the puzzle-setup panel; the rainbow is owned by
+  // no new player.
+  const std::string lOut = Run(std::string(kToPark) +
+                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 2\npress Booster5\nframes 2\nshow\n");
+  ExpectIn(lOut, "[PopupMenu]\n  Boosters\n  You have none of this booster, and the park shop is not open yet.\n");
+}
+
+TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {
+  // A returning player with a ticket clears the weeds, which builds the gate and opens its plot.
+  Run(kToPark);
+  EditSave("\"tickets\":0,", "\"tickets\":1,");
+  std::string lTaps;
+  for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
+  const std::string lOut = Run(std::string(kBackToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\n" +
+                               lTaps + "wait 3\ntap cell:9,11\nframes 5\nshow\npress PlaceTotem\nframes 3\nshow\n");
+  // The tap on the plot opens its menu and nothing else: the menu waits for a choice.
+  const size_t lMenu = lOut.find("[TotemBuildMenu]");
+  ASSERT_NE(lMenu, std::string::npos) << lOut;
+  EXPECT_EQ(lOut.rfind("[PopupMenu]", lMenu), std::string::npos) << lOut.substr(0, lMenu);
+  ExpectIn(lOut.substr(lMenu), "[PopupMenu]\n  Totems\n  Choose a totem first, then place it.\n");
+  EXPECT_NE(lOut.find("totem plot GatePlot at 9,11 by FrontGate: empty", lMenu), std::string::npos) << lOut.substr(lMenu);
+}
+
+TEST_F(ButtonsAnswer, TheBackKeyWithNothingToCloseSaysSo) {
+  // On the park's display, and in a level being played.
+  const std::string lOut = Run(std::string(kToPark) + "back\npress TaskListButton\nframes 2\nback\nframes 2\nshow\n");
+  const std::string kNothing = "The back key does nothing here: no panel is open to close.\n";
+  ExpectIn(lOut, kNothing);
+  // With the task list open, the key closes it and says nothing.
+  EXPECT_EQ(lOut.find(kNothing, lOut.find(kNothing) + 1), std::string::npos) << lOut;
+  EXPECT_EQ(lOut.find("[TaskList]"), std::string::npos) << lOut;
+  // In a level being played (its intro panel gone), the key has nothing to close either.
+  const std::string lLevel = Run(std::string(kBackToPark) + "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\nback\n");
+  EXPECT_NE(lLevel.find(kNothing), std::string::npos) << lLevel;
+}
+
+TEST_F(ButtonsAnswer, ATapOffTheScreenIsRefusedWithOneLine) {
+  const auto lScript = mDir / "play.txt";
+  std::ofstream(lScript) << "tap 2000 30\n";
+  std::ostringstream lOut, lErr;
+  Program lProgram(lOut, lErr);
+  EXPECT_EQ(lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(), "--script",
+                          lScript.string()}),
+            Program::kExitBadInput);
+  EXPECT_EQ(lErr.str(), "joyridge: " + lScript.string() +
+                            ":1: tap: 2000 30 is outside the screen, which runs from 0 0 to 1080 1920 (pixels from the bottom left)\n")
+      << lErr.str();
+}
+}  // namespace
