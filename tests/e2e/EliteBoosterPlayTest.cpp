@@ -208,7 +208,7 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   // The first level's tutorial asks for the first drag (two pages before it, one after) and the
   // bonus-coins tutorial's two pages come after the pay-out; a tap after the outro goes back to the
   // park, where the prologue talks.
-  Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
+  Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
       "frames 120\npress TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
       "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
       "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\n"
@@ -233,7 +233,7 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
 
   // A player this far on is first given the free boosters (confirmed), offered the daily rewards
   // (closed, and the day's reward taken); level 26 opens with the lost guest's two tutorial pages.
-  const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
+  const std::string lOut = Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
                                "press CloseButton\nframes 10\n"
                                "press ContinueButton\nframes 10\n" + TapThroughTalk() +
                                "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress IntroPlay\nframes 120\n"

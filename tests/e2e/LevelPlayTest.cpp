@@ -28,8 +28,8 @@
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";  // consent given before
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\n";
 // From the second level on the play button opens the puzzle-setup panel first.
 constexpr const char* kThroughThePanel = "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\nframes 10\n";

@@ -20,9 +20,9 @@ namespace {
 using nlohmann::json;
 
 // The road to the park of a first run: splash, start, consent, the login, the loading screen.
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 6\n";
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 // A later run: no consent panel.
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 6\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 
 class OnlineRoad : public ScriptRun {
  protected:

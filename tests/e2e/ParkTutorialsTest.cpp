@@ -13,7 +13,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 std::string TapThroughTalk() {
   std::string lTaps;
   for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
@@ -61,7 +61,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
   std::string lTaps;  // quick taps on the locked gate
   for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nwait 2\nshow\n") +
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nwait 2\nshow\n") +
                                  lTaps + "wait 0.5\nshow\ntap 1050 30\nwait 1\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");

@@ -15,8 +15,8 @@
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 30\n";
 
 class QuitLockScript : public ScriptRun {

@@ -7,7 +7,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 constexpr const char* kThroughLoading = "wait 3\nframes 10\n";
 
 class RandomLevelScript : public ScriptRun {};
@@ -30,7 +30,7 @@ TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) 
   ASSERT_NE(lSecond, std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[NewLevelsPrompt]", lPrompt + 1), std::string::npos) << lOut;
   // Remembered in the save: a new run asks no more.
-  const std::string lNext = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress RandomLevel\nframes 5\nshow\n");
+  const std::string lNext = Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress RandomLevel\nframes 5\nshow\n");
   EXPECT_EQ(lNext.find("[NewLevelsPrompt]"), std::string::npos) << lNext;
 }
 }  // namespace

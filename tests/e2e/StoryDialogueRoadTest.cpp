@@ -144,9 +144,9 @@ class StoryRoadScript : public ScriptRun {
 };
 
 TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTheNewRows) {
-  Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n");
+  Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
   GiveTickets(1);
-  std::string lScript = "wait 2.2\nframes 3\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
+  std::string lScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
   for (int i = 0; i < 40; ++i) lScript += "wait 0.4\nshow\ntap 1050 30\n";
   lScript += "press TaskListButton\nwait 1.5\nshow\n";
   const std::string lOut = Run(lScript);

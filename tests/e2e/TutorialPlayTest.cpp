@@ -31,7 +31,7 @@
 
 namespace {
 constexpr const char* kToTheLevel =
-    "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\nframes 10\npress IntroPlay\n"
+    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\nframes 10\npress IntroPlay\n"
     "frames 120\n";
 // The output of each `show`: its board (from the column numbers to the legend) and the UI lines that
 // follow it.
