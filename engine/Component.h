@@ -124,6 +124,7 @@ class Component : public Object {
   bool mDestroyed = false;     // OnDestroy ran (or is running)
   bool mWakeHeld = false;      // made while a scene builder runs: Awake waits for the builder's end
   bool mRegistered = false;    // counted by the engine (not a transform, not under a template)
+  uint8_t mKeptList = 0;       // which of the engine's kept lists holds it (Engine.h): 0 none
   static constexpr uint32_t kNoSlot = UINT32_MAX;
   uint32_t mUpdateSlot = kNoSlot;  // index in the engine's Update list
   uint32_t mLateSlot = kNoSlot;    // index in the engine's LateUpdate list

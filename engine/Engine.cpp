@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Canvas.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -93,6 +95,7 @@ Engine::~Engine() {
   for (auto& lH : lHandles)
     if (GameObject* lObj = lH.Get()) DestroyNow(*lObj);
   mRoutines.StopAll();
+  mTagged.clear();
   mObjects.clear();
   gCurrent = mPrevious;
 }
@@ -273,6 +276,13 @@ void Engine::Register(Component& aComponent) {
   if (aComponent.mGameObject->mScene == kTemplateScene) return;
   aComponent.mRegistered = true;
   ++mComponentCount;
+  if (const std::string_view lClass = aComponent.ClassName(); lClass == Canvas::kClassName || lClass == LayoutGroup::kClassName) {
+    const bool lCanvas = lClass == Canvas::kClassName;
+    auto& lList = lCanvas ? mCanvases : mLayoutGroups;
+    const KeptComponent lEntry{aComponent.mGameObject->mRef.serial, aComponent.mRef.serial, &aComponent};
+    lList.insert(std::upper_bound(lList.begin(), lList.end(), lEntry), lEntry);
+    aComponent.mKeptList = lCanvas ? 1 : 2;
+  }
   const unsigned lSteps = aComponent.FrameSteps();
   if (const int lOrder = aComponent.ExecutionOrder(); lOrder != 0 && lSteps != 0) {
     // After every entry of the same or a lower order: creation order within an order.
@@ -295,6 +305,11 @@ void Engine::Unregister(Component& aComponent) {
   if (!aComponent.mRegistered) return;
   aComponent.mRegistered = false;
   --mComponentCount;
+  if (aComponent.mKeptList != 0) {
+    auto& lList = aComponent.mKeptList == 1 ? mCanvases : mLayoutGroups;
+    std::erase_if(lList, [&](const KeptComponent& aEntry) { return aEntry.at == &aComponent; });
+    aComponent.mKeptList = 0;
+  }
   if (aComponent.mUpdateSlot < mUpdateList.size() && mUpdateList[aComponent.mUpdateSlot] == &aComponent) {
     mUpdateList[aComponent.mUpdateSlot] = nullptr;
     ++mDeadInUpdateList;
@@ -307,6 +322,31 @@ void Engine::Unregister(Component& aComponent) {
   if (!mOrderedList.empty())
     std::erase_if(mOrderedList, [&](const OrderedEntry& aEntry) { return aEntry.component == &aComponent; });
 }
+
+void Engine::KeepTag(GameObject& aObject) {
+  const std::pair<uint64_t, GameObject*> lEntry{aObject.mRef.serial, &aObject};
+  mTagged.insert(std::upper_bound(mTagged.begin(), mTagged.end(), lEntry,
+                                  [](const auto& a, const auto& b) { return a.first < b.first; }),
+                 lEntry);
+}
+
+void Engine::DropTag(GameObject& aObject) {
+  std::erase_if(mTagged, [&](const auto& aEntry) { return aEntry.second == &aObject; });
+}
+
+template <typename T>
+std::vector<T*> Engine::ActiveOf(const std::vector<KeptComponent>& aList) const {
+  std::vector<T*> lOut;
+  lOut.reserve(aList.size());
+  for (const KeptComponent& lEntry : aList) {
+    const GameObject& lObj = *lEntry.at->mGameObject;
+    if (IsSceneLive(lObj.mScene) && lObj.ActiveInHierarchy()) lOut.push_back(static_cast<T*>(lEntry.at));
+  }
+  return lOut;
+}
+
+std::vector<Canvas*> Engine::ActiveCanvases() const { return ActiveOf<Canvas>(mCanvases); }
+std::vector<LayoutGroup*> Engine::ActiveLayoutGroups() const { return ActiveOf<LayoutGroup>(mLayoutGroups); }
 
 void Engine::WalkOrdered(bool aAfter, bool aLate) {
   if (mOrderedList.empty()) return;
@@ -447,6 +487,7 @@ void Engine::DestroyNow(GameObject& aObject) {
   for (const auto& lH : lHandles) {
     GameObject* lObj = lH.Get();
     if (!lObj) continue;
+    if (lObj->mTag != GameObject::kDefaultTag) DropTag(*lObj);
     mObjects.erase(lObj->mRef.serial);
   }
 }
@@ -540,6 +581,7 @@ GameObject& Engine::CloneTree(const GameObject& aOriginal, Transform* aParent, b
   for (auto& lObj : lCopies) {
     GameObject* lRaw = lObj.get();
     mObjects.emplace(lRaw->mRef.serial, std::move(lObj));
+    if (lRaw->mTag != GameObject::kDefaultTag) KeepTag(*lRaw);
     for (const auto& lC : lRaw->mComponents) Register(*lC);
   }
   ActivateTree(lRoot);

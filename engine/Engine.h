@@ -48,6 +48,9 @@
 #include "engine/Time.h"
 #include "engine/detail/RoutineScheduler.h"
 
+class Canvas;
+class LayoutGroup;
+
 struct EngineOptions {
   std::filesystem::path contentDir;  // the content folder
   std::filesystem::path dataDir;     // the persistent data folder (settings, save file)
@@ -108,6 +111,11 @@ class Engine {
   const ContentIndex& Content() const { return mContent; }
   size_t ObjectCount() const { return mObjects.size(); }
   size_t ComponentCount() const { return mComponentCount; }
+  // The canvases (layout groups) on objects active in a live scene, in the order a search of every
+  // object finds them (object creation, then attach order). The engine keeps them in lists as they
+  // come and go, so the UI step that fits and lays them out every frame walks only them.
+  std::vector<Canvas*> ActiveCanvases() const;
+  std::vector<LayoutGroup*> ActiveLayoutGroups() const;
 
   // Per-engine state of a stand-in outside the core (animator clocks, UI input), made on first use
   // as T(Engine&) and destroyed with the engine, after every object is gone. T's constructor may add
@@ -217,6 +225,23 @@ class Engine {
   ContentIndex mContent;
 
   std::map<uint64_t, std::unique_ptr<GameObject>> mObjects;  // by serial: creation order
+  // Registered canvases and layout groups, by (object serial, component serial).
+  struct KeptComponent {
+    uint64_t object;
+    uint64_t component;
+    Component* at;
+    bool operator<(const KeptComponent& aOther) const {
+      return object != aOther.object ? object < aOther.object : component < aOther.component;
+    }
+  };
+  // Objects whose tag is not the default one, by serial: the searches by tag walk only these.
+  std::vector<std::pair<uint64_t, GameObject*>> mTagged;
+  void KeepTag(GameObject& aObject);
+  void DropTag(GameObject& aObject);
+  std::vector<KeptComponent> mCanvases;
+  std::vector<KeptComponent> mLayoutGroups;
+  template <typename T>
+  std::vector<T*> ActiveOf(const std::vector<KeptComponent>& aList) const;
   // The components that have an Update (a LateUpdate), in creation order; an entry is null once its
   // component is gone (the component clears it), and the lists are compacted between frames.
   std::vector<Component*> mUpdateList;

@@ -127,8 +127,9 @@ bool TakesHits(const Graphic& aGraphic) {
 void EventSystem::Install() { (void)State(); }
 
 void EventSystem::UpdateLayout() {
-  for (Canvas* lCanvas : GameObject::FindObjectsOfType<Canvas>()) lCanvas->FitToScreen();
-  for (LayoutGroup* lGroup : GameObject::FindObjectsOfType<LayoutGroup>())
+  Engine& lEngine = Engine::Current();
+  for (Canvas* lCanvas : lEngine.ActiveCanvases()) lCanvas->FitToScreen();
+  for (LayoutGroup* lGroup : lEngine.ActiveLayoutGroups())
     if (lGroup->IsActiveAndEnabled()) lGroup->ForceLayout();
 }
 

@@ -170,15 +170,37 @@ GameObject* GameObject::Find(std::string_view aNameOrPath) {
   return nullptr;
 }
 
+void GameObject::SetTag(std::string aTag) {
+  if (mTag == aTag) return;
+  Engine& lE = Engine::Current();
+  if (mTag != kDefaultTag) lE.DropTag(*this);
+  mTag = std::move(aTag);
+  if (mTag != kDefaultTag) lE.KeepTag(*this);
+}
+
+// Only objects with a tag of their own are kept in the engine's tag list (in creation order), so a
+// search by tag (the main camera, every frame) does not walk every object.
 GameObject* GameObject::FindWithTag(std::string_view aTag) {
-  for (GameObject* lObj : AllObjects(false))
-    if (lObj->mTag == aTag) return lObj;
+  Engine& lE = Engine::Current();
+  if (aTag == kDefaultTag) {
+    for (GameObject* lObj : AllObjects(false))
+      if (lObj->mTag == aTag) return lObj;
+    return nullptr;
+  }
+  for (const auto& [lSerial, lObj] : lE.mTagged)
+    if (lObj->mTag == aTag && lE.IsSceneLive(lObj->mScene) && lObj->ActiveInHierarchy()) return lObj;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view aTag) {
   std::vector<GameObject*> lOut;
-  for (GameObject* lObj : AllObjects(false))
-    if (lObj->mTag == aTag) lOut.push_back(lObj);
+  Engine& lE = Engine::Current();
+  if (aTag == kDefaultTag) {
+    for (GameObject* lObj : AllObjects(false))
+      if (lObj->mTag == aTag) lOut.push_back(lObj);
+    return lOut;
+  }
+  for (const auto& [lSerial, lObj] : lE.mTagged)
+    if (lObj->mTag == aTag && lE.IsSceneLive(lObj->mScene) && lObj->ActiveInHierarchy()) lOut.push_back(lObj);
   return lOut;
 }

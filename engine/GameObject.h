@@ -68,7 +68,8 @@ class GameObject final : public Object {
   const std::string& GetName() const { return mName; }
   void SetName(std::string aName) { mName = std::move(aName); }
   const std::string& GetTag() const { return mTag; }
-  void SetTag(std::string aTag) { mTag = std::move(aTag); }
+  void SetTag(std::string aTag);
+  static constexpr std::string_view kDefaultTag = "Untagged";
   bool CompareTag(std::string_view aTag) const { return mTag == aTag; }
   int GetLayer() const { return mLayer; }
   void SetLayer(int aLayer) { mLayer = aLayer; }

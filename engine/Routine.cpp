@@ -138,8 +138,7 @@ RoutineState* RoutineScheduler::Find(uint64_t aId) const {
 
 RoutineState& RoutineScheduler::NewState() {
   if (mFree.empty()) {
-    mPool.push_back(std::make_unique<RoutineState>());
-    return *mPool.back();
+    return mPool.emplace_back();
   }
   RoutineState* lState = mFree.back();
   mFree.pop_back();
@@ -200,6 +199,7 @@ void RoutineScheduler::Suspend(RoutineState& aState, WaitSpec aSpec) {
   BeginWait(aState, aSpec.kind, false);
   aState.until = std::move(aSpec.until);
   aState.custom = std::move(aSpec.custom);
+  aState.holdsTest = aState.until || aState.custom;
   aState.routine = aSpec.routine;
   switch (aState.kind) {
     case WaitKind::EndOfFrame: mEndOfFrame.push_back({&aState, aState.waitSeq, mNextOrder++}); break;
@@ -306,8 +306,11 @@ void RoutineScheduler::Resume(RoutineState& aState) {
     Destroy(aState, true);
     return;
   }
-  if (aState.until) aState.until = nullptr;
-  if (aState.custom) aState.custom.reset();
+  if (aState.holdsTest) {
+    aState.until = nullptr;
+    aState.custom.reset();
+    aState.holdsTest = false;
+  }
   aState.kind = WaitKind::None;
   aState.running = true;
   aState.coroutine.resume();
@@ -368,6 +371,7 @@ void RoutineScheduler::Destroy(RoutineState& aState, bool aNotifyWaiters) {
   aState.coroutine = {};
   aState.until = nullptr;
   aState.custom.reset();
+  aState.holdsTest = false;
   aState.owner.Reset();
   aState.kind = WaitKind::None;
   lCoroutine.destroy();

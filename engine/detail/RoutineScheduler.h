@@ -12,6 +12,7 @@
 //   finishes or is stopped bumps it, so a stale entry is skipped. States are pooled and never freed
 //   while the scheduler lives, so an entry's pointer stays valid memory.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -23,20 +24,23 @@
 
 class Component;
 
+// What a resume reads (the wait's kind, frame and sequence, the flags, the coroutine and its owner)
+// comes first, in one cache line; the rest of a wait's record follows.
 struct RoutineState {
   uint64_t id = 0;             // 0 while the state is in the pool
   Routine::HandleType coroutine;
   Handle<Component> owner;
-  WaitKind kind = WaitKind::None;
-  double amount = 0;           // seconds, for timed waits
-  std::function<bool()> until;
-  std::shared_ptr<CustomWait> custom;
-  uint64_t routine = 0;        // the routine waited on
   uint64_t waitFrame = 0;      // frame in which the current wait began
-  double waitStart = 0;        // scaled or unscaled clock at that moment
   uint64_t waitSeq = 0;        // bumped at every wait and at the end; never reset
+  WaitKind kind = WaitKind::None;
   bool running = false;        // inside resume()
   bool stopPending = false;    // stopped while running: destroy when it suspends
+  bool holdsTest = false;      // until or custom is set
+  double amount = 0;           // seconds, for timed waits
+  double waitStart = 0;        // scaled or unscaled clock at that moment
+  uint64_t routine = 0;        // the routine waited on
+  std::function<bool()> until;
+  std::shared_ptr<CustomWait> custom;
   std::vector<uint64_t> waiters;
 };
 
@@ -95,7 +99,7 @@ class RoutineScheduler {
 
   const TimeState* mClock = nullptr;
   std::unordered_map<uint64_t, RoutineState*> mRoutines;
-  std::vector<std::unique_ptr<RoutineState>> mPool;
+  std::deque<RoutineState> mPool;  // side by side in blocks; a state's address never changes
   std::vector<RoutineState*> mFree;
   std::vector<Entry> mFrameList;      // in wait order
   std::vector<Entry> mFrameSnapshot;  // scratch of step 4

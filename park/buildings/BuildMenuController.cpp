@@ -8,12 +8,16 @@
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/buildings/OverworldTaskObjectManager.h"
 #include "park/buildings/SkinButtonController.h"
+#include "park/tutorial/ParkTutorialController.h"
+#include "park/tutorial/ParkTutorialTypes.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
 
 namespace {
 constexpr const char* kParkMenu = "ParkUI";
 constexpr const char* kLetterBoxMenu = "LetterBox";
+
+ParkTutorialController* Tutorials() { return GameObject::FindObjectOfType<ParkTutorialController>(); }
 
 TaskObjectData* SaveData() {
   PersistentGameData* lData = PersistentGameData::Instance();
@@ -78,6 +82,16 @@ void BuildMenuController::Refresh() {
       if (SkinButtonController* lSkin = lButton.Get()) lSkin->SetSkin(nullptr);
     return;
   }
+  // A building with researched looks teaches research once per menu, to a player not past it yet.
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  constexpr int kResearchTutorial = static_cast<int>(ParkTutorialID::FIRST_RESEARCH);
+  if (!isRunningTutorial && lData && lData->lastTutorialCompletedID < kResearchTutorial &&
+      task->skins.size() > static_cast<size_t>(kResearchedSkin)) {
+    isRunningTutorial = true;
+    if (ParkTutorialController* lTutorials = Tutorials()) lTutorials->SpawnTutorialObject(kResearchTutorial);
+  } else if (isRunningTutorial && selectedIndex == kResearchedSkin && pastIndex != kResearchedSkin) {
+    if (ParkTutorialController* lTutorials = Tutorials()) lTutorials->triggerValueChanged();
+  }
   pastIndex = selectedIndex;
   for (size_t i = 0; i < skinButtons.size(); ++i) {
     SkinButtonController* lSkin = skinButtons[i].Get();
@@ -112,6 +126,8 @@ void BuildMenuController::HandleConfirm() {
     if (PersistentGameData* lData = PersistentGameData::Instance()) lData->MarkDirty();
   }
   if (previewMode && lBuilding) lBuilding->ClearSkin();
+  if (isRunningTutorial)
+    if (ParkTutorialController* lTutorials = Tutorials()) lTutorials->triggerValueChanged();
   if (MenuManager* lMenus = MenuManager::Instance()) {
     lMenus->SetBaseUIMenuName(previewMode ? kLetterBoxMenu : kParkMenu);
     lMenus->ForceCanvasEnabled(kParkMenu, true);

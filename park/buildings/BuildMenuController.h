@@ -53,6 +53,7 @@ class BuildMenuController : public Component {
   // The park building of Task, or null when it is not in the park.
   OverworldTaskObject* Building() const;
   bool ResearchPanelShowing() const;
+  bool IsRunningTutorial() const { return isRunningTutorial; }
 
  private:
   void SetResearchPanel(bool aShown);
@@ -60,6 +61,7 @@ class BuildMenuController : public Component {
   std::shared_ptr<TaskObject> task;
   bool previewMode = false;
   std::vector<std::function<void()>> pendingCallbacks;
+  bool isRunningTutorial = false;  // the research tutorial was started from this menu (for its life)
   int pastIndex = 0;
   int selectedIndex = 0;
   uint64_t backListener = 0;

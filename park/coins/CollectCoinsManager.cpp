@@ -97,9 +97,12 @@ void CollectCoinsManager::SetVisible(bool aVisible) {
       if (Canvas* lCanvas = lPrompt->PromptCanvas()) lCanvas->SetEnabled(aVisible);
 }
 
+// The prompts still shown: a building's entry stays for the visit after its prompt collected and went.
 bool CollectCoinsManager::checkIfCoinPromptsSpawned() const {
-  Log::Info(fmt::format("Coin prompt count:{}", coinPrompts.size()));
-  return !coinPrompts.empty();
+  size_t lShown = 0;
+  for (const auto& [lId, lEntry] : coinPrompts) lShown += lEntry.prompt.Get() ? 1 : 0;
+  Log::Info(fmt::format("Coin prompt count:{}", lShown));
+  return lShown > 0;
 }
 
 CollectCoinsController* CollectCoinsManager::PromptOf(const OverworldTaskObject& aBuilding) const {

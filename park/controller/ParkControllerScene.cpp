@@ -42,6 +42,7 @@ namespace {
 constexpr int kPanelOrder = 14;   // above the park's HUD and its build menus
 constexpr int kPromptOrder = 2;   // prompts over buildings: under every menu
 constexpr float kSlotSpacing = 200.0f;
+constexpr const char* kRandomLevelButton = "RandomLevelButton";
 
 struct BoosterKind {
   const char* name;     // object name of the entry
@@ -274,6 +275,8 @@ void BuildHudEnd(GameObject& aHud, MenuTranslator& aTranslator) {
   });
   lPark->coinCollectorButton = &lCollector.GetGameObject();
   lPark->dailyLoginController = aHud.GetComponent<DailyLoginController>();
+  // The random level's button is level play's, made by its HUD extension; the park gates it by level.
+  if (Transform* lRandom = lHud.Find(kRandomLevelButton)) lPark->randomLevelButton = &lRandom->GetGameObject();
   // The park controller: the level's loader on its own object; the panel is a menu of its own.
   GameObject& lObject = lPark->GetGameObject();
   auto& lNavigate = lObject.AddComponent<NavigateToScene>();

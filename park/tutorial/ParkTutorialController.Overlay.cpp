@@ -9,8 +9,9 @@
 #include "engine/RectTransform.h"
 #include "match3/play/tutorial/HighlightMaskController.h"
 #include "match3/play/tutorial/TutorialData.h"
+#include "park/camera/CameraAim.h"
+#include "park/camera/CameraOperations.h"
 #include "park/tutorial/ParkTutorialController.h"
-#include "park/tutorial/ParkTutorialNeighbours.h"
 
 namespace {
 const Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -194,44 +195,97 @@ void ParkTutorialController::DisableHighlights() {
   SetImage(tutorialGlowImage, false);
 }
 
+namespace {
+// The park's HUD, whose buttons the lock takes; null without one (then every button is the lock's).
+const Transform* HudRoot() {
+  MenuManager* lMenus = MenuManager::Instance();
+  BaseShowable* lHud = nullptr;
+  if (!lMenus || !lMenus->TryGetShowable(ParkTutorialController::kHudMenu, lHud) || !lHud) return nullptr;
+  return &lHud->GetTransform();
+}
+
+bool IsUnder(const Transform& aChild, const Transform* aRoot) {
+  if (!aRoot) return true;
+  for (const Transform* lAt = &aChild; lAt; lAt = lAt->GetParent())
+    if (lAt == aRoot) return true;
+  return false;
+}
+}  // namespace
+
 void ParkTutorialController::DisableActiveButtons() {
+  const Transform* lHud = HudRoot();
   for (Button* lButton : GameObject::FindObjectsOfType<Button>()) {
     const GameObject& lObject = lButton->GetGameObject();
     if (!lObject.ActiveInHierarchy() || !lButton->IsEnabled() || !lButton->IsInteractable()) continue;
     if (lButton->onClick.SceneListenerCount() == 0) continue;  // wired at run time only: left alone
+    if (!IsUnder(lObject.GetTransform(), lHud)) continue;     // a menu's, a prompt's: the player's
     if (lObject.GetName() == buttonNameToAllow) continue;
     lButton->SetInteractable(false);
     lButton->disabledColor = kDisabledGrey;
     listOfDisabledButtons.emplace_back(lButton);
   }
+  WatchAllowedButton();
 }
 
 void ParkTutorialController::RestartDisabledButtons() {
   for (const Handle<Button>& lHandle : listOfDisabledButtons)
     if (Button* lButton = lHandle.Get()) lButton->SetInteractable(true);
   listOfDisabledButtons.clear();
+  UnwatchAllowedButton();
+}
+
+// The allowed button's press tells the page that the player did what it points at.
+void ParkTutorialController::WatchAllowedButton() {
+  UnwatchAllowedButton();
+  GameObject* lObject = FindNamed(buttonNameToAllow);
+  Button* lButton = lObject ? lObject->GetComponent<Button>() : nullptr;
+  if (!lButton) return;
+  Handle<ParkTutorialController> lSelf(this);
+  mAllowedButton = lButton;
+  mAllowedListener = lButton->onClick.AddListener(
+      [lSelf] {
+        if (ParkTutorialController* lLive = lSelf.Get()) {
+          lLive->mContinuePending = true;
+          lLive->SendToLesson(kContinue);
+        }
+      },
+      Handle<Object>(this));
+}
+
+void ParkTutorialController::UnwatchAllowedButton() {
+  if (Button* lButton = mAllowedButton.Get(); lButton && mAllowedListener) lButton->onClick.RemoveListener(mAllowedListener);
+  mAllowedButton = {};
+  mAllowedListener = 0;
+  mContinuePending = false;
 }
 
 void ParkTutorialController::SetTargetMenuKey(const std::string& aMenuKey) {
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->setTargetMenuKey(aMenuKey);
+  mHoldsMenuKey = true;
 }
 
 void ParkTutorialController::DisableTargetMenuKey() {
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->disableTargetMenuKey();
+  mHoldsMenuKey = false;
 }
 
 void ParkTutorialController::EnableCameraLock() {
-  if (auto& lLock = ParkTutorialNeighbours::Current().enableTutorialCameraLock) lLock();
+  if (CameraOperations* lCamera = CamOps()) lCamera->enableTutorialCameraLock();
+  mHoldsCamera = true;
 }
 
 void ParkTutorialController::DisableCameraLock() {
-  if (auto& lUnlock = ParkTutorialNeighbours::Current().disableTutorialCameraLock) lUnlock();
+  if (CameraOperations* lCamera = CamOps()) lCamera->disableTutorialCameraLock();
+  mHoldsCamera = false;
 }
 
 void ParkTutorialController::InitiateCameraMoveToObject(const std::string& aName) {
   targetName = aName;
   isSearchingForFollowObject = true;
-  if (!ParkTutorialNeighbours::Current().getFollowTarget) Log::Info("Camera script was null, searching for it now");
+  if (!camAimScript.Get()) {
+    Log::Info("Camera script was null, searching for it now");
+    CamAim();
+  }
 }
 
 void ParkTutorialController::FollowSearch() {
@@ -239,14 +293,19 @@ void ParkTutorialController::FollowSearch() {
   GameObject* lTarget = FindNamed(targetName);
   if (!lTarget) return;
   targetFollowObject = lTarget;
-  ParkTutorialNeighbours& lCamera = ParkTutorialNeighbours::Current();
-  if (!lCamera.getFollowTarget) {
-    if (!mNoCameraAimLogged) Log::Info("Camera script was null on move, searching for it again");
-    mNoCameraAimLogged = true;
-    isSearchingForFollowObject = false;  // no camera aim in the park: nothing will follow
-    return;
+  if (!camAimScript.Get()) {
+    Log::Info("Camera script was null on move, searching for it again");
+    if (!CamAim()) {
+      if (!mNoCameraAimLogged) Log::Warning("Park tutorial: no camera aim in the park; the camera follows nothing");
+      mNoCameraAimLogged = true;
+      isSearchingForFollowObject = false;
+      return;
+    }
   }
-  if (lCamera.getFollowTarget() != &lTarget->GetTransform() && lCamera.setFollowTarget)
-    lCamera.setFollowTarget(&lTarget->GetTransform());
+  CameraAim& lCamera = *camAimScript.Get();
+  if (lCamera.FollowTarget() != &lTarget->GetTransform()) {
+    lCamera.SetFollowTarget(&lTarget->GetTransform());
+    mLessonFollow = &lTarget->GetTransform();
+  }
   isSearchingForFollowObject = false;
 }

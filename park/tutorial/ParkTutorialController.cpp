@@ -18,6 +18,10 @@
 #include "framework/reelkit/ReelkitController.h"
 #include "framework/reelkit/ReelkitDispatch.h"
 #include "match3/play/tutorial/TutorialData.h"
+#include "park/camera/CameraAim.h"
+#include "park/camera/CameraOperations.h"
+#include "park/coins/CollectCoinsManager.h"
+#include "park/controller/ParkController.h"
 #include "park/tutorial/ParkTutorialNeighbours.h"
 #include "story/StoryManager.h"
 
@@ -52,20 +56,26 @@ void ParkTutorialController::Start() {
   if (Screen::Height() > 0)
     isHighResAndLowAspectRatio = Screen::Height() > 1100 ||
                                  static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) < 1.5f;
+  CamOps();
+  CamAim();
+  if (!coinPromptManager.Get()) coinPromptManager = GameObject::FindObjectOfType<CollectCoinsManager>();
   if (!tasksButton.Get()) {
     if (GameObject* lButton = FindNamed(kTaskButtonName)) tasksButton = lButton->GetComponent<Button>();
   }
-  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial, ParkTutorials::IdName(lastCompletedTutorial)));
+  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial,
+                        ParkTutorials::IdName(lastCompletedTutorial)));
   if (PersistentGameData* lData = Data(); lData && !lData->tutorialFinishedParkTestOfStrength && lastCompletedTutorial > 5) {
     Log::Info("Detected no test of strength tutorial but last completed tutorial is past this point. Likely an old file.");
     lData->tutorialFinishedParkTestOfStrength = true;
   }
+  if (!parkCtrl.Get()) parkCtrl = ParkController::Current();
 }
 
 void ParkTutorialController::Update() {
   PersistentGameData* lData = Data();
   if (lData && !lData->MergedAccounts() && BaseHudShows()) FrameCheck();
   FollowSearch();
+  if (mContinuePending) SendToLesson(kContinue);
   WatchAndCleanUp();
 }
 
@@ -99,7 +109,10 @@ void ParkTutorialController::FrameCheck() {
     CheckTutorialSpawnConditions();
     return;
   }
-  if (lData.currentLevelNumber == 1 && lData.tickets.Value() == 1 && !tasksButtonEnabled) {
+  // The rule holds the task button for the task tutorial: only while that tutorial is still to come.
+  const bool lTasksTutorialDue = lastCompletedTutorial < static_cast<int>(ParkTutorialID::FIRST_TASKS) &&
+                                 StoredSettings::GetInt(kOverrideSetting, 0) == 0;
+  if (lData.currentLevelNumber == 1 && lData.tickets.Value() == 1 && !tasksButtonEnabled && lTasksTutorialDue) {
     if (Button* lButton = tasksButton.Get(); lButton && lButton->IsInteractable()) {
       lButton->SetInteractable(false);
       mTaskButtonLocked = true;
@@ -111,7 +124,9 @@ void ParkTutorialController::WatchAndCleanUp() {
   GameObject* lSpawned = spawnedTutorialObject.Get();
   if (lSpawned && lSpawned->IsDestroyPending()) lSpawned = nullptr;
   if (lSpawned && thisChangeType != ParkTutorialDetectChangeType::NONE) {
-    if (CheckChangeType() && !hasTriggeredOnce) {
+    if (hasTriggeredOnce) {
+      ResendChange();
+    } else if (CheckChangeType()) {
       Log::Info("Reelkit dispatch trigger");
       ReelkitDispatch::GetInstance().Trigger(kValueChanged, false);
       hasTriggeredOnce = true;
@@ -121,6 +136,7 @@ void ParkTutorialController::WatchAndCleanUp() {
   if (isDisplaying) {
     if (!lSpawned) {
       EndDisplay();
+      ResetOverlay();
       if (TutorialData* lWindow = data.Get()) DestroyLater(&lWindow->GetGameObject(), kDialogueDestroyDelay);
     }
     return;
@@ -178,6 +194,7 @@ bool ParkTutorialController::SpawnTutorialObject(int aId) {
   InitializeDialogueBox();
   hasCheckedForTutorial = true;
   DespawnOldTutorials();
+  ReleaseHolds();  // of a tutorial this one replaces
   const std::string lPath = ParkTutorials::TemplatePath(aId);
   if (lPath.empty()) {
     Log::Info("Unknown tutorial spawn");
@@ -192,6 +209,12 @@ bool ParkTutorialController::SpawnTutorialObject(int aId) {
     return false;
   }
   isDisplaying = true;
+  thisChangeType = ParkTutorialDetectChangeType::NONE;
+  hasTriggeredOnce = false;
+  if (PersistentGameData* lData = Data()) {
+    mLessonTickets = lData->tickets.Value();
+    mLessonCoins = lData->coins.Value();
+  }
   Log::Info(fmt::format("{} tutorial found , spawned: {}", ParkTutorials::IdName(aId), lTemplate->GetName()));
   spawnedTutorialObject = &GameObject::Instantiate(*lTemplate);
   return true;
@@ -245,7 +268,8 @@ void ParkTutorialController::InitializeDialogueBox() {
 void ParkTutorialController::AdvanceButton() { Log::Info("Advance button pressed"); }
 
 void ParkTutorialController::JumpToMatch3() {
-  if (auto& lOpen = ParkTutorialNeighbours::Current().openPuzzleSetup) lOpen();
+  if (!parkCtrl.Get()) parkCtrl = ParkController::Current();
+  if (ParkController* lPark = parkCtrl.Get()) lPark->OpenPuzzleSetup();
 }
 
 void ParkTutorialController::SetChangeType(ParkTutorialDetectChangeType aType) {
@@ -253,10 +277,17 @@ void ParkTutorialController::SetChangeType(ParkTutorialDetectChangeType aType) {
   hasTriggeredOnce = false;
   thisChangeType = aType;
   PersistentGameData* lData = Data();
+  // Counted from the running tutorial's start (see the header), so a change made ahead of the step
+  // counts; without a tutorial, from now.
+  const bool lInTutorial = spawnedTutorialObject.Get() != nullptr;
   switch (aType) {
     case ParkTutorialDetectChangeType::RESEARCH_MENU: Log::Info("Wait for research button selection"); break;
-    case ParkTutorialDetectChangeType::COINS: storedIntValue = lData ? lData->coins.Value() : 0; break;
-    case ParkTutorialDetectChangeType::TICKETS: storedIntValue = lData ? lData->tickets.Value() : 0; break;
+    case ParkTutorialDetectChangeType::COINS:
+      storedIntValue = lInTutorial ? mLessonCoins : (lData ? lData->coins.Value() : 0);
+      break;
+    case ParkTutorialDetectChangeType::TICKETS:
+      storedIntValue = lInTutorial ? mLessonTickets : (lData ? lData->tickets.Value() : 0);
+      break;
     default: thisChangeType = ParkTutorialDetectChangeType::NONE; break;
   }
 }
@@ -270,7 +301,7 @@ bool ParkTutorialController::CheckChangeType() const {
 }
 
 void ParkTutorialController::triggerValueChanged() {
-  if (hasTriggeredOnce) return;
+  if (hasTriggeredOnce) return;  // the watch's frame step sends it again until the step takes it
   Log::Info("Reelkit dispatch trigger");
   ReelkitDispatch::GetInstance().Trigger(kValueChanged, false);
   hasTriggeredOnce = true;
@@ -319,7 +350,8 @@ void ParkTutorialController::TriggerTutorialCompleteCount(int aId) {
     Log::Info(fmt::format("Tutorial {} was already completed, last tutorial stays {}", ParkTutorials::IdName(aId),
                           ParkTutorials::IdName(lastCompletedTutorial)));
   EndDisplay();
-  Log::Info(fmt::format("last tutorial completed: {} , {}", aId, ParkTutorials::IdName(aId)));
+  Log::Info(fmt::format("last tutorial completed: {} , {}", lastCompletedTutorial,
+                        ParkTutorials::IdName(lastCompletedTutorial)));
 }
 
 void ParkTutorialController::AsyncTriggerTutorialComplete(int aId) {
@@ -341,6 +373,47 @@ void ParkTutorialController::EndDisplay() {
   hasCheckedForTutorial = false;
   isDisplaying = false;
   RestoreTaskButton();
+  ReleaseHolds();
+}
+
+// Everything a tutorial took from the player comes back, however it ends.
+void ParkTutorialController::ReleaseHolds() {
+  RestartDisabledButtons();
+  DisableHighlights();
+  if (mHoldsCamera) DisableCameraLock();
+  if (mHoldsMenuKey) DisableTargetMenuKey();
+  isSearchingForFollowObject = false;
+  if (Transform* lFollowed = mLessonFollow.Get())
+    if (CameraAim* lCamera = CamAim(); lCamera && lCamera->FollowTarget() == lFollowed) lCamera->SetFollowTarget(nullptr);
+  mLessonFollow = {};
+  thisChangeType = ParkTutorialDetectChangeType::NONE;
+}
+
+// The overlay of a tutorial whose sequence went without its own clean-up.
+void ParkTutorialController::ResetOverlay() {
+  SetImage(darkenerImage, false);
+  SetImage(darkenerGradientImage, false);
+  SetImage(tutorialGlowImage, false);
+  if (Canvas* lCanvas = thisCanvas.Get()) lCanvas->SetEnabled(false);
+  if (Text* lPrompt = promptTxtMesh.Get()) lPrompt->SetEnabled(false);
+}
+
+void ParkTutorialController::ResendChange() { SendToLesson(kValueChanged); }
+
+void ParkTutorialController::SendToLesson(const char* aValue) {
+  GameObject* lLesson = spawnedTutorialObject.Get();
+  if (!lLesson || lLesson->IsDestroyPending()) return;
+  if (ReelkitController* lSequence = lLesson->GetComponent<ReelkitController>()) lSequence->Trigger(aValue);
+}
+
+CameraOperations* ParkTutorialController::CamOps() {
+  if (!camOps.Get()) camOps = GameObject::FindObjectOfType<CameraOperations>();
+  return camOps.Get();
+}
+
+CameraAim* ParkTutorialController::CamAim() {
+  if (!camAimScript.Get()) camAimScript = GameObject::FindObjectOfType<CameraAim>();
+  return camAimScript.Get();
 }
 
 void ParkTutorialController::RestoreTaskButton() {
@@ -361,8 +434,8 @@ void ParkTutorialController::CheckForPlayerCoins() {
 }
 
 bool ParkTutorialController::coinPromptHasSpawned() const {
-  auto& lCheck = ParkTutorialNeighbours::Current().checkIfCoinPromptsSpawned;
-  return lCheck && lCheck();
+  const CollectCoinsManager* lCoins = coinPromptManager.Get();
+  return lCoins && lCoins->checkIfCoinPromptsSpawned();
 }
 
 void ParkTutorialController::DestroyLater(GameObject* aObject, float aSeconds) {

@@ -18,11 +18,28 @@
 // - A completion report of an id with a done-once flag that is already set stores nothing (it would
 //   otherwise raise lastTutorialCompletedID past story tutorials that never ran); the asynchronous
 //   report of an id without a flag does store it, so VIDEOS_FOR_COINS (10) blocks IAP_SHOWCASE.
-// - The task button the frame rule locks (level 1, one ticket) is made usable again when FIRST_TASKS
-//   spawns and whenever a tutorial ends.
+//   The report's log line "last tutorial completed: " names the last completed tutorial after it.
+// - The task button the frame rule locks (level 1, one ticket) is locked only while the task tutorial
+//   is still to come (and automatic tutorials are not switched off), and is made usable again when
+//   FIRST_TASKS spawns and whenever a tutorial ends.
 // - The follow search stops once the camera follows its object, whether it set the target or found it
 //   set; with no camera aim it logs once and stops.
 // - Delayed destructions (0.01 s, 0.1 s) run through a routine of this component.
+// A tutorial follows what the player already did and never leaves the player with nothing usable:
+// - A change watch (tickets, coins) counts from the start of the tutorial, not of the step: a ticket
+//   spent before the step that asks for it passes that step at once.
+// - A change once seen is not lost while the script is still on its way to the wait: until the next
+//   SetChangeType or the tutorial's end, "valuechanged" is sent again each frame to the tutorial's
+//   own sequence (the first send goes to every controller, once, with its log line).
+// - Pressing the one button the HUD lock leaves usable sends "continue" to the tutorial's sequence
+//   (each frame until the page gives the HUD back), so a page that points at that button goes on when
+//   the player does what it points at, also when the press came before the page waited for it.
+// - The HUD lock takes only the buttons of the park's HUD (the menu "ParkUI"); the buttons of menus,
+//   shown or hidden (the task list, the puzzle-setup panel), of prompts over buildings and of
+//   dialogue are the player's throughout.
+// - Whatever a tutorial holds is given back when it ends, however it ends (its report, its sequence
+//   gone, a new tutorial in its place): the locked buttons, the camera lock and a follow it started,
+//   the target menu, its arrows and highlights.
 #include <string>
 #include <vector>
 
@@ -38,6 +55,10 @@
 #include "park/tutorial/ParkTutorialTypes.h"
 
 class Animator;
+class CameraAim;
+class CameraOperations;
+class CollectCoinsManager;
+class ParkController;
 class TutorialData;
 
 class ParkTutorialController : public Component {
@@ -46,6 +67,8 @@ class ParkTutorialController : public Component {
   static constexpr const char* kObjectName = "ParkTutorialManager";
   static constexpr const char* kControllerKey = "parkTutorialMngr";
   static constexpr const char* kValueChanged = "valuechanged";
+  static constexpr const char* kContinue = "continue";  // a page's own "go on", as a tap does
+  static constexpr const char* kHudMenu = "ParkUI";      // the park's HUD, the only menu the lock takes from
   static constexpr const char* kOverrideSetting = "TutorialOverride";
   static constexpr const char* kWindowTemplate = "Menus/Tutorial/TutorialNewB";
   static constexpr const char* kTallWindowTemplate = "Menus/Tutorial/TutorialNewBAlt";
@@ -64,6 +87,8 @@ class ParkTutorialController : public Component {
   // Scene data: the director.
   float waitThreshold = 1;                 // seconds on the base HUD before a check
   Handle<Button> tasksButton;              // the HUD's task button; found by name before the first frame
+  Handle<CollectCoinsManager> coinPromptManager;  // found before the first frame when empty
+  Handle<ParkController> parkCtrl;                 // found before the first frame when empty
   // Scene data: the overlay.
   Handle<GameObject> highlightPrefab;      // pulsing highlight mask template (HighlightMaskController)
   Handle<SpriteRenderer> shadowSprRend;
@@ -76,6 +101,8 @@ class ParkTutorialController : public Component {
   Handle<Canvas> thisCanvas;               // the overlay canvas (a canvas group on its object)
   Handle<Transform> overlayContent;        // where the prompt and arrows sit under thisCanvas (faded)
   Handle<Animator> canvasAnimator;         // "FadeIn" / "FadeOut"
+  Handle<CameraOperations> camOps;         // found before the first frame, searched again when missing
+  Handle<CameraAim> camAimScript;          // found before the first frame, searched again when missing
 
   // Run-time state of the director.
   Handle<GameObject> spawnedTutorialObject;
@@ -167,6 +194,14 @@ class ParkTutorialController : public Component {
   void RecordCompletion(int aId);
   bool SetDoneOnceFlag(int aId, bool aAsync, bool& aWasSet);
   void RestoreTaskButton();
+  void ReleaseHolds();
+  void ResetOverlay();
+  void ResendChange();
+  void SendToLesson(const char* aValue);
+  void WatchAllowedButton();
+  void UnwatchAllowedButton();
+  CameraOperations* CamOps();
+  CameraAim* CamAim();
   void DestroyLater(GameObject* aObject, float aSeconds);
   Routine DestroyAfter(Handle<GameObject> aObject, float aSeconds);
   static void SetImage(const Handle<Image>& aImage, bool aOn);
@@ -175,4 +210,12 @@ class ParkTutorialController : public Component {
   bool mNamePromptSkipLogged = false;
   bool mTaskButtonLocked = false;  // the frame rule made the task button unusable
   bool mNoCameraAimLogged = false;
+  int mLessonTickets = 0;          // the counts when the running tutorial started
+  int mLessonCoins = 0;
+  bool mHoldsCamera = false;       // the running tutorial locked the camera
+  bool mHoldsMenuKey = false;      // ... set a target menu
+  Handle<Transform> mLessonFollow; // ... made the camera follow this
+  Handle<Button> mAllowedButton;   // the button left usable, whose press continues the page
+  uint64_t mAllowedListener = 0;
+  bool mContinuePending = false;   // it was pressed: "continue" goes to the page until the page ends
 };

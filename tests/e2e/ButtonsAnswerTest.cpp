@@ -44,6 +44,7 @@ TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {
   // A returning player with a ticket clears the weeds, which builds the gate and opens its plot.
   Run(kToPark);
   EditSave("\"tickets\":0,", "\"tickets\":1,");
+  PastTheFirstLevels();  // a new player would be sent into the first level
   std::string lTaps;
   for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
   const std::string lOut = Run(std::string(kBackToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\n" +

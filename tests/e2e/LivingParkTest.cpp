@@ -85,7 +85,9 @@ class LivingPark : public ScriptRun {
 
 TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgainHasNoStaleGuest) {
   // The day's first visit: guests come in through the gate, 3 s apart, and go from point to point.
-  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kToPark + "show\n" + Every(2, 8));
+  ReturningPlayer();
+  dynamic_cast<FakeUtcClock&>(UtcClock::Current()).Advance(TimeSpan::FromDays(1));  // a new day
+  const std::string lFirst = Run(std::string(kToStart) + kToPark + "show\n" + Every(2, 8));
   std::vector<ParkShot> lShots = Shots(lFirst);
   ASSERT_GE(lShots.size(), 9u) << lFirst;
   ASSERT_EQ(lShots.front().rows.size(), 12u) << lFirst;
@@ -103,7 +105,7 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   std::string lTaps;
   for (int i = 0; i < 40; ++i) lTaps += "tap 1050 30\nwait 0.5\nshow\n";
   const std::string lOut = Run(std::string(kToStart) + kToPark + "show\npress TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\n" + lTaps +
-                               "wait 12\nshow\n" + Every(3, 20) + "press PlayLevel\nwait 3\npress BackToPark\n" + kToPark + "show\n" +
+                               "wait 12\nshow\n" + Every(3, 20) + "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress BackToPark\n" + kToPark + "show\n" +
                                Every(3, 6));
   lShots = Shots(lOut);
   ASSERT_GE(lShots.size(), 60u);

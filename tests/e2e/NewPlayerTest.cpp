@@ -82,18 +82,20 @@ class NewPlayer : public ::testing::Test {
 };
 
 TEST_F(NewPlayer, StartsReadsSwitchesTheLanguageAndIsToldWhatWasMeant) {
+  // The park shows about 6 s in; a new player who lingers on it a second is sent into the first level,
+  // so this one opens the settings at once.
   const std::string lTerminal = Session({}, {{3.0, "show"},
                                               {4.0, "press consentagree"},  // any case will do
-                                              {8.0, "press GearButton"},
-                                              {9.0, "press MoreSettingsButton"},
-                                              {10.0, "press LanguageButton"},
-                                              {11.0, "press French"},
-                                              {12.0, "press LanguageClose"},
-                                              {13.0, "press CloseButton"},
-                                              {14.0, "shwo"},
-                                              {15.0, "press GearButon"},
-                                              {16.0, "press RateButton"},
-                                              {17.0, "quit"}});
+                                              {6.4, "press GearButton"},
+                                              {7.0, "press MoreSettingsButton"},
+                                              {7.5, "press LanguageButton"},
+                                              {8.0, "press French"},
+                                              {8.5, "press LanguageClose"},
+                                              {9.0, "press CloseButton"},
+                                              {9.1, "shwo"},
+                                              {9.2, "press GearButon"},
+                                              {9.3, "press RateButton"},
+                                              {9.4, "quit"}});
   ExpectReadable(lTerminal);
   // The start screen, then the park, each drawn as it came without asking.
   const size_t lStart = lTerminal.find("[StartScreen]\n  Joyridge\n  Before you play\n");

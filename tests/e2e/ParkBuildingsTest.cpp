@@ -65,7 +65,9 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   lAt = Find(lFirst, "|..........G???..........|", lAt);
   Find(lFirst, "  G FrontGate: locked\n  W WelcomeSign: locked\n  C Carousel: locked\n", lAt);
 
+  // Won levels paid tickets (and took the player past the first levels and the park's task lesson).
   GiveTickets(9);
+  PastTheFirstLevels();
   const std::string lOut = Run(std::string(kToPark) +
                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
                                "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps

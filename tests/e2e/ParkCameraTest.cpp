@@ -44,7 +44,7 @@ class ParkCamera : public ScriptRun {
 };
 
 TEST_F(ParkCamera, PansZoomsTapsAndLongPressesThroughTheCamera) {
-  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
+  ReturningPlayer();
   GiveTickets(1);
   const std::string lOut = Run(std::string(kToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" +
                                Cutscene() +

@@ -41,6 +41,7 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
   Find(lFirst, "[PuzzleSetup]\n  Level 1\n  Goals\n  Red\n  10\n", lAt);
 
   GiveTickets(3);
+  PastTheFirstLevels();  // a player who won those tickets
   std::string lTaps;
   for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
   const std::string lOut = Run(std::string(kToStart) + kThroughLoading +

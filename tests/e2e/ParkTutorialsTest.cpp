@@ -1,9 +1,11 @@
 // The park's lessons through the program's scripts, on a new save: the ticket lesson for a player who
-// taps the locked gate again and again, the task tutorial after the first
-// won level (the HUD held but for the task list, handed back once a task is bought), the lives
-// tutorial at level 3, the life-cap and test-of-strength tutorials at level 9, each shown once; a
-// totem placed beside the gate that is still there after a restart; and the test of strength played
-// once for free, then offering only the bonus until the next server day.
+// taps the locked gate again and again, the task tutorial after the first won level (the HUD held but
+// for the task list, handed back once a task is bought), the lives tutorial at level 3, the life-cap
+// and test-of-strength tutorials at level 9, each shown once; a totem placed beside the gate that is
+// still there after a restart; the test of strength played once for free, then offering only the
+// bonus until the next server day. A new player sent into the first level; two new players to level
+// 5, one following every lesson's arrow and one acting ahead of every lesson, each with a usable HUD;
+// the ride-income lesson with the first coins after the gates.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,9 +21,15 @@ std::string TapThroughTalk() {
   for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
   return lTaps;
 }
-// The first level as a new player plays it (its tutorial's pages and the two winning drags at seed 7).
+std::string Taps(int aCount) {
+  std::string lTaps;
+  for (int i = 0; i < aCount; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
+  return lTaps;
+}
+// The first level as a new player plays it once it loads (its tutorial's pages and the two winning
+// drags at seed 7), then back to the park.
 constexpr const char* kFirstLevel =
-    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n"
+    "wait 3\nframes 10\npress IntroPlay\nframes 120\n"
     "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
     "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
     "drag cell:4,3 cell:4,4\nframes 200\nwait 15\n"
@@ -50,6 +58,19 @@ class ParkTutorials : public ScriptRun {
     lSave.replace(lAt, lEnd - lAt, "\"level\":" + std::to_string(aLevel));
     std::ofstream(mDir / "data" / "savefile.gls") << lSave;
   }
+  // The last park HUD block the output shows.
+  static std::string LastHud(const std::string& aOut) {
+    const size_t lAt = aOut.rfind("[ParkUI]\n");
+    if (lAt == std::string::npos) return {};
+    return aOut.substr(lAt, aOut.find("\n[", lAt + 1) - lAt);
+  }
+  // Nothing of the park's HUD is left unusable and no lesson shows.
+  static void ExpectUsableHud(const std::string& aOut) {
+    const std::string lHud = LastHud(aOut);
+    ASSERT_FALSE(lHud.empty()) << aOut;
+    EXPECT_EQ(lHud.find("(not usable)"), std::string::npos) << lHud;
+    EXPECT_EQ(aOut.find("[ParkTutorialCanvas]", aOut.rfind("[ParkUI]\n")), std::string::npos) << aOut.substr(aOut.rfind("[ParkUI]\n"));
+  }
   static int Count(const std::string& aOut, const std::string& aText) {
     int lCount = 0;
     for (size_t lAt = aOut.find(aText); lAt != std::string::npos; lAt = aOut.find(aText, lAt + 1)) ++lCount;
@@ -61,11 +82,12 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
   std::string lTaps;  // quick taps on the locked gate
   for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nwait 2\nshow\n") +
-                                 lTaps + "wait 0.5\nshow\ntap 1050 30\nwait 1\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\n") +
+                                 lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
-  // Tapping the locked gate again and again brings the ticket lesson, which points at the play button.
+  // Tapping the locked gate again and again brings the ticket lesson, which points at the play button
+  // (while it shows, the new player is not sent into the first level: the player follows its arrow).
   lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
   lAt = Find(lFirst, "  <Tasks> TaskListButton (not usable)\n  Level 1\n[ParkTutorialCanvas]\n  Tickets come from winning puzzles.", lAt);
   lAt = Find(lFirst, "  --> PlayLevel\n", lAt);
@@ -128,6 +150,98 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   dynamic_cast<FakeUtcClock&>(UtcClock::Current()).Advance(TimeSpan::FromDays(1));
   const std::string lNextDay = Run(std::string(kToPark) + "wait 2\npress TestOfStrengthButton\nframes 2\nshow\n");
   Find(lNextDay, "[TestOfStrength]\n  Test of strength\n");
+}
+
+// A new player who lingers on the park is sent into the first level a second after it shows.
+TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
+  const std::string lOut = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\nwait 1.5\n") +
+                               "wait 3\nframes 10\nshow\n");
+  const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
+  Find(lOut, "[LevelPlay]\n  Level\n  1\n", lPark);
+  Find(lOut, "[LevelIntro]", lPark);
+}
+
+// Two new players to level 5: one follows every lesson's arrow, the other acts ahead of every lesson
+// (the first level played before the director sends it in, the task bought while the task lesson still
+// talks); neither is left with an unusable HUD, and neither is asked again for what was done.
+TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud) {
+  // Sent into the first level; back in the park, the prologue talks, then the task lesson's arrow.
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nwait 1.5\n") +
+                                 kFirstLevel + Taps(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
+                                 "press Buy-ClearTheWeeds\n" + Taps(40) + "wait 2\nshow\n");
+  size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
+  lAt = Find(lFirst, "  --> TaskListButton\n", lAt);
+  // The arrow followed: the list open, the next page on, the list's buttons the player's.
+  lAt = Find(lFirst, "[TaskList]\n", lAt);
+  lAt = Find(lFirst, "  <1> Buy-ClearTheWeeds\n  <Close> CloseButton\n", lAt);
+  lAt = Find(lFirst, "  Open the task list and spend your ticket on the first task.\n", lAt);
+  lAt = Find(lFirst, "  G FrontGate: built", lAt);
+  ExpectUsableHud(lFirst);
+  EXPECT_NE(Save().find("\"lastTutorialCompleted\":2,"), std::string::npos);
+
+  // Two levels later the lives lesson talks until a tap; then the HUD is the player's.
+  SetLevel(3);
+  const std::string lLives = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 1\nshow\n");
+  Find(lLives, "[ParkTutorialCanvas]\n  Every puzzle you lose costs a life.");
+  ExpectUsableHud(lLives);
+
+  SetLevel(4);
+  const std::string lFive = Run(std::string(kToPark) + "wait 2\nshow\n");
+  Find(lFive, "  Level 5\n");
+  ExpectUsableHud(lFive);
+}
+
+TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsableHud) {
+  // Into the first level before the director sends it; back in the park, the task bought while the
+  // lesson's first page still talks; a cutscene's taps.
+  std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\n") +
+                                 kFirstLevel + Taps(17) + "wait 1.5\nshow\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + Taps(40) +
+                                 "wait 2\nshow\npress GearButton\nframes 2\nshow\npress GearButton\nframes 2\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 2\nshow\n");
+  size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
+  lAt = Find(lFirst, "[LetterBox]", lAt);  // the task's cutscene
+  // Without a ticket the next task opens the puzzle-setup panel, every button of it the player's.
+  const size_t lPanel = lFirst.rfind("[PuzzleSetup]\n");
+  ASSERT_NE(lPanel, std::string::npos) << lFirst;
+  const std::string lPanelText = lFirst.substr(lPanel, lFirst.find("\n[", lPanel + 1) - lPanel);
+  EXPECT_NE(lPanelText.find("<Play> PuzzlePlay\n"), std::string::npos) << lPanelText;
+  EXPECT_EQ(lPanelText.find("(not usable)"), std::string::npos) << lPanelText;
+  lFirst.resize(lFirst.rfind("[Park map]", lPanel));
+  // The lesson does not ask for the ticket already spent, and the HUD is the player's again.
+  EXPECT_EQ(lFirst.find("spend your ticket", lAt), std::string::npos) << lFirst.substr(lAt);
+  EXPECT_NE(Save().find("\"lastTutorialCompleted\":2,"), std::string::npos);
+  ExpectUsableHud(lFirst.substr(0, lFirst.rfind("[Park map]")));
+  Find(lFirst, "  <Music: on> MusicButton\n", lAt);  // the gear answers
+
+  SetLevel(3);
+  const std::string lLives = Run(std::string(kToPark) + "wait 1.2\ntap 1050 30\nwait 1\nshow\n");
+  ExpectUsableHud(lLives);
+
+  SetLevel(4);
+  const std::string lFive = Run(std::string(kToPark) + "wait 2\nshow\n");
+  Find(lFive, "  Level 5\n");
+  ExpectUsableHud(lFive);
+}
+
+// The ride-income lesson comes once the gates' story event is done and a ride's coins wait over it; it
+// only talks (the HUD stays usable) and ends when the coins are collected.
+TEST_F(ParkTutorials, TheRideIncomeLessonComesWithTheFirstCoinsAfterTheGatesAndEndsWhenTheyAreCollected) {
+  ReturningPlayer();
+  SetSaveNumber("tickets", 9);  // the gates' tasks cost 1, 1 and three times 2
+  std::string lScript = kToPark;
+  for (const char* lTask : {"ClearTheWeeds", "OilTheGate", "RepaintTheSign", "RepaintTheSign", "RepaintTheSign"})
+    lScript += std::string("press TaskListButton\nframes 2\npress Buy-") + lTask + "\n" + Taps(30);
+  const std::string lOut = Run(lScript + "wait 2\nshow\npress Coins-FrontGate\nwait 1\nshow\n");
+  const size_t lAt = lOut.find("[ParkTutorialCanvas]\n  Your rides earn coins every day.");
+  ASSERT_NE(lAt, std::string::npos) << lOut;
+  const size_t lHud = lOut.rfind("[ParkUI]\n", lAt);
+  ASSERT_NE(lHud, std::string::npos) << lOut;
+  const std::string lDuring = lOut.substr(lHud, lAt - lHud);
+  EXPECT_EQ(lDuring.find("(not usable)"), std::string::npos) << lDuring;
+  EXPECT_NE(lDuring.find("[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n"), std::string::npos) << lDuring;
+  EXPECT_NE(Save().find("\"lastTutorialCompleted\":4,"), std::string::npos);
+  ExpectUsableHud(lOut);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class ScreenRedraw : public ::testing::Test {
   std::shared_ptr<UtcClock> mPreviousClock;
 };
 
-const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "wait 2.1", "frames 4"};
+const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "frames 8", "press Continue", "wait 2.1", "frames 4"};
 
 std::vector<std::string> Then(std::vector<std::string> aFirst, const std::vector<std::string>& aThen) {
   aFirst.insert(aFirst.end(), aThen.begin(), aThen.end());
@@ -101,9 +101,16 @@ TEST_F(ScreenRedraw, TheConversationAndTheTaskListAreDrawnAsTheyAreWithoutAShow)
   const size_t lTickets = lData.find("\"tickets\":0,");
   ASSERT_NE(lTickets, std::string::npos) << lData;
   lData.replace(lTickets, 12, "\"tickets\":3,");
+  // Past the first levels and the park's task lesson (a new player would be sent into the first level).
+  for (const auto& [lFrom, lTo] : {std::pair<std::string, std::string>{"\"level\":0,", "\"level\":2,"},
+                                   {"\"lastTutorialCompleted\":0,", "\"lastTutorialCompleted\":2,"}}) {
+    const size_t lAt = lData.find(lFrom);
+    ASSERT_NE(lAt, std::string::npos) << lData;
+    lData.replace(lAt, lFrom.size(), lTo);
+  }
   std::ofstream(lSave) << lData;
 
-  const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
+  const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "frames 8", "press Continue", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
                                       "press Buy-ClearTheWeeds"};
   const std::string lTalk = Session(kBuy, 4);
   const std::string lTalking = LastPicture(lTalk);

@@ -46,6 +46,33 @@ class ScriptRun : public ::testing::Test {
     return lOut.str();
   }
 
+  // Sets the save's member aMember ("level", "tickets", "lastTutorialCompleted", a done-once flag) to
+  // the JSON value aValue, as the player's progress would have it; the save exists once a run reached
+  // the park.
+  void SetSaveValue(const std::string& aMember, const std::string& aValue) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    std::string lSave = lText.str();
+    const std::string lKey = "\"" + aMember + "\":";
+    const size_t lAt = lSave.find(lKey);
+    ASSERT_NE(lAt, std::string::npos) << aMember << " is not in the save: " << lSave;
+    lSave.replace(lAt, lSave.find_first_of(",}", lAt) - lAt, lKey + aValue);
+    std::ofstream(lPath) << lSave;
+  }
+  void SetSaveNumber(const std::string& aMember, long aValue) { SetSaveValue(aMember, std::to_string(aValue)); }
+  // A player past the first levels: the consent given, two levels won (the prologue's visit is over)
+  // and the park's task lesson done. A new player at main level 0 is sent into the first level a
+  // second after the park shows, so a script that stays in the park starts from a save like this.
+  void ReturningPlayer() {
+    Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
+    PastTheFirstLevels();
+  }
+  void PastTheFirstLevels() {
+    SetSaveNumber("level", 2);
+    SetSaveNumber("lastTutorialCompleted", 2);
+  }
+
   std::filesystem::path mDir;
   std::shared_ptr<UtcClock> mPreviousClock;
 };

@@ -32,8 +32,14 @@ class StoryRoad : public EngineFixture {
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    // A player past the first levels and the park's task lesson (a new player would be sent into the
+    // first level), with tickets won meanwhile; the park entered again.
+    PersistentGameData& lData = *PersistentGameData::Instance();
+    lData.currentLevelNumber = 2;
+    lData.lastTutorialCompletedID = 2;
+    lData.tickets.SetValue(3);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
     Step(3);
-    PersistentGameData::Instance()->tickets.SetValue(3);
   }
   std::string Ui() const {
     std::string lOut;
@@ -144,7 +150,7 @@ class StoryRoadScript : public ScriptRun {
 };
 
 TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTheNewRows) {
-  Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
+  ReturningPlayer();
   GiveTickets(1);
   std::string lScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
   for (int i = 0; i < 40; ++i) lScript += "wait 0.4\nshow\ntap 1050 30\n";

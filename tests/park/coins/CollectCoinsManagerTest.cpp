@@ -56,6 +56,7 @@ TEST_F(CoinPrompts, TheCollectorCollectsEveryPromptAtOnceAndReportsIt) {
   StepSeconds(3);
   EXPECT_EQ(manager->PromptOf(*ten), nullptr);
   EXPECT_EQ(manager->PromptOf(*twenty), nullptr);
+  EXPECT_FALSE(manager->checkIfCoinPromptsSpawned()) << "their entries stay for the visit, but no prompt shows";
   lMenu = OpenCollector();
   EXPECT_EQ(lMenu->coinText.Get()->GetText(), "0");
   EXPECT_FALSE(lMenu->collectButton.Get()->IsInteractable());

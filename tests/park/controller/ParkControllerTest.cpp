@@ -36,11 +36,12 @@ TEST_P(ParkGates, ShowTheHudButtonsOfTheLevelReached) {
   EXPECT_EQ(Shown("ParkUI/BoosterBankButton"), lCase.boosterBank);
   EXPECT_EQ(Data().BoosterBankData()->BoosterBankActive(), lCase.boosterBankActive);
   EXPECT_EQ(Shown("ParkUI/CoinCollectorButton"), lCase.coinCollector);
-  (void)lCase.randomLevel;  // the random-level button is level play's own and not gated here yet
+  EXPECT_EQ(Shown("ParkUI/RandomLevelButton"), lCase.randomLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParkGates,
-                         ::testing::Values(GateCase{"Level23", 23, false, false, false, false, false},
+                         ::testing::Values(GateCase{"NewPlayer", 0, false, false, false, false, false},
+                                           GateCase{"Level23", 23, false, false, false, false, false},
                                            GateCase{"Level24", 24, true, false, false, false, true},
                                            GateCase{"Level67", 67, true, false, false, false, true},
                                            GateCase{"Level68", 68, true, true, true, false, true},

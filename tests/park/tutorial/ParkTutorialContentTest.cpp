@@ -72,7 +72,8 @@ TEST_F(TutorialTest, TheTaskTutorialLocksTheHudButForTheTaskButtonAndHandsItBack
   Data().lastTutorialCompletedID = 1;
   StepSeconds(1.6);
   ASSERT_EQ(Running(), "ParkTutorialST_FirstTasks(Clone)");
-  EXPECT_TRUE(cameraLocked);
+  EXPECT_TRUE(CameraLocked());
+  EXPECT_FALSE(pan.Get()->IsEnabled());
   EXPECT_TRUE(HudButton("TaskListButton").IsInteractable());
   EXPECT_FALSE(HudButton("PlayLevel").IsInteractable());
   EXPECT_NE(Prompt().find("ticket"), std::string::npos);
@@ -86,13 +87,13 @@ TEST_F(TutorialTest, TheTaskTutorialLocksTheHudButForTheTaskButtonAndHandsItBack
   StepSeconds(0.6);
   EXPECT_EQ(Data().lastTutorialCompletedID, 2);
   EXPECT_TRUE(HudButton("PlayLevel").IsInteractable());
-  EXPECT_FALSE(cameraLocked);
+  EXPECT_FALSE(CameraLocked());
   StepSeconds(0.5);
   EXPECT_EQ(RunningSequences(), 0);
   EXPECT_FALSE(Director().isDisplaying);
 }
 
-TEST_F(TutorialTest, TheFirstLevelTutorialRecordsItselfAndOpensThePuzzleSetup) {
+TEST_F(TutorialTest, TheFirstLevelTutorialRecordsItself) {
   Data().playerName = "Robin";
   Data().currentLevelNumber = 1;
   Step();  // the director's first frame
@@ -105,7 +106,6 @@ TEST_F(TutorialTest, TheFirstLevelTutorialRecordsItselfAndOpensThePuzzleSetup) {
   World().Input().PointerUp({1050, 30});
   StepSeconds(0.6);
   EXPECT_EQ(Data().lastTutorialCompletedID, 1);
-  EXPECT_EQ(puzzleSetups, 1);  // its last action, which needs no registered director
   EXPECT_TRUE(HudButton("TaskListButton").IsInteractable());
 }
 

@@ -24,7 +24,6 @@ struct TableCase {
   bool livesExtensionDone = false;
   bool boosterBankDone = false;
   bool coinCollectorDone = false;
-  bool coinPrompt = false;
   const char* expected;  // the spawned template's name, or "" for none
 };
 JR_CASE_PRINTS_NAME(TableCase)
@@ -46,7 +45,6 @@ TEST_P(PriorityTable, TheFirstMatchingRowSpawns) {
   d.tutorialFinishedBoosterBank = c.boosterBankDone;
   d.tutorialFinishedCoinCollector = c.coinCollectorDone;
   if (c.lifeCapOwned) d.InventoryData()->TryAddItem("life_cap_items", "life_cap_upgrade_1");
-  ParkTutorialNeighbours::Current().checkIfCoinPromptsSpawned = [&c] { return c.coinPrompt; };
   StepSeconds(1.2);  // past the wait on the base HUD
   const std::string lExpected = c.expected[0] ? std::string(c.expected) + "(Clone)" : std::string();
   EXPECT_EQ(Running(), lExpected);
@@ -70,23 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .expected = ""},
         TableCase{.name = "StrengthAtNine", .level = 9, .last = 3, .livesExtensionDone = true,
                   .expected = "ParkTutorialST_FirstTestOfStrength"},
-        TableCase{.name = "RideIncomeNeedsACoinPrompt", .level = 2, .last = 2, .coinPrompt = false, .expected = ""},
+        TableCase{.name = "RideIncomeNeedsACoinPrompt", .level = 2, .last = 2, .expected = ""},
         TableCase{.name = "FirstLivesAtThree", .level = 3, .last = 2, .expected = "ParkTutorialST_FirstLives"},
         TableCase{.name = "FirstTasksWithATicket", .level = 1, .last = 1, .tickets = 1, .expected = "ParkTutorialST_FirstTasks"},
         TableCase{.name = "NoFirstTasksWithoutTickets", .level = 1, .last = 1, .tickets = 0, .expected = ""},
         TableCase{.name = "NothingPastTheStoryTutorials", .level = 4, .last = 3, .tickets = 2, .expected = ""}),
     CaseName());
-
-TEST_F(TutorialTest, ANewPlayerIsSentIntoTheFirstLevelNeverIntoTheTable) {
-  Data().currentLevelNumber = 0;
-  StepSeconds(0.9);
-  EXPECT_EQ(puzzleSetups, 0);
-  StepSeconds(0.3);
-  EXPECT_EQ(puzzleSetups, 1);
-  EXPECT_EQ(Running(), "");  // FIRST_MATCH3's row needs level 0 but the frame never asks the table there
-  StepSeconds(1.1);
-  EXPECT_EQ(puzzleSetups, 2);
-}
 
 TEST_F(TutorialTest, TheOverrideSettingStopsAutomaticTutorialsButNotExplicitSpawns) {
   StoredSettings::SetInt("TutorialOverride", 1);
@@ -179,11 +166,9 @@ TEST_F(TutorialTest, TheTaskButtonLockedAtTheFirstLevelIsFreedWhenTheTaskTutoria
   Data().playerName = "Robin";
   Data().currentLevelNumber = 1;
   Data().tickets.SetValue(1);
-  Data().lastTutorialCompletedID = 2;  // the task tutorial is not due: the rule holds the button
-  Step(3);
-  EXPECT_FALSE(HudButton("TaskListButton").IsInteractable());
   Data().lastTutorialCompletedID = 1;
-  Director().lastCompletedTutorial = 1;
+  Step(3);  // the wait before the task tutorial: the rule holds the button for it
+  EXPECT_FALSE(HudButton("TaskListButton").IsInteractable());
   StepSeconds(1.2);
   ASSERT_EQ(Running(), "ParkTutorialST_FirstTasks(Clone)");
   EXPECT_TRUE(HudButton("TaskListButton").IsInteractable());

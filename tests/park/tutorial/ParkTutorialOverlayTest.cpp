@@ -71,29 +71,31 @@ TEST_F(TutorialTest, ArrowsPointAtTheirObjectAndGoWithTheHighlights) {
 }
 
 TEST_F(TutorialTest, TheFollowSearchStopsOnceTheCameraFollowsItsObject) {
-  Transform* lFollowed = &GameObject::Find("PlayLevel")->GetTransform();
-  int lSets = 0;
-  ParkTutorialNeighbours::Current().getFollowTarget = [&lFollowed] { return lFollowed; };
-  ParkTutorialNeighbours::Current().setFollowTarget = [&](Transform* aTarget) {
-    lFollowed = aTarget;
-    ++lSets;
-  };
-  Director().InitiateCameraMoveToObject("PlayLevel");  // already followed
+  Transform& lPlay = GameObject::Find("PlayLevel")->GetTransform();
+  Transform& lTasks = GameObject::Find("TaskListButton")->GetTransform();
+  aim.Get()->SetFollowTarget(&lPlay);
+  Director().InitiateCameraMoveToObject("PlayLevel");  // already followed: left as it is
   Step(3);
-  EXPECT_EQ(lSets, 0);
+  EXPECT_EQ(aim.Get()->FollowTarget(), &lPlay);
   EXPECT_FALSE(Director().isSearchingForFollowObject);
+  Director().InitiateCameraMoveToObject("NotYetThere");
+  Step(2);
+  EXPECT_TRUE(Director().isSearchingForFollowObject);  // searched every frame until it exists
   Director().InitiateCameraMoveToObject("TaskListButton");
   Step(3);
-  EXPECT_EQ(lSets, 1);
-  EXPECT_EQ(lFollowed, &GameObject::Find("TaskListButton")->GetTransform());
+  EXPECT_EQ(aim.Get()->FollowTarget(), &lTasks);
+  EXPECT_TRUE(aim.Get()->IsMoving());
   EXPECT_FALSE(Director().isSearchingForFollowObject);
 }
 
-TEST_F(TutorialTest, TheCameraLockGoesThroughTheCameraSeam) {
+TEST_F(TutorialTest, TheCameraLockHoldsThePanAndZoomOfTheParkCamera) {
+  Step();
   Director().EnableCameraLock();
-  EXPECT_TRUE(cameraLocked);
+  EXPECT_TRUE(CameraLocked());
+  EXPECT_FALSE(pan.Get()->IsEnabled());
   Director().DisableCameraLock();
-  EXPECT_FALSE(cameraLocked);
+  EXPECT_FALSE(CameraLocked());
+  EXPECT_TRUE(pan.Get()->IsEnabled());
 }
 
 }  // namespace
