@@ -26,7 +26,7 @@ void PlayFabDebug::Start() {
 }
 
 void PlayFabDebug::LoginSuccess(const nlohmann::json& aResult) {
-  const std::string lId = aResult.value("playerId", std::string());
+  const std::string lId = PlayFabManager::TextOf(aResult, "playerId");
   Log::Info("Logged in with ID: " + lId);
   if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(lId);
   PlayFabManager* lManager = PlayFabManager::Instance();

@@ -93,6 +93,8 @@ PlayFabManager::PlayFabAccountsLinks& PlayFabManager::LinkedAccounts() {
   return sLinks;
 }
 
+std::string PlayFabManager::TextOf(const json& aAnswer, std::string_view aKey) { return TextMember(aAnswer, aKey); }
+
 std::string PlayFabManager::ErrorCodeText(const backend::Error& aError) {
   return "Error Code: " + std::to_string(aError.code) + " (" + aError.name + ")";
 }

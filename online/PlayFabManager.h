@@ -147,6 +147,9 @@ class PlayFabManager : public Brassfern::Utilities::Singleton<PlayFabManager> {
   // The backend catalogue as last received (its items); none until the first answer.
   const std::shared_ptr<const std::vector<nlohmann::json>>& Catalog() const { return catalog; }
   const std::map<int, std::string>& ErrorCodeDictionary() const { return errorCodeDictionary; }
+  // The text member aKey of a backend answer; "" when it is absent or not a text (answers are outside
+  // input: a member of the wrong kind never throws).
+  static std::string TextOf(const nlohmann::json& aAnswer, std::string_view aKey);
   // "Error Code: 1123 (ServiceUnavailable)", the tail of an error message shown to the player.
   static std::string ErrorCodeText(const backend::Error& aError);
 

@@ -1,29 +1,28 @@
 #pragma once
-// The start scene's road while the login screen is not built: a device login through the backend
-// manager (which makes the account on the first run and finds it on later ones), then the server
-// time, then the local save, and on to the park through the loading screen.
+// The start scene's road while the login screen is not built: the local save loads and the road goes
+// on to the park through the loading screen at once, as before; beside it, a device login through the
+// backend manager (which makes the account on the first run and finds it on later ones) and, once
+// logged in, the server time. Nothing waits for those answers: they arrive while the loading screen
+// fades in, and a later save reaches the backend.
 //
-// Offline is normal: a failed login goes on with the local save after one warning ending in the
-// error's code and name ("... Error Code: 1123 (ServiceUnavailable)"); a login or time answer that does
-// not come within kAnswerSeconds of unscaled time goes on the same way after one warning. Without a
-// backend manager the road goes straight to the local save.
+// Offline is normal: a failed login leaves the game on the local save after one warning ending in the
+// error's code and name ("... Error Code: 1123 (ServiceUnavailable)"). Without a backend manager there
+// is no login.
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
+
+class PlayFabManager;
 
 class LocalSaveStart : public Component {
   JR_COMPONENT(LocalSaveStart)
  public:
-  static constexpr double kAnswerSeconds = 15.0;
-
   LocalSaveStart() = default;
   std::string sceneName = "Park";
 
+  // The device login and, on its success, the server time request.
+  static void LogIn(PlayFabManager& aManager);
+
  protected:
   void Start() override;
-
- private:
-  Routine LogInThenGoOn();
-  void GoOn();
 };

@@ -1,11 +1,20 @@
 #include <exception>
 
 #include "backend/Service.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "services/backend/Transport.h"
 
 namespace backend_client {
 namespace {
+
+// The device's UTC clock source (which tests replace) as the service's clock: the game in process
+// and its embedded backend keep one time. DateTime counts 100 ns ticks from 0001-01-01.
+backend::Clock::time_point DeviceNow() {
+  constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
+  const auto lSinceEpoch = std::chrono::nanoseconds((DateTime::UtcNow().Ticks() - kUnixEpochTicks) * 100);
+  return backend::Clock::time_point(std::chrono::duration_cast<backend::Clock::duration>(lSinceEpoch));
+}
 
 class InProcessTransport : public Transport {
  public:
@@ -13,6 +22,7 @@ class InProcessTransport : public Transport {
     try {
       backend::ServiceOptions lOptions;
       lOptions.contentDir = aContentDir;
+      lOptions.wallClock = DeviceNow;
       mService = std::make_unique<backend::Service>(backend::Store::Open("sqlite:" + aDatabase), std::move(lOptions));
     } catch (const std::exception& lError) {
       mError = lError.what();

@@ -1,6 +1,7 @@
 // The online half through the program's scripts: the device login of the start road on the embedded
 // backend, the save's private cloud copy, the push switch's registrations, the player events of a run
 // and the developer panel's coin key.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "ScriptRun.h"
 
+#include "app/playerdata/detail/DeviceId.h"
 #include "backend/store/Store.h"
+#include "support/TestWorld.h"
 #include "engine/Json.h"
 #include "player/Program.h"
 #include "services/BackendClient.h"
@@ -89,6 +92,39 @@ TEST_F(OnlineRoad, TheSaveMadeInTheParkIsThePlayersOwnAndTheLevelIsPublic) {
   EXPECT_EQ(lRecords[1][1], "Private");
   const json lSave = json::parse(lRecords[1][2]);
   EXPECT_EQ(lSave["coins"], 500) << "the save file's record";
+
+  // Its owner, the same device on the same data folder, reads it back; another player is refused.
+  const std::vector<std::string> lIds = PlayerIds();
+  ASSERT_EQ(lIds.size(), 1u);
+  TestWorld::Options lOptions;
+  lOptions.dataDir = mDir / "data";
+  TestWorld lWorld(lOptions);
+  BackendClientOptions lOther;
+  lOther.databaseFile = mDir / "data" / "backend.sqlite";
+  BackendClient lStranger(lWorld.GetEngine(), lOther);
+  std::vector<std::string> lSeen;
+  auto lSay = [&](const std::string& aWho) {
+    return [&lSeen, aWho](const BackendAnswer& aAnswer) {
+      lSeen.push_back(aWho + " " + aAnswer.operation + " " + (aAnswer.ok ? "ok" : aAnswer.error.name));
+    };
+  };
+  BackendClient::Current().Call("LoginWithAndroidDeviceID",
+                                {{"androidDeviceId", DeviceId::DeviceUniqueIdentifier()}, {"createAccount", false}},
+                                lSay("owner"));
+  lStranger.Call("LoginWithAndroidDeviceID", {{"androidDeviceId", "a-stranger's-phone"}, {"createAccount", true}},
+                 lSay("stranger"));
+  lWorld.Step(2);
+  std::string lOwnersSave;
+  BackendClient::Current().Call("GetUserData", {{"keys", {"Save"}}}, [&](const BackendAnswer& aAnswer) {
+    lSeen.push_back(std::string("owner read ") + (aAnswer.ok ? "ok" : aAnswer.error.name));
+    if (aAnswer.ok) lOwnersSave = aAnswer.result["data"]["Save"]["value"].get<std::string>();
+  });
+  lStranger.Call("GetUserData", {{"keys", {"Save"}}, {"playerId", lIds[0]}}, lSay("stranger"));
+  lWorld.Step(2);
+  std::sort(lSeen.begin(), lSeen.end());  // two clients: their answers come in either order
+  EXPECT_EQ(lSeen, (std::vector<std::string>{"owner LoginWithAndroidDeviceID ok", "owner read ok",
+                                             "stranger GetUserData NotAuthorized", "stranger LoginWithAndroidDeviceID ok"}));
+  EXPECT_EQ(lOwnersSave, lRecords[1][2]);
 }
 
 TEST_F(OnlineRoad, ThePushSwitchRegistersTheDevicesTokenAndNoTokenWhenOff) {
@@ -144,23 +180,11 @@ TEST_F(OnlineRoad, WithTheNetworkOffTheRoadReachesTheParkOnTheLocalSaveAfterOneL
   EXPECT_TRUE(PlayerIds().empty());
 }
 
-TEST_F(OnlineRoad, ALoginThatNeverAnswersIsGivenUpAfterFifteenSeconds) {
-  const Result lRun = RunWith("backend silence LoginWithAndroidDeviceID\n" + std::string(kToThePark) +
-                                  "wait 15\nwait 2.1\nframes 6\nshow\n",
-                              {"--dev"});
+TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsNothingUp) {
+  const Result lRun = RunWith("backend silence LoginWithAndroidDeviceID\n" + std::string(kToThePark) + "show\n", {"--dev"});
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
   EXPECT_NE(lRun.out.find("[ParkUI]"), std::string::npos) << lRun.out;
-  EXPECT_NE(lRun.err.find("warning: Playing offline on this device's save: the backend did not answer the login within "
-                          "15 seconds."),
-            std::string::npos)
-      << lRun.err;
-}
-
-TEST_F(OnlineRoad, TheFailureCommandsNeedTheDevelopmentOption) {
-  const Result lRun = RunWith("backend network off\n" + std::string(kToThePark) + "show\n");
-  ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
-  EXPECT_NE(lRun.err.find("needs the development option"), std::string::npos) << lRun.err;
-  EXPECT_EQ(PlayerIds().size(), 1u) << "the network stayed on";
+  EXPECT_EQ(lRun.err, "") << "nothing to report: the answer is simply not there yet";
 }
 
 }  // namespace

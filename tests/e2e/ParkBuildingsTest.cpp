@@ -85,12 +85,13 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
                                "press ConfirmLook\n"
                                "frames 2\n"
                                "show\n");
-  // The gate is built at once; the sign's half-hour build starts (the scripts' clock stands still).
+  // The gate is built at once; the sign's half-hour build starts. The server clock runs on the frames
+  // from the start road's time answer on: the three steps' cutscenes took 14 s of it.
   lAt = Find(lOut, "|..........G111..........|");
   lAt = Find(lOut, "|...........##.W%.....*..|", lAt);
-  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
+  lAt = Find(lOut, "  G FrontGate: built, look 1 of 2\n  W WelcomeSign: under construction, 00:29:46 left\n", lAt);
   // Tapping the sign opens the speed-up menu with its time left and price.
-  lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:30:00\n", lAt);
+  lAt = Find(lOut, "  Finish this build now?\n  Time left\n  00:29:46\n", lAt);
   lAt = Find(lOut, "  Coins\n  80\n  <Finish now> SpeedUpPurchase\n", lAt);
   // Bought: 80 coins gone, the sign is built, wearing its first look.
   lAt = Find(lOut, "|...........##.W1.....*..|", lAt);

@@ -73,12 +73,13 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   const std::string kCoins = "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins ";
   const size_t lBefore = Find(lOut, kCoins);
   const int lCoinsBefore = std::stoi(lOut.substr(lBefore + kCoins.size()));
-  // The sign's last step starts its half-hour build; Goldie has come up the path to the carousel.
-  lAt = Find(lOut, "  W WelcomeSign: under construction, 00:30:00 left\n", lAt);
+  // The sign's last step starts its half-hour build (the server clock runs on the frames from the start
+  // road's time answer on: 3 s have passed by the show); Goldie has come up the path to the carousel.
+  lAt = Find(lOut, "  W WelcomeSign: under construction, 00:29:57 left\n", lAt);
   lAt = Find(lOut, "  @ Goldie Bolt at 13,4\n", lAt);
   lAt = Find(lOut, "  Tickets 8\n", lAt);
   // The lights start the carousel's hour.
-  lAt = Find(lOut, "  C Carousel: under construction, 01:00:00 left\n", lAt);
+  lAt = Find(lOut, "  C Carousel: under construction, 00:59:58 left\n", lAt);
   // The motor finishes the chapter: its rewards show until the player closes them.
   lAt = Find(lOut, "[RewardPopup]\n  End of Chapter 0\n  250\n  1\n  1\n  1\n  1\n  <Continue> ContinueButton\n", lAt);
   // Then the next chapter's card, over the first scene of chapter 2 (Mr. Pemberton walks up).

@@ -185,4 +185,34 @@ TEST_F(Notifications, ANewTokenIsReportedForUninstallTrackingAndAMessageIsDescri
   EXPECT_EQ(lShown.size(), 1u);
 }
 
+TEST_F(Notifications, PushOnRegistersTheTokenAndPushOffRegistersNoToken) {
+  std::vector<std::string> lSent;
+  EventConnection lWatch = PlayFabManager::OnRequestSent().Connect([&](const std::string& aOperation, const nlohmann::json& aRequest) {
+    if (aOperation == "RegisterForAndroidPushNotification")
+      lSent.push_back(aRequest["deviceToken"].get<std::string>() + " " + aRequest["confirmationMessage"].get<std::string>() +
+                      (aRequest["sendConfirmation"].get<bool>() ? " +confirm" : ""));
+  });
+  PlayFabManager& lManager = GameObject::Create("PlayFab").AddComponent<PlayFabManager>();
+  NotificationManager& lHub = AddHub();
+  std::vector<std::string> lOutcomes;
+  lHub.OnRegister.AddListener([&](bool aOk) { lOutcomes.push_back(aOk ? "registered" : "not registered"); });
+  lHub.OnUnregister.AddListener([&](bool aOk) { lOutcomes.push_back(aOk ? "unregistered" : "not unregistered"); });
+  Step(2);  // the token arrives before any login: nothing is sent
+  EXPECT_TRUE(lSent.empty());
+  bool lIn = false;
+  lManager.LoginWithAndroidDeviceID(std::nullopt, [&](const nlohmann::json&) { lIn = true; });
+  ASSERT_TRUE(StepUntil(5, [&] { return lIn; }));
+
+  lHub.RegisterForPush();
+  Step(2);
+  lHub.UnregisterForPush();
+  Step(2);
+  const std::string lToken = AppServices::Token();
+  EXPECT_EQ(lSent, (std::vector<std::string>{lToken + " Push Notifications registered successfully +confirm",
+                                             "NO_TOKEN Push Notifications registered successfully +confirm"}));
+  EXPECT_EQ(lOutcomes, (std::vector<std::string>{"registered", "unregistered"}));
+  EXPECT_TRUE(Log().Contains("PlayFab: Push Notification Successful."));
+  EXPECT_TRUE(Log().Contains("PlayFab: Push Notification Unregister Successful."));
+}
+
 }  // namespace

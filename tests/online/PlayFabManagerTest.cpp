@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "app/scenes/DevelopmentMode.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -76,6 +77,45 @@ TEST_F(ServerClock, ACopyInALaterSceneGoesAndTheFirstKeepsItsClock) {
   EXPECT_EQ(GameObject::FindObjectsOfType<PlayFabManager>().size(), 1u);
   EXPECT_TRUE(lFirst->ServerTimeFetched());
   EXPECT_EQ(PlayFabManager::ServerTime(), kNoon.AddSeconds(1));
+}
+
+}  // namespace
+
+namespace {
+
+class BackendTitle : public EngineFixture {
+ protected:
+  void TearDown() override {
+    PlayFabManager::SetTitleId(std::string(PlayFabManager::kDefaultLiveTitleId));
+    DevelopmentMode::SetEnabled(false);
+    EngineFixture::TearDown();
+  }
+};
+
+TEST_F(BackendTitle, AnEmptyTitleIsChosenOnceAtStartByTheBuild) {
+  struct Case {
+    bool development;
+    std::string chosen;
+  };
+  for (const Case& c : {Case{true, "JR002"}, Case{false, "JR001"}}) {
+    PlayFabManager::SetTitleId("");
+    DevelopmentMode::SetEnabled(c.development);
+    Log().Clear();
+    PlayFabManager& lManager = GameObject::Create("PlayFab").AddComponent<PlayFabManager>();
+    Step(3);
+    EXPECT_EQ(PlayFabManager::TitleId(), c.chosen);
+    EXPECT_EQ(Log().Texts(LogLevel::Warning),
+              std::vector<std::string>{"[PlayFab Manager] - Title ID has been set automatically to " + c.chosen +
+                                       ". Perhaps set the ID in the PlayFab Editor."});
+    EXPECT_EQ(PlayFabManager::IsDevelopmentTitle(), c.development);
+    GameObject::DestroyImmediate(&lManager.GetGameObject());
+  }
+  // A title that is set is left as it is, without a word.
+  Log().Clear();
+  GameObject::Create("PlayFab").AddComponent<PlayFabManager>();
+  Step(3);
+  EXPECT_EQ(PlayFabManager::TitleId(), "JR001");
+  EXPECT_TRUE(Log().Texts(LogLevel::Warning).empty());
 }
 
 }  // namespace

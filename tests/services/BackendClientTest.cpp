@@ -1,5 +1,7 @@
 // The game's backend client in process: answers on a later frame, the login state, the data folder's
 // identity, and the development option's scripted failures.
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "app/playerdata/detail/DeviceId.h"
@@ -142,4 +144,19 @@ TEST_F(BackendClientTest, ABadBackendAddressAnswersEveryCallWithServiceUnavailab
       "Backend client: the backend address \"ftp://somewhere\" is not of the form http://HOST:PORT"));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(BackendClientTest, ABrokenEmbeddedDatabaseIsOneErrorLineAndLeavesTheGameOffline) {
+  {
+    std::ofstream lFile(World().DataDir() / "backend.sqlite", std::ios::binary);
+    lFile << std::string(4096, 'x');
+  }
+  const BackendAnswer lAnswer = Answer("LoginWithAndroidDeviceID", DeviceLogin("d"));
+  EXPECT_EQ(lAnswer.error.code, 1123);
+  const std::vector<std::string> lErrors = Log().Texts(LogLevel::Error);
+  ASSERT_EQ(lErrors.size(), 1u);
+  EXPECT_TRUE(lErrors[0].starts_with("Backend client: the embedded backend cannot start: ")) << lErrors[0];
+  EXPECT_EQ(std::filesystem::file_size(World().DataDir() / "backend.sqlite"), 4096u) << "the file is left as it was";
+}
 }  // namespace
