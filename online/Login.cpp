@@ -336,15 +336,17 @@ void Login::PFLoginSuccess(const json& aResult) {
   }
   if (auto& lAdLogin = OnlineNeighbours::Current().adUserLogin) lAdLogin(lPlayerId);
 
-  const auto lInfo = aResult.find("infoResultPayload");
-  if (lInfo == aResult.end() || !lInfo->is_object()) {
-    Log::Info("InfoResultPayLoad is null.");
-    return;
-  }
+  // Each missing part of the reply skips only the steps that read it.
+  static const json kNoPayload = json::object();
+  const auto lFound = aResult.find("infoResultPayload");
+  const bool lHasPayload = lFound != aResult.end() && lFound->is_object();
+  if (!lHasPayload) Log::Info("InfoResultPayLoad is null.");
+  const json* lInfo = lHasPayload ? &*lFound : &kNoPayload;
   const auto lProfile = lInfo->find("playerProfile");
-  if (lProfile == lInfo->end() || !lProfile->is_object()) {
+  const bool lHasProfile = lProfile != lInfo->end() && lProfile->is_object();
+  if (lHasPayload && !lHasProfile) {
     Log::Info("PlayerProfile is null.");
-  } else {
+  } else if (lHasProfile) {
     const auto lTags = lProfile->find("tags");
     if (lTags == lProfile->end() || !lTags->is_array()) {
       Log::Info("Tags are null.");

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/UIControls.h"
 #include "online/LoginNeighbours.h"
 #include "online/OnlineNeighbours.h"
@@ -72,6 +73,15 @@ void LoginController::Start() {
       if (LoginController* lScreen = lSelf.Get()) lScreen->InitCallback();
     });
   }
+}
+
+void LoginController::Update() {
+  if (mReady || mStopped) return;
+  mWaited += Time::UnscaledDeltaTime();
+  if (mWaited < kMaxWaitSeconds) return;
+  Log::WarningF("Playing offline on this device's save: the login did not answer within {} seconds.",
+                static_cast<int>(kMaxWaitSeconds));
+  CallFailure(backend::Error{1123, "ServiceUnavailable", "the login did not answer"});
 }
 
 void LoginController::InitCallback() {
@@ -197,6 +207,7 @@ void LoginController::GetTitleDataSuccess(const json& aResult) {
     Log::Warning("[PLAYFAB] - No record of a minimum supported version exists!");
   } else if (!ProcessMinVersion(lMinVersion, AppLinks::Get(AppLinks::kAppVersion))) {
     Log::Error("Error: Version of Joyridge is no longer supported! Update to the latest version.");
+    mStopped = true;
     if (GameObject* lCanvas = UnsupportedVersionCanvas.Get()) {
       lCanvas->SetActive(true);
       if (Animator* lAnimator = lCanvas->GetComponent<Animator>()) lAnimator->SetTrigger("IsVisible");
@@ -268,6 +279,7 @@ void LoginController::OpenSocialLoginMenu() {
 }
 
 void LoginController::SetProgress(float aValue, const std::string& aText) {
+  if (mReady) return;  // a late answer after the screen went offline
   if (ProgressBar* lBar = progressBar.Get()) lBar->SetCurrentValue(aValue);
   if (Text* lDesc = progressDesc.Get()) lDesc->SetText(aText);
   mProgressText = aText;

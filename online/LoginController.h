@@ -13,6 +13,9 @@
 //   (LoginNeighbours::liveEventNoFeed), never an empty feed.
 // - The screen's error texts go to its own error popup when it has one, else to the scene's message
 //   popup.
+// - The screen waits at most kMaxWaitSeconds for the login road to end (longer than the backend
+//   client's own timeout, so that its 1123 normally comes first); then it goes offline like a failed
+//   login, with one warning line. An answer that lands later still logs the player in.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +39,7 @@ class LoginController : public Component {
   static constexpr const char* LAPSED_PLAYER_STAT_ID = "Lapsed_Player_Value";
   static constexpr int kMaxDeviceLogins = 3;
   static constexpr const char* kStorePageSetting = "StorePageUrl";
+  static constexpr float kMaxWaitSeconds = 15;
 
   LoginController() = default;
 
@@ -69,6 +73,7 @@ class LoginController : public Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void SetProgress(float aValue, const std::string& aText);
@@ -79,5 +84,7 @@ class LoginController : public Component {
   Login login;
   int mDeviceLogins = 0;
   bool mReady = false;
+  bool mStopped = false;  // the unsupported-version screen
+  float mWaited = 0;
   std::string mProgressText;
 };

@@ -54,7 +54,8 @@ void NameMenuController::ShowNamePrompt(NameType aNameType, std::function<void()
     if (aNameType == NameType::Player) lName = lData->PlayerName();
     if (aNameType == NameType::Park) lName = lData->ParkName();
     if (aNameType == NameType::Pet) lName = lData->PetName();
-    if (!lName.empty()) lField->SetText(lName);
+    // The login's "Guest_" + id name is no name the player chose: the field starts empty then.
+    if (!lName.empty() && !(aNameType == NameType::Player && lName.starts_with("Guest_"))) lField->SetText(lName);
   }
   lField->GetGameObject().SetActive(true);
   lField->ActivateInputField();

@@ -3,7 +3,8 @@
 // first character outside "[a-zA-Z0-9\s,!?\.]"; on confirm the trimmed name must be 3 characters up to
 // the field's limit and pass the bad-word filter (ready, no bad word, no web domain). An accepted name
 // is stored in the player data (the player's also as the backend display name), logged as its
-// analytics event, and every pending caller is released.
+// analytics event, and every pending caller is released. The field starts with the current name,
+// save the login's "Guest_" + id name (no name the player chose).
 #include <functional>
 #include <string>
 #include <vector>

@@ -94,6 +94,7 @@ BadWordFilter& BadWordFilter::Current() {
 }
 
 void BadWordFilter::ResetCurrent() { Slot().reset(); }
+void BadWordFilter::ReplaceCurrent(BadWordFilter aFilter) { Slot() = std::make_unique<BadWordFilter>(std::move(aFilter)); }
 
 bool BadWordFilter::Load(std::string_view aWords, std::string_view aDomains, std::string* aError) {
   mReady = false;

@@ -20,6 +20,8 @@ class BadWordFilter {
   // The game's filter, loaded from content on first use.
   static BadWordFilter& Current();
   static void ResetCurrent();
+  // Puts aFilter in place of the game's (tests and tools).
+  static void ReplaceCurrent(BadWordFilter aFilter);
 
   BadWordFilter() = default;
   // Reads both lists from their texts; false (and not ready) when a text holds text that is not UTF-8.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Camera.h"
@@ -111,6 +112,7 @@ class LevelRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

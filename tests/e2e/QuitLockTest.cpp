@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -52,6 +53,7 @@ TEST_F(QuitLockScript, AProgramKilledInALevelCostsTheLifeAtTheNextStart) {
     TestWorld lWorld(lOptions);
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(lWorld));
     ASSERT_TRUE(lWorld.StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     lWorld.Step(3);
     std::string lError;

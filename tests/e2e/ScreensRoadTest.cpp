@@ -27,6 +27,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
+#include "LoginScreen.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class ScreensRoad : public EngineFixture {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
     ASSERT_TRUE(StepUntil(900, [] { return PersistentGameData::Instance() != nullptr; }));
     PersistentGameData::Instance()->currentLevelNumber = aLevelNumber;
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

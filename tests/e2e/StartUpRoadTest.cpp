@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "LoginScreen.h"
 
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* kToStart = "wait 2.2\nframes 3\n";
 // The loading screen's fade-in (2 s), the hop through "Nothing" and the background load.
 constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
+// The login screen's progress (offline here: one warning line), then its continue button.
+constexpr const char* kLogin = "frames 8\npress Continue\n";
 
 class StartUpRoad : public ScriptRun {
  protected:
@@ -48,7 +51,7 @@ TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
                                "show\n"
                                "press ConsentPrivacy\n"
                                "press ConsentAgree\n" +
-                               kThroughLoading + "show\n");
+                               kLogin + kThroughLoading + "show\n");
   size_t lAt = Find(lOut, "[Splash]");
   lAt = Find(lOut, "[StartScreen]", lAt);
   lAt = Find(lOut, "  Before you play\n", lAt);
@@ -61,15 +64,15 @@ TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
 }
 
 TEST_F(StartUpRoad, ALaterStartGoesStraightOnWithoutThePanel) {
-  Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
-  const std::string lOut = Run(std::string(kToStart) + "show\n" + kThroughLoading + "show\n");
+  Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
+  const std::string lOut = Run(std::string(kToStart) + "show\n" + kLogin + kThroughLoading + "show\n");
   EXPECT_EQ(lOut.find("Before you play"), std::string::npos) << lOut;
   size_t lAt = Find(lOut, "[StartScreen]");
   Find(lOut, "[ParkUI]", lAt);
 }
 
 TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
-  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
                                "press PlayLevel\n"
                                "wait 1\n"
                                "show\n" +  // fading in over the park
@@ -91,6 +94,7 @@ class RoadInOneEngine : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "LoginScreen.h"
 
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@ class StoryRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     // A player past the first levels and the park's task lesson (a new player would be sent into the
     // first level), with tickets won meanwhile; the park entered again.

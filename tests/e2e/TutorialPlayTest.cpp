@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"
@@ -143,6 +144,7 @@ class TutorialRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }
