@@ -1,5 +1,7 @@
 #include "backend/Server.h"
 
+#include <sys/socket.h>
+
 #include <charconv>
 #include <chrono>
 
@@ -8,8 +10,20 @@
 
 namespace backend {
 
+namespace {
+// httplib's server with a deeper queue of connections waiting to be accepted: the library listens with
+// a backlog of 5, and a burst of players connecting at once (a server restart, the benchmark's 32)
+// would see some connections dropped.
+class HttpServer : public httplib::Server {
+ public:
+  void DeepenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+  }
+};
+}  // namespace
+
 struct Server::Impl {
-  httplib::Server http;
+  HttpServer http;
 };
 
 namespace {
@@ -93,6 +107,7 @@ bool Server::Bind(std::string* aError) {
     if (aError) *aError = fmt::format("cannot listen on {}:{}", mOptions.host, mOptions.port);
     return false;
   }
+  mImpl->http.DeepenBacklog();
   return true;
 }
 

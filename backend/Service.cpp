@@ -14,6 +14,7 @@
 
 #include "backend/Admin.h"
 #include "backend/Crypto.h"
+#include "backend/JsonDepth.h"
 #include "backend/Operations.h"
 #include "backend/store/Schema.h"
 
@@ -1067,7 +1068,7 @@ json OpValidatePurchase(Ctx& aCtx, const Req& aReq) {
   if (!lKey || lKey->empty()) Refuse(kReceiptNotConfigured, "the backend has no store public key set");
   if (!crypto::VerifySignature(*lKey, lReceipt, lSignature))
     Refuse(kReceiptInvalidSignature, "the receipt's signature is not the store's");
-  const json lParsed = json::parse(lReceipt, nullptr, false);
+  const json lParsed = NestsTooDeep(lReceipt) ? json() : json::parse(lReceipt, nullptr, false);
   if (!lParsed.is_object()) Refuse(kReceiptMalformed, "the receipt is not a JSON object");
   const Req lR(lParsed);
   const auto lOrder = lParsed.contains("orderId") && lParsed["orderId"].is_string() ? lR.OptText("orderId", 256) : std::nullopt;
@@ -1227,6 +1228,7 @@ json OpSocialAppRequest(Ctx& aCtx, const Req& aReq) {
 struct Operation {
   std::string_view name;
   json (*run)(Ctx&, const Req&);
+  bool mostlyReads = false;  // reads, writing at most a leaderboard's first definition or its reset
 };
 
 json OpLoginEmail(Ctx& aCtx, const Req& aReq) { return OpLoginPassword(aCtx, aReq, true); }
@@ -1246,30 +1248,30 @@ const std::array<Operation, 39> kTable = {{
     {"UnlinkFacebookAccount", OpUnlinkFacebook},
     {"UpdateDisplayName", OpUpdateDisplayName},
     {"UpdateAvatar", OpUpdateAvatar},
-    {"GetPlayerInfoById", OpGetPlayerInfo},
+    {"GetPlayerInfoById", OpGetPlayerInfo, true},
     {"SetUserData", OpSetUserData},
-    {"GetUserData", OpGetUserData},
+    {"GetUserData", OpGetUserData, true},
     {"UpdatePlayerStatistics", OpUpdateStatistics},
-    {"GetLeaderboard", OpGetLeaderboard},
-    {"GetLeaderboardAroundPlayer", OpGetLeaderboardAround},
-    {"GetFriends", OpGetFriends},
+    {"GetLeaderboard", OpGetLeaderboard, true},
+    {"GetLeaderboardAroundPlayer", OpGetLeaderboardAround, true},
+    {"GetFriends", OpGetFriends, true},
     {"ExecuteCloudScript", OpExecuteCloudScript},
     {"CreateSharedGroup", OpCreateSharedGroup},
     {"UpdateSharedGroupData", OpUpdateSharedGroupData},
     {"AddSharedGroupMembers", OpAddSharedGroupMembers},
     {"RemoveSharedGroupMembers", OpRemoveSharedGroupMembers},
-    {"GetSharedGroupData", OpGetSharedGroupData},
-    {"GetCatalogItems", OpGetCatalogItems},
-    {"GetUserInventory", OpGetUserInventory},
+    {"GetSharedGroupData", OpGetSharedGroupData, true},
+    {"GetCatalogItems", OpGetCatalogItems, true},
+    {"GetUserInventory", OpGetUserInventory, true},
     {"ConsumeInventoryItem", OpConsumeItem},
     {"ValidateGooglePlayPurchase", OpValidatePurchase},
-    {"GetTitleData", OpGetTitleData},
+    {"GetTitleData", OpGetTitleData, true},
     {"WritePlayerEvent", OpWritePlayerEvent},
     {"RegisterForAndroidPushNotification", OpRegisterPush},
-    {"GetServerTime", OpGetServerTime},
+    {"GetServerTime", OpGetServerTime, true},
     {"social.Login", OpSocialLogin},
     {"social.Logout", OpSocialLogout},
-    {"social.GraphGet", OpSocialGraphGet},
+    {"social.GraphGet", OpSocialGraphGet, true},
     {"social.GraphDelete", OpSocialGraphDelete},
     {"social.AppRequest", OpSocialAppRequest},
 }};
@@ -1297,6 +1299,8 @@ Answer Service::CallText(std::string_view aOperation, std::string_view aBody, st
   if (aBody.size() > kMaxRequestBytes)
     return Answer::Fail(kRequestTooLarge, fmt::format("the request is over {} bytes", kMaxRequestBytes));
   if (!IsKnownOperation(aOperation)) return Answer::Fail(kUnknownOperation, "there is no such operation");
+  if (NestsTooDeep(aBody))
+    return Answer::Fail(kInvalidRequest, fmt::format("the request nests deeper than {} levels", kMaxJsonDepth));
   json lRequest = aBody.empty() ? json::object() : json::parse(aBody, nullptr, false);
   if (lRequest.is_discarded()) return Answer::Fail(kInvalidRequest, "the request is not JSON");
   if (!lRequest.is_object()) return Answer::Fail(kInvalidRequest, "the request is not a JSON object");
@@ -1337,7 +1341,7 @@ Answer Service::Call(std::string_view aOperation, const json& aRequest, std::str
         if (lS.Int(0, 2) != 0) Refuse(kAccountBanned, "the account is banned");
       }
       lResult = lOp->run(lCtx, Req(aRequest));
-    });
+    }, lOp->mostlyReads);
   } catch (const Refusal& lRefusal) {
     Answer lA;
     lA.error = lRefusal.error;
@@ -1358,6 +1362,7 @@ std::optional<json> ReadJsonFile(const std::filesystem::path& aFile) {
   if (!lIn) return std::nullopt;
   std::stringstream lText;
   lText << lIn.rdbuf();
+  if (NestsTooDeep(lText.str())) throw DatabaseError(aFile.string() + " nests deeper than 64 levels", false);
   json lJson = json::parse(lText.str(), nullptr, false);
   if (lJson.is_discarded()) throw DatabaseError(aFile.string() + " is not JSON", false);
   return lJson;

@@ -25,7 +25,9 @@ class ComponentPools {
       return lOut;
     }
     const size_t lSize = (aSize + kStep - 1) / kStep * kStep;
-    if (lPool.next + lSize > lPool.end) {
+    // Compared as a count: a pool that has no block yet holds two null pointers, and adding to a
+    // null pointer is not defined.
+    if (static_cast<size_t>(lPool.end - lPool.next) < lSize) {
       mBlocks.push_back(std::make_unique<char[]>(kBlock));
       lPool.next = mBlocks.back().get();
       lPool.end = lPool.next + kBlock;
@@ -50,7 +52,14 @@ class ComponentPools {
   std::vector<std::unique_ptr<char[]>> mBlocks;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds with AddressSanitizer by __SANITIZE_ADDRESS__, clang (before 16) only through
+// __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JOYRIDGE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(JOYRIDGE_ADDRESS_SANITIZER)
 constexpr bool kPooled = false;  // let the sanitizer see every component's own allocation
 #else
 constexpr bool kPooled = true;

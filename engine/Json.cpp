@@ -1,10 +1,45 @@
 #include "engine/Json.h"
+#include "engine/JsonDepth.h"
 
 #include <fmt/format.h>
 
 #include "engine/Log.h"
 
+std::optional<size_t> Json::FindTooDeep(std::string_view aText, int aMaxDepth) {
+  int lDepth = 0;
+  bool lInText = false;
+  for (size_t i = 0; i < aText.size(); ++i) {
+    const char c = aText[i];
+    if (lInText) {
+      if (c == '\\')
+        ++i;  // the escaped character is never the end of the text
+      else if (c == '"')
+        lInText = false;
+      continue;
+    }
+    switch (c) {
+      case '"': lInText = true; break;
+      case '[':
+      case '{':
+        if (++lDepth > aMaxDepth) return i;
+        break;
+      case ']':
+      case '}':
+        // A close without its open is the parser's to refuse; the count only must not go below 0.
+        if (lDepth > 0) --lDepth;
+        break;
+      default: break;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<OrderedJson> Json::Parse(std::string_view aText, std::string* aError) {
+  // Refused before the parser sees it: the parser and every reader after it recurse once a level.
+  if (const std::optional<size_t> lDeep = FindTooDeep(aText)) {
+    if (aError) *aError = fmt::format("nested deeper than {} levels at byte {}", kMaxDepth, *lDeep);
+    return std::nullopt;
+  }
   try {
     return OrderedJson::parse(aText.begin(), aText.end());
   } catch (const nlohmann::json::exception& lEx) {

@@ -223,7 +223,7 @@ inline void RequireObject(const OrderedJson& aJson) {
   }
 
 namespace Json {
-// Parses text; nullopt when it is not JSON. aError, when given, receives the parser's message.
+// Parses text; nullopt when it is not JSON or nests past JsonDepth.h's limit. aError: the reason.
 std::optional<OrderedJson> Parse(std::string_view aText, std::string* aError = nullptr);
 
 template <typename T>

@@ -17,7 +17,8 @@ struct SavedPushData {
 JR_JSON_RECORD(SavedPushData, lapsedPlayerPushIds)
 }  // namespace
 
-std::shared_ptr<LocalPushData> LocalPushData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<LocalPushData> LocalPushData::FromJson(std::string_view aText, std::string* aError,
+                                                       SavedRecord::Notes* /*aNotes*/) {
   auto lData = std::make_shared<LocalPushData>();
   if (aText.empty()) return lData;
   std::optional<SavedPushData> lSaved = Json::FromJson<SavedPushData>(aText, aError);

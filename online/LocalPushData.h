@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 
@@ -37,7 +38,10 @@ class LocalPushData {
         researchNotificationIds(aOther.researchNotificationIds),
         buildNotificationIds(aOther.buildNotificationIds) {}
 
-  static std::shared_ptr<LocalPushData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // The save's reader form (SavedRecordReader.h); the reminder list is read whole, so no entry is ever
+  // left out on its own and aNotes stays empty.
+  static std::shared_ptr<LocalPushData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                 SavedRecord::Notes* aNotes = nullptr);
   std::string ToJson() const;
 
   const std::vector<PushNotification>& LapsedPlayerPushIds() const { return lapsedPlayerPushIds; }

@@ -56,9 +56,17 @@ Routine ParkStoryBuildings::DoStart() {
         if (ParkStoryBuildings* lBuildings = lSelf.Get()) lBuildings->HandleStoryPartCompleted(aPart);
       },
       Handle<Object>(this));
-  for (OverworldTaskObject* lBuilding : GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true))
-    if (!lBuilding->IsInProgress() && (lBuilding->IsComplete() || HasCompletedTask(*lBuilding)))
+  for (OverworldTaskObject* lBuilding : GetGameObject().GetComponentsInChildren<OverworldTaskObject>(true)) {
+    if (lBuilding->IsInProgress()) continue;
+    if (lBuilding->IsComplete()) {
       lBuilding->MarkTaskAnimComplete();
+      continue;
+    }
+    if (!HasCompletedTask(*lBuilding)) continue;
+    // A timed build whose task is done but whose start is not saved is never given away finished.
+    if (lBuilding->StartBuildWithoutSavedStart()) continue;
+    lBuilding->MarkTaskAnimComplete();
+  }
 }
 
 void ParkStoryBuildings::HandleStoryPartCompleted(IStoryPart* aPart) {

@@ -18,6 +18,7 @@
 #include "player/ParkView.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
+#include "player/TerminalText.h"
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
@@ -335,7 +336,7 @@ void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
     if (!lBoard || (i >= kMinSettleFrames && lBoard->BoardIsStagnant())) break;
     if (!StepFrames(1)) return;
   }
-  for (const std::string& lLine : aSaid) mOut << lLine << '\n';
+  for (const std::string& lLine : aSaid) mOut << TerminalText::Escaped(lLine) << '\n';
   std::string lPopped;
   int32_t lTotal = 0;
   for (const auto& [lSprite, lCount] : aPopped()) {
@@ -348,7 +349,7 @@ void CommandRunner::ReportDrag(const Handle<Match3GameBoard>& aBoard,
     lTotal += lNew;
   }
   if (lTotal > 0)
-    mOut << fmt::format("Popped {}: {}.\n", lTotal, lPopped);
+    mOut << TerminalText::Escaped(fmt::format("Popped {}: {}.", lTotal, lPopped)) << '\n';
   else if (aSlid || aSaid.empty())
     mOut << "The drag was sent back: it lined up no group of three.\n";
 }

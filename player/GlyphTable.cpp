@@ -1,4 +1,5 @@
 #include "player/GlyphTable.h"
+#include "player/TerminalText.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,10 @@ bool ReadGlyph(const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyp
     aError = fmt::format("{}: \"glyph\" must be a text of one character", aWhere);
     return false;
   }
+  if (TerminalText::HasControl(lGlyph->get<std::string>())) {
+    aError = fmt::format("{}: \"glyph\" must be a printable character, not a control character", aWhere);
+    return false;
+  }
   const auto lColour = aJson.find("colour");
   if (lColour == aJson.end() || !lColour->is_string()) {
     aError = fmt::format("{}: \"colour\" must be a colour name", aWhere);
@@ -66,7 +71,7 @@ bool ReadGlyph(const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyp
       aError = fmt::format("{}: \"name\" must be a text", aWhere);
       return false;
     }
-    aGlyph.name = lName->get<std::string>();
+    aGlyph.name = TerminalText::Escaped(lName->get<std::string>());
   }
   if (const auto lLayer = aJson.find("layer"); lLayer != aJson.end()) {
     static constexpr std::array<std::pair<std::string_view, GlyphLayer>, 7> kLayers{{{"piece", GlyphLayer::Piece},

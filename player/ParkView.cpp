@@ -21,6 +21,7 @@
 #include "park/guests/OverworldGuest.h"
 #include "park/map/OverworldMap.h"
 #include "player/GlyphTable.h"
+#include "player/TerminalText.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/TranslationContainer.h"
 #include "park/OverworldCharacter.h"
@@ -342,7 +343,8 @@ std::string Render(const GlyphTable* aGlyphs) {
   for (const std::string& lLine : LifeLines(aGlyphs)) lOut += "  " + lLine + "\n";
   if (const std::string lCamera = CameraLine(); !lCamera.empty()) lOut += "  " + lCamera + "\n";
   for (const std::string& lLine : TotemPlotLines()) lOut += "  " + lLine + "\n";
-  return lOut;
+  // Names and texts of the park come from content and the save.
+  return TerminalText::EscapedLines(lOut);
 }
 
 std::vector<std::string> SteadyLines() {

@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 #include <fstream>
-#include <regex>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -22,6 +21,7 @@
 #include "match3/board/BoardScenes.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
+#include "player/TerminalText.h"
 #include "services/BackendClient.h"
 
 namespace {
@@ -64,7 +64,7 @@ class LogToStream {
  public:
   explicit LogToStream(std::ostream& aErr)
       : mPrevious(Log::SetSink([&aErr](LogLevel aLevel, std::string_view aText) {
-          if (aLevel != LogLevel::Info) aErr << Log::LevelName(aLevel) << ": " << aText << '\n';
+          if (aLevel != LogLevel::Info) aErr << Log::LevelName(aLevel) << ": " << TerminalText::Escaped(aText) << '\n';
         })) {}
   ~LogToStream() { Log::SetSink(std::move(mPrevious)); }
   LogToStream(const LogToStream&) = delete;
@@ -87,7 +87,7 @@ int Program::Run(int aArgc, const char* const* aArgv) {
 }
 
 int Program::Fail(const std::string& aLine) {
-  mErr << "joyridge: " << aLine << '\n';
+  mErr << "joyridge: " << TerminalText::Escaped(aLine) << '\n';
   return kExitBadInput;
 }
 
@@ -187,7 +187,7 @@ int Program::Boot(const ProgramOptions& aOptions) {
   mView = std::make_unique<TerminalView>(std::move(lGlyphs), mColour);
   mRunner = std::make_unique<CommandRunner>(*mEngine, *mView, mOut, [this] { StepFrame(); });
   // The system browser of the terminal: the address is printed.
-  Application::SetUrlHandler([this](const std::string& aUrl) { mOut << "Opening web address: " << aUrl << '\n'; });
+  Application::SetUrlHandler([this](const std::string& aUrl) { mOut << "Opening web address: " << TerminalText::Escaped(aUrl) << '\n'; });
   bool lLoaded = false;
   try {
     lLoaded = SceneManager::LoadSceneNow(lScene);
@@ -204,8 +204,32 @@ std::string Program::ScreenKey() const {
   // (guests walking, the map following the camera) are left out, so they alone draw nothing again.
   std::string lKey = SceneManager::GetActiveScene().name;
   for (const std::string& lLine : mView->ScreenLines()) lKey += '\n' + lLine;
-  static const std::regex kClock(R"(\d+:\d\d(:\d\d)?)");
-  return std::regex_replace(lKey, kClock, "#");
+  return WithoutClocks(lKey);
+}
+
+// Every "H:MM" or "H:MM:SS" (one or more digits, then one or two groups of a colon and two digits)
+// becomes "#".
+std::string Program::WithoutClocks(std::string_view aText) {
+  auto lDigit = [&](size_t i) { return i < aText.size() && aText[i] >= '0' && aText[i] <= '9'; };
+  auto lPair = [&](size_t i) { return i < aText.size() && aText[i] == ':' && lDigit(i + 1) && lDigit(i + 2); };
+  std::string lOut;
+  lOut.reserve(aText.size());
+  for (size_t i = 0; i < aText.size();) {
+    size_t j = i;
+    while (lDigit(j)) ++j;
+    if (j > i && lPair(j)) {
+      j += 3;
+      if (lPair(j)) j += 3;
+      lOut += '#';
+      i = j;
+    } else if (j > i) {
+      lOut.append(aText.substr(i, j - i));
+      i = j;
+    } else {
+      lOut += aText[i++];
+    }
+  }
+  return lOut;
 }
 
 void Program::StepFrame() {
@@ -224,16 +248,31 @@ int Program::Finish(int aStatus) {
 }
 
 int Program::RunScript(const std::filesystem::path& aFile) {
-  std::ifstream lIn(aFile);
+  std::ifstream lIn(aFile, std::ios::binary);
   if (!lIn) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
   std::string lLine;
   int lNumber = 0;
-  while (std::getline(lIn, lLine)) {
+  for (;;) {
+    // A line at a time, each at most kMaxScriptLine characters: a file that is no script (a device
+    // that never ends a line, a binary file) is refused at its first line, not read for ever.
+    lLine.clear();
+    char c = 0;
+    bool lGot = false;
+    while (lIn.get(c) && c != '\n') {
+      lGot = true;
+      if (c == '\0') return Fail(fmt::format("{}:{}: not a command script (a NUL byte)", aFile.string(), lNumber + 1));
+      if (lLine.size() >= kMaxScriptLine)
+        return Fail(fmt::format("{}:{}: a line longer than {} characters", aFile.string(), lNumber + 1, kMaxScriptLine));
+      lLine += c;
+    }
+    if (lIn.bad()) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
+    if (!lGot && c != '\n' && lIn.eof()) break;
     ++lNumber;
     const CommandRunner::Outcome lOutcome = mRunner->Run(lLine);
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed)
       return Fail(fmt::format("{}:{}: {}", aFile.string(), lNumber, lOutcome.error));
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Quit || mEngine->QuitRequested()) break;
+    if (lIn.eof()) break;
   }
   return kExitOk;
 }
@@ -281,7 +320,8 @@ int Program::RunInteractive() {
     // The view first, then the error under it, where the player's eyes are.
     if (!lOutcome.printedView) mOut << mView->Render();
     mOut << std::flush;
-    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed) mErr << lOutcome.error << '\n' << std::flush;
+    if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed)
+      mErr << TerminalText::Escaped(lOutcome.error) << '\n' << std::flush;
     lShownScreen = ScreenKey();
     mOut << kPrompt << std::flush;
     // Time the command spent stepping frames of its own is not owed again.

@@ -31,6 +31,8 @@ class Program {
  public:
   static constexpr int kExitOk = 0;
   static constexpr int kExitBadInput = 2;
+  // The longest line a command script may have.
+  static constexpr size_t kMaxScriptLine = 4096;
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kMaxCatchUpFrames = 5;  // a longer stall drops frames rather than racing
   static constexpr double kRedrawSeconds = 0.25;  // the screen is looked at (and drawn if changed) this often
@@ -61,6 +63,8 @@ class Program {
   // What the screen shows, less running clocks and the park's bustle: when it changes, the interactive
   // mode redraws.
   std::string ScreenKey() const;
+  // The text with every clock ("00:59:58", "1:05") written as "#".
+  static std::string WithoutClocks(std::string_view aText);
   int Fail(const std::string& aLine);
 
   std::ostream& mOut;

@@ -1,5 +1,6 @@
 #include "player/TerminalView.h"
 
+#include "player/TerminalText.h"
 #include <algorithm>
 #include <array>
 #include <map>
@@ -611,6 +612,8 @@ std::vector<TerminalView::UiItem> TerminalView::UiItems() const {
         },
         false);
   }
+  // What the menus show came from content, the save or another player.
+  for (UiItem& lItem : lItems) lItem.line = TerminalText::Escaped(lItem.line);
   return lItems;
 }
 

@@ -95,7 +95,8 @@ void ParkTaskPanel::Refresh() {
       const TranslationContainer* lTable = lStory->Translation();
       const std::string lSubtitle =
           lTable && lTable->Contains("CHAPTER_SUBTITLE") ? lTable->Item("CHAPTER_SUBTITLE") : lActive->chapterSubtitle;
-      lLine = fmt::format("{} {}: {}", UiText("STORY_CHAPTER"), lActive->ChapterOrdinal() + 1, lSubtitle);
+      // The chapter's ordinal, the number its card and the task list show.
+      lLine = fmt::format("{} {}: {}", UiText("STORY_CHAPTER"), lActive->ChapterOrdinal(), lSubtitle);
     }
     lChapter->SetText(lLine);
   }

@@ -6,7 +6,10 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "story/StoryNeighbours.h"
+#include "story/TaskObject.h"
+#include "story/TaskObjectData.h"
 
 StoryManager::StoryManager(const StoryManager& aOther)
     : Singleton(aOther),
@@ -38,6 +41,7 @@ Routine StoryManager::DoInitialize() {
         Handle<Object>(this));
     OnLanguageChange(lLocalization->CurrentLanguage(), lLocalization->CurrentLanguageAbbreviation);
   }
+  CheckSavedSteps();
   onProgressLoaded.Invoke();
   StoryChapter* lChapter = ActiveChapter();
   if (!lChapter) {
@@ -49,6 +53,24 @@ Routine StoryManager::DoInitialize() {
   }
   if (!ActiveEvent()) Complete(ActiveChapter());
   if (StoryChapter* lActive = ActiveChapter()) lData->currentStoryChapterName = lActive->chapterSubtitle;
+}
+
+void StoryManager::CheckSavedSteps() {
+  StoryProgressData* lProgress = SavedProgress();
+  if (!lProgress) return;
+  const auto& lIndex = IdToStoryPartDictionary();
+  // A copy: a count put back changes the list.
+  const std::vector<StoryProgressData::SubtaskEntry> lEntries = lProgress->CompletedSubtaskCounts();
+  for (const StoryProgressData::SubtaskEntry& lEntry : lEntries) {
+    auto lIt = lIndex.find(lEntry.taskId);
+    auto* lTask = lIt == lIndex.end() ? nullptr : dynamic_cast<StoryTask*>(lIt->second);
+    if (!lTask) continue;
+    const int lLast = std::max(lTask->SubtaskCount() - 1, 0);
+    if (lEntry.count <= lLast) continue;
+    Log::WarningF("Saved story progress: task {}({}) has {} of its {} steps bought; read as {}", lTask->name, lTask->id,
+                  lEntry.count, lTask->SubtaskCount(), lLast);
+    lProgress->SetSubtaskCompletionCount(lTask->id, lLast);
+  }
 }
 
 void StoryManager::Ready() {
@@ -218,7 +240,7 @@ bool StoryManager::IsStoryPartComplete(const std::string& aId) {
   const auto& lIndex = IdToStoryPartDictionary();
   auto lIt = lIndex.find(aId);
   if (lIt == lIndex.end()) {
-    Log::WarningF("Story Part {} not found", aId);
+    LogOnce::WarningF("Story Part {} not found", aId);
     return false;
   }
   IStoryPart* lPart = lIt->second;
@@ -314,6 +336,19 @@ void StoryManager::EnqueueTaskIntro(StoryTask& aTask) {
 
 // --- Completing parts of the story ---
 
+namespace {
+// The timed build of a task's building starts with the task, so the one save that holds the task done
+// holds the build's start too: a program ended before the outro animates the building finds the build
+// running, never finished for nothing. (The outro's completion finds it begun and keeps its start.)
+void StartBuildOf(const StoryTask& aTask, PersistentGameData& aData) {
+  ::TaskObjectData* lSave = aData.TaskObjectData().get();
+  if (aTask.taskData.empty() || !lSave) return;
+  const std::optional<TaskObject> lBuilding = TaskObject::Load(aTask.taskData);
+  if (!lBuilding || lBuilding->buildDurationSeconds <= 0 || lSave->HasProgressStarted(*lBuilding)) return;
+  lSave->MarkBuildTimeNow(*lBuilding);
+}
+}  // namespace
+
 bool StoryManager::Complete(StoryTask& aTask) {
   PersistentGameData* lData = PersistentGameData::Instance();
   StoryProgressData* lProgress = SavedProgress();
@@ -349,6 +384,7 @@ bool StoryManager::Complete(StoryTask& aTask) {
   }
   const std::vector<StoryTask*> lBefore = lActive;
   lProgress->RecordTaskCompletion(aTask.id);
+  StartBuildOf(aTask, *lData);
   onStoryPartCompleted.Invoke(&aTask);
   std::vector<StoryTask*> lNew;
   for (StoryTask* lTask : ActiveTasks())

@@ -38,7 +38,7 @@ class StoryManager : public Brassfern::Utilities::Singleton<StoryManager> {
   static constexpr std::string_view kPrologueStoryPartId = "0c62dee7-0562-47f1-8567-699530676e0f";
   static constexpr std::string_view kPrologueEndCutscene = "Tasks/Cutscenes/Cutscene_PrologueSceneEnd";
   static constexpr std::string_view kPrologueIntroCutscene = "Story/Chapter1/1.1/1.1.1_Intro";
-  static inline const Vector3 kPrologueSamPosition{2.249999f, 10.875f, 18.83605f};
+  static inline const Vector3 kPrologueSamPosition{12.5f, 0.0f, 1.5f};  // GateInside, where the prologue leaves Sam
 
   StoryManager() = default;
   StoryManager(const StoryManager& aOther);
@@ -111,6 +111,9 @@ class StoryManager : public Brassfern::Utilities::Singleton<StoryManager> {
 
  private:
   void Ready();
+  // Puts each saved step count back within its task's steps (one line each): a count that reaches
+  // the task's last step or beyond reads as the steps before the last one.
+  void CheckSavedSteps();
   void DoTaskedEvent(TaskedStoryEvent& aEvent, bool aToast);
   Routine DoCutscene(CutsceneStoryEvent* aEvent, std::string aEventId);
   Routine DoCutsceneForceAsync(std::string aPath);

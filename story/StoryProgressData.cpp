@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 namespace {
@@ -12,36 +14,31 @@ std::vector<std::string> SortedCopy(const StoryProgressData::IdSet& aSet) {
   return lIds;
 }
 
-// A member that is absent or null reads as its default; any other kind than asked is an error.
-template <typename T>
-bool ReadMember(const OrderedJson& aJson, const char* aName, T& aValue, std::string& aError) {
-  auto lIt = aJson.find(aName);
-  if (lIt == aJson.end() || lIt->is_null()) return true;
-  try {
-    lIt->get_to(aValue);
-    return true;
-  } catch (const nlohmann::json::exception&) {
-    aError = std::string("member \"") + aName + "\" has the wrong kind";
-    return false;
+// A step entry: its task id and a count of 0 or more (a negative count is read as 0).
+struct StepEntry {
+  void operator()(const OrderedJson& aJson, StoryProgressData::SubtaskEntry& aOut, const SavedRecord::Entry& aEntry) const {
+    Json::ReadValue(aJson, aOut);
+    if (aOut.count < 0) {
+      aEntry.ReadAs("count", fmt::format("{} steps is below 0", aOut.count), "0");
+      aOut.count = 0;
+    }
   }
-}
+};
 }  // namespace
 
-std::shared_ptr<StoryProgressData> StoryProgressData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<StoryProgressData> StoryProgressData::FromJson(std::string_view aText, std::string* aError,
+                                                               SavedRecord::Notes* aNotes) {
   auto lRecord = std::make_shared<StoryProgressData>();
   if (aText.empty()) return lRecord;
-  std::string lError;
-  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (lJson && !lJson->is_object()) lError = "not a JSON object";
-  const bool lRead = lJson && lJson->is_object() && ReadMember(*lJson, "activeChapterId", lRecord->activeChapterId, lError) &&
-                     ReadMember(*lJson, "completedEventIdArray", lRecord->completedEventIdArray, lError) &&
-                     ReadMember(*lJson, "completedTaskIdArray", lRecord->completedTaskIdArray, lError) &&
-                     ReadMember(*lJson, "introducedTaskIdArray", lRecord->introducedTaskIdArray, lError) &&
-                     ReadMember(*lJson, "completedSubtaskCounts", lRecord->completedSubtaskCounts, lError);
-  if (!lRead) {
-    if (aError) *aError = lError;
-    return nullptr;
-  }
+  std::optional<OrderedJson> lJson = SavedRecord::ParseObject(aText, aError);
+  if (!lJson) return nullptr;
+  const bool lRead = SavedRecord::ReadMember(*lJson, "activeChapterId", lRecord->activeChapterId, aError) &&
+                     SavedRecord::ReadList(*lJson, "completedEventIdArray", lRecord->completedEventIdArray, aNotes, aError) &&
+                     SavedRecord::ReadList(*lJson, "completedTaskIdArray", lRecord->completedTaskIdArray, aNotes, aError) &&
+                     SavedRecord::ReadList(*lJson, "introducedTaskIdArray", lRecord->introducedTaskIdArray, aNotes, aError) &&
+                     SavedRecord::ReadList(*lJson, "completedSubtaskCounts", lRecord->completedSubtaskCounts, aNotes,
+                                           aError, "taskId", StepEntry{});
+  if (!lRead) return nullptr;
   lRecord->OnAfterDeserialize();
   return lRecord;
 }
@@ -133,4 +130,12 @@ bool StoryProgressData::RemoveSubtaskEntry(const std::string& aTaskId) {
   const auto lBefore = completedSubtaskCounts.size();
   std::erase_if(completedSubtaskCounts, [&](const SubtaskEntry& aEntry) { return aEntry.taskId == aTaskId; });
   return completedSubtaskCounts.size() != lBefore;
+}
+
+void StoryProgressData::SetSubtaskCompletionCount(const std::string& aTaskId, int aCount) {
+  if (completedTaskIdSet.contains(aTaskId)) return;
+  SubtaskEntry& lEntry = GetOrCreateSubtaskEntry(aTaskId);
+  if (lEntry.count == aCount) return;
+  lEntry.count = aCount;
+  onChanged.Invoke();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/Json.h"
 
 class StoryProgressData {
@@ -30,9 +31,12 @@ class StoryProgressData {
   // A copy carries the progress but none of the listeners.
   StoryProgressData(const StoryProgressData&) = default;
 
-  // A record from its saved text: an empty text gives a new record; a text that is not a JSON object,
-  // or whose members have the wrong kind, gives null with aError set. Absent arrays read as empty.
-  static std::shared_ptr<StoryProgressData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // A record from its saved text (read as SavedRecordReader.h says): an empty text gives a new record;
+  // a text that is not a JSON object, an "activeChapterId" that is not a text or an array that is not
+  // a list gives null with aError set. Absent arrays read as empty; an id that is not a text, or a step
+  // entry that does not read, is left out with one line in aNotes; a negative step count reads as 0.
+  static std::shared_ptr<StoryProgressData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                     SavedRecord::Notes* aNotes = nullptr);
   // The saved text (the arrays are refreshed from the sets first).
   std::string ToJson() const;
 
@@ -52,6 +56,10 @@ class StoryProgressData {
   // A completed task: a warning and no change.
   void RecordSubtaskCompletion(const std::string& aTaskId);
   void RecordTaskIntro(const std::string& aTaskId);
+
+  // Sets the steps bought of a task that is not completed (the story manager puts a saved count back
+  // within the task's steps); raises OnChanged when it changed.
+  void SetSubtaskCompletionCount(const std::string& aTaskId, int aCount);
 
   // -1 for a completed task, else the steps bought (0 when none).
   int GetSubtaskCompletionCount(const std::string& aTaskId) const;

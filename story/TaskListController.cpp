@@ -20,7 +20,10 @@
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "framework/AudioManager.h"
+#include "story/StoryChapter.h"
+#include "story/StoryEvents.h"
 #include "story/StoryManager.h"
+#include "story/StoryTask.h"
 #include "story/TaskToastManager.h"
 
 using Brassfern::Utilities::AudioManager;
@@ -28,6 +31,11 @@ using Brassfern::Utilities::AudioManager;
 namespace {
 bool Contains(const std::vector<StoryTask*>& aTasks, const StoryTask* aTask) {
   return std::find(aTasks.begin(), aTasks.end(), aTask) != aTasks.end();
+}
+
+// The chapter a task belongs to (through its event), once the story is indexed.
+const StoryChapter* ChapterOf(const StoryTask& aTask) {
+  return aTask.parent ? aTask.parent->parent : nullptr;
 }
 }  // namespace
 
@@ -169,11 +177,14 @@ void ChapterHeaderController::Refresh() {
     return;
   }
   if (MenuTranslator* lTranslator = translator.Get())
-    // The ordinal counts from 0; players count chapters from 1.
-    SetChapterName(fmt::format("{} {}", lTranslator->GetAltText(std::string(kChapterTextId)), lChapter->ChapterOrdinal() + 1));
+    // One chapter number throughout the game: the chapter's ordinal, as the chapter card shows it.
+    SetChapterName(fmt::format("{} {}", lTranslator->GetAltText(std::string(kChapterTextId)), lChapter->ChapterOrdinal()));
   if (lBar) {
-    lBar->SetMaxValue(static_cast<float>(lChapter->TaskCount()));
-    lBar->SetCurrentValue(static_cast<float>(lChapter->CompletedTaskCount()));
+    const int lTasks = lChapter->TaskCount();
+    lBar->SetMaxValue(static_cast<float>(lTasks));
+    lBar->SetCurrentValue(static_cast<float>(std::clamp(lChapter->CompletedTaskCount(), 0, std::max(lTasks, 0))));
+    if (shownChapterId != lChapter->id) lBar->ImmediateRefresh();
+    shownChapterId = lChapter->id;
     lBar->SetIsBarActive(true);
   }
 }
@@ -198,10 +209,14 @@ void TaskListController::OnShow() {
   if (!initialized) {
     StoryManager* lStory = StoryManager::Instance();
     const std::vector<StoryTask*> lActive = lStory ? lStory->ActiveTasks() : std::vector<StoryTask*>{};
-    for (StoryTask* lTask : GetLastViewedTasks())
+    StoryChapter* lChapter = lStory ? lStory->ActiveChapter() : nullptr;
+    for (StoryTask* lTask : GetLastViewedTasks()) {
+      // A task of a chapter that is over is not shown leaving: the list is the new chapter's.
+      if (lChapter && ChapterOf(*lTask) != lChapter) continue;
       if (TaskBoxController* lRow = InstantiateTaskBox(*lTask))
         // A task bought since the last showing is only shown leaving; it cannot be bought again.
         lRow->SetTicketButtonInteractable(Contains(lActive, lTask));
+    }
     initialized = true;
     if (lActive.empty() && !spawnedNoTasksPrompt.Get() && !noTasksRemainingPrompt.empty())
       if (GameObject* lTemplate = Resources::LoadTemplate(noTasksRemainingPrompt))
@@ -271,6 +286,13 @@ void TaskListController::Refresh() {
   StoryManager* lStory = StoryManager::Instance();
   if (!lStory) return;
   const std::vector<StoryTask*> lActive = lStory->ActiveTasks();
+  // Rows left from a chapter that is over go at once: the list is the new chapter's.
+  if (const StoryChapter* lChapter = lStory->ActiveChapter()) {
+    std::vector<StoryTask*> lOld;
+    for (const auto& [lTask, lRow] : taskBoxes)
+      if (ChapterOf(*lTask) != lChapter) lOld.push_back(lTask);
+    for (StoryTask* lTask : lOld) DropTaskBox(lTask);
+  }
   if (!lActive.empty())
     if (GameObject* lPrompt = spawnedNoTasksPrompt.Get()) GameObject::Destroy(lPrompt);
   for (StoryTask* lTask : lActive) {
@@ -293,6 +315,19 @@ Routine TaskListController::DoPostRefresh(std::vector<StoryTask*> aActiveTasks) 
     if (!Contains(aActiveTasks, lTask)) lLeaving.push_back(lTask);
   for (StoryTask* lTask : lLeaving) CloseTaskBox(lTask);
   PersistLastViewedTasks(aActiveTasks);
+}
+
+void TaskListController::DropTaskBox(StoryTask* aTask) {
+  auto lIt = std::find_if(taskBoxes.begin(), taskBoxes.end(), [aTask](const auto& aEntry) { return aEntry.first == aTask; });
+  if (lIt == taskBoxes.end()) return;
+  if (TaskBoxController* lRow = lIt->second.Get()) {
+    if (FollowTransform* lFollow = lRow->GetComponent<FollowTransform>())
+      if (Transform* lProxy = lFollow->followTarget.Get()) GameObject::Destroy(&lProxy->GetGameObject());
+    // Off at once, so the showing that drops it does not list it.
+    lRow->GetGameObject().SetActive(false);
+    GameObject::Destroy(&lRow->GetGameObject());
+  }
+  taskBoxes.erase(lIt);
 }
 
 void TaskListController::CloseTaskBox(StoryTask* aTask) {

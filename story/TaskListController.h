@@ -86,8 +86,13 @@ class ChapterHeaderController : public Component {
   Handle<MenuTranslator> translator;
 
   void SetChapterName(const std::string& aName);
+  // The name and the bar of the active chapter: its completed tasks of its tasks, never more. A bar
+  // that showed another chapter is set at once, not eased from the old chapter's count.
   void Refresh();
   bool HandleMessage(std::string_view aName, const MessageArg& aArg) override;
+
+ private:
+  std::string shownChapterId;  // the chapter the bar last showed
 };
 
 class TaskListController : public Component {
@@ -108,6 +113,8 @@ class TaskListController : public Component {
   std::vector<StoryTask*> GetLastViewedTasks() const;
   TaskBoxController* InstantiateTaskBox(StoryTask& aTask);
   void Refresh();
+  // Removes a row at once, without its leaving animation (a row of a chapter that is over).
+  void DropTaskBox(StoryTask* aTask);
   void CloseTaskBox(StoryTask* aTask);
   void PersistLastViewedTasks(const std::vector<StoryTask*>& aActiveTasks) const;
   // The row of a task, or null.

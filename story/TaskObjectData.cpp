@@ -1,5 +1,9 @@
 #include "story/TaskObjectData.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "online/PlayFabManager.h"
 
@@ -51,24 +55,20 @@ bool TaskObjectDataEntry::GetResearchValues(int& aRate, int& aValue, DateTime& a
   return true;
 }
 
-std::shared_ptr<TaskObjectData> TaskObjectData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<TaskObjectData> TaskObjectData::FromJson(std::string_view aText, std::string* aError,
+                                                         SavedRecord::Notes* aNotes) {
   auto lRecord = std::make_shared<TaskObjectData>();
   if (aText.empty()) return lRecord;
-  std::string lError;
-  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (lJson && !lJson->is_object()) lError = "not a JSON object";
-  if (!lJson || !lJson->is_object()) {
-    if (aError) *aError = lError;
-    return nullptr;
-  }
-  auto lEntries = lJson->find("entries");
-  if (lEntries == lJson->end() || lEntries->is_null()) return lRecord;
-  try {
-    lEntries->get_to(lRecord->entries);
-  } catch (const nlohmann::json::exception& lEx) {
-    if (aError) *aError = std::string("member \"entries\": ") + lEx.what();
-    return nullptr;
-  }
+  std::optional<OrderedJson> lJson = SavedRecord::ParseObject(aText, aError);
+  if (!lJson) return nullptr;
+  auto lReadEntry = [](const OrderedJson& aJson, TaskObjectDataEntry& aOut, const SavedRecord::Entry& aEntry) {
+    Json::ReadValue(aJson, aOut);
+    if (aOut.skinId < 0) {
+      aEntry.ReadAs("skinId", fmt::format("look {} is below 0", aOut.skinId), "0");
+      aOut.skinId = 0;
+    }
+  };
+  if (!SavedRecord::ReadList(*lJson, "entries", lRecord->entries, aNotes, aError, "taskObjectId", lReadEntry)) return nullptr;
   return lRecord;
 }
 
@@ -161,7 +161,18 @@ bool TaskObjectData::SelectSkin(const TaskObject& aTask, int aSkinId) {
 
 int TaskObjectData::GetSkinId(const TaskObject& aTask) {
   TaskObjectDataEntry* lEntry = Find(aTask.id);
-  return lEntry ? lEntry->skinId : 0;
+  if (!lEntry) return 0;
+  // A saved look the building does not have (a save of another build, a hand edit) is read as the
+  // nearest look it has, once: the entry keeps the fixed value, and the change is saved.
+  const int lLooks = static_cast<int>(aTask.skins.size());
+  const int lValid = std::clamp(lEntry->skinId, 0, std::max(lLooks - 1, 0));
+  if (lValid != lEntry->skinId) {
+    Log::WarningF("Building {}: the saved look {} is not one of its {} looks; look {} is used", aTask.id,
+                  lEntry->skinId, lLooks, lValid);
+    lEntry->skinId = lValid;
+    onDataChanged.Invoke();
+  }
+  return lValid;
 }
 
 void TaskObjectData::RecordResearchChange(const TaskObject& aTask, int aRate, int aValue) {

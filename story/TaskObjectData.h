@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
@@ -56,9 +57,13 @@ class TaskObjectData {
   TaskObjectData() = default;
   TaskObjectData(const TaskObjectData&) = default;
 
-  // A record from its saved text: empty gives an empty record; a text that is not a JSON object, or an
-  // entry with a member of the wrong kind, gives null with aError set.
-  static std::shared_ptr<TaskObjectData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // A record from its saved text (read as SavedRecordReader.h says): empty gives an empty record; a text
+  // that is not a JSON object, or "entries" that is not a list, gives null with aError set. An entry
+  // with a member of the wrong kind, without its building id or repeating one is left out with one
+  // line in aNotes (its building then has no saved state: see docs/saves.md); a negative look reads
+  // as look 0.
+  static std::shared_ptr<TaskObjectData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                  SavedRecord::Notes* aNotes = nullptr);
   std::string ToJson() const;
 
   Event<>& OnDataChanged() { return onDataChanged; }
@@ -81,6 +86,7 @@ class TaskObjectData {
   bool TryGetCollectionTime(const TaskObject& aTask, DateTime& aCollectionTime);
   // False for a skin id outside the asset's skins.
   bool SelectSkin(const TaskObject& aTask, int aSkinId);
+  // The saved look; one outside the building's looks is put back to the nearest one, with one line.
   int GetSkinId(const TaskObject& aTask);
   // No event: the caller saves.
   void RecordResearchChange(const TaskObject& aTask, int aRate, int aValue);

@@ -1,5 +1,7 @@
 #include "app/playerdata/BoosterBankData.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Json.h"
@@ -73,22 +75,30 @@ std::string BoosterBankData::ToJson() const {
   return Json::ToJson(lRecord);
 }
 
-std::shared_ptr<BoosterBankData> BoosterBankData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<BoosterBankData> BoosterBankData::FromJson(std::string_view aText, std::string* aError,
+                                                           SavedRecord::Notes* aNotes) {
   auto lBank = std::make_shared<BoosterBankData>();
   if (aText.empty()) return lBank;
   auto lRecord = Json::FromJson<BankRecord>(aText, aError);
   if (!lRecord) return nullptr;
-  auto lFail = [&](const std::string& aWhy) -> std::shared_ptr<BoosterBankData> {
-    if (aError) *aError = aWhy;
-    return nullptr;
+  auto lNote = [&](std::string aLine) {
+    if (aNotes) aNotes->push_back(std::move(aLine));
   };
-  if (lRecord->boosters.size() != kSlotCount) return lFail("\"boosters\" must hold 4 slots");
-  for (size_t i = 0; i < kSlotCount; ++i) {
-    if (lRecord->boosters[i] < 0 || lRecord->boosters[i] > kSlotCapacity)
-      return lFail(fmt::format("\"boosters\"[{}] must be 0 to 3", i));
-    lBank->boosters[i] = lRecord->boosters[i];
+  // Counts outside a slot's room and a slot index outside the four read as the nearest valid value.
+  if (lRecord->boosters.size() != kSlotCount)
+    lNote(fmt::format("member \"boosters\": {} slots instead of {}; the missing read as 0, the extra are left out",
+                      lRecord->boosters.size(), kSlotCount));
+  for (size_t i = 0; i < kSlotCount && i < lRecord->boosters.size(); ++i) {
+    const int lSaved = lRecord->boosters[i];
+    lBank->boosters[i] = std::clamp(lSaved, 0, kSlotCapacity);
+    if (lBank->boosters[i] != lSaved)
+      lNote(fmt::format("member \"boosters[{}]\": {} is outside 0 to {}; read as {}", i, lSaved, kSlotCapacity,
+                        lBank->boosters[i]));
   }
-  if (lRecord->nextReward < 0 || lRecord->nextReward >= kSlotCount) return lFail("\"nextReward\" must be 0 to 3");
+  if (lRecord->nextReward < 0 || lRecord->nextReward >= kSlotCount) {
+    lNote(fmt::format("member \"nextReward\": slot {} is outside 0 to {}; read as 0", lRecord->nextReward, kSlotCount - 1));
+    lRecord->nextReward = 0;
+  }
   lBank->boosterBankActive = lRecord->boosterBankActive;
   lBank->nextReward = static_cast<BoosterBankNextReward>(lRecord->nextReward);
   return lBank;

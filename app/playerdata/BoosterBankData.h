@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/Event.h"
 
 class BoosterBankData {
@@ -37,8 +38,10 @@ class BoosterBankData {
 
   std::string ToJson() const;
   // A record from its text; an empty text gives a new record. Null (aError set) for a text that is
-  // not such a record (four slots of 0..3, a slot index 0..3).
-  static std::shared_ptr<BoosterBankData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // not such a record. A slot count outside 0..3, a slot index outside 0..3 or a list of another
+  // length reads as the nearest valid value, with one line in aNotes.
+  static std::shared_ptr<BoosterBankData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                   SavedRecord::Notes* aNotes = nullptr);
 
  private:
   void LogSlots() const;

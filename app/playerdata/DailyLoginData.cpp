@@ -1,5 +1,7 @@
 #include "app/playerdata/DailyLoginData.h"
 
+#include <fmt/format.h>
+
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -82,15 +84,27 @@ std::string DailyLoginData::ToJson() {
   return Json::ToJson(lRecord);
 }
 
-std::shared_ptr<DailyLoginData> DailyLoginData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<DailyLoginData> DailyLoginData::FromJson(std::string_view aText, std::string* aError,
+                                                         SavedRecord::Notes* aNotes) {
   auto lData = std::make_shared<DailyLoginData>();
   if (aText.empty()) return lData;
-  auto lRecord = Json::FromJson<DataRecord>(aText, aError);
-  if (!lRecord) return nullptr;
-  for (const EntryRecord& lEntry : lRecord->dailyLoginList)
+  std::optional<OrderedJson> lJson = SavedRecord::ParseObject(aText, aError);
+  if (!lJson) return nullptr;
+  auto lReadEntry = [](const OrderedJson& aJson, EntryRecord& aOut, const SavedRecord::Entry& aEntry) {
+    Json::ReadValue(aJson, aOut);
+    // Days count from 1.
+    if (aOut.currentRewardDay < 1) {
+      aEntry.ReadAs("currentRewardDay", fmt::format("day {} is before day 1", aOut.currentRewardDay), "1");
+      aOut.currentRewardDay = 1;
+    }
+  };
+  std::vector<EntryRecord> lEntries;
+  if (!SavedRecord::ReadList(*lJson, "dailyLoginList", lEntries, aNotes, aError, "loginId", lReadEntry) ||
+      !SavedRecord::ReadMember(*lJson, "dailyLoginTimestamp", lData->dailyLoginTimestamp, aError))
+    return nullptr;
+  for (const EntryRecord& lEntry : lEntries)
     lData->dailyLoginList.push_back(
         std::make_shared<DailyLoginEntry>(lEntry.loginId, lEntry.currentRewardDay, lEntry.rewardClaimedToday));
-  lData->dailyLoginTimestamp = lRecord->dailyLoginTimestamp;
   lData->OnAfterDeserialize();
   return lData;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/playerdata/DailyLoginEntry.h"
+#include "app/playerdata/SavedRecordReader.h"
 #include "app/playerdata/detail/InsertionOrderedMap.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
@@ -36,9 +37,12 @@ class DailyLoginData {
   // The embedded text: {"dailyLoginList":[{"loginId","currentRewardDay","rewardClaimedToday"}...],
   // "dailyLoginTimestamp":"..."}. Entries in map order.
   std::string ToJson();
-  // A record from its text; an empty text gives a new record. Null (aError set) when the text is
-  // not such a record.
-  static std::shared_ptr<DailyLoginData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  // A record from its text; an empty text gives a new record. Null (aError set) when the text is not
+  // a JSON object, "dailyLoginList" is not a list or the time stamp is not a text. A calendar's entry
+  // that does not read, or repeats a calendar, is left out with one line in aNotes (that calendar
+  // starts again at its first day); a day before day 1 reads as day 1.
+  static std::shared_ptr<DailyLoginData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                  SavedRecord::Notes* aNotes = nullptr);
 
   // Refill the list from the map before writing; rebuild the map from the list after reading, and
   // listen to every entry read.

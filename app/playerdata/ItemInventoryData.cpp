@@ -68,12 +68,14 @@ std::string ItemInventoryData::ToJson() {
   return Json::ToJson(InventoryRecord{data});
 }
 
-std::shared_ptr<ItemInventoryData> ItemInventoryData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<ItemInventoryData> ItemInventoryData::FromJson(std::string_view aText, std::string* aError,
+                                                               SavedRecord::Notes* aNotes) {
   auto lInventory = std::make_shared<ItemInventoryData>();
   if (aText.empty()) return lInventory;
-  auto lRecord = Json::FromJson<InventoryRecord>(aText, aError);
-  if (!lRecord) return nullptr;
-  lInventory->data = std::move(lRecord->data);
+  std::optional<OrderedJson> lJson = SavedRecord::ParseObject(aText, aError);
+  if (!lJson) return nullptr;
+  // A catalogue listed twice, or one that does not read, is left out (the first one counts).
+  if (!SavedRecord::ReadList(*lJson, "data", lInventory->data, aNotes, aError, "id")) return nullptr;
   if (!lInventory->OnAfterDeserialize(aError)) return nullptr;
   return lInventory;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/playerdata/CatalogueData.h"
+#include "app/playerdata/SavedRecordReader.h"
 #include "app/playerdata/detail/InsertionOrderedMap.h"
 #include "engine/Event.h"
 
@@ -24,7 +25,8 @@ class ItemInventoryData {
   std::string ToJson();
   // A record from its text; an empty text gives a new record. Null (aError set) for a text that is
   // not such a record, or that lists a catalogue twice.
-  static std::shared_ptr<ItemInventoryData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  static std::shared_ptr<ItemInventoryData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                    SavedRecord::Notes* aNotes = nullptr);
 
   void OnBeforeSerialize();
   // False (aError set) when a catalogue id is listed twice.

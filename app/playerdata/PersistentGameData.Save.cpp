@@ -2,10 +2,12 @@
 #include <system_error>
 
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/QuitLockLife.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/Online.h"
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
+#include "park/totems/TotemObjectData.h"
 
 PersistentGameData::OpPtr PersistentGameData::SaveData(OpCallback aCallback) {
   OpPtr lOp = VoidAsyncOp::Create(std::move(aCallback));
@@ -56,115 +58,173 @@ void PersistentGameData::LoadLocalSave() {
 
   const std::filesystem::path lPath = SavePath();
   std::error_code lEc;
+  std::optional<std::string> lText;
+  std::shared_ptr<SaveFile> lLastGood;
   if (std::filesystem::exists(lPath, lEc)) {
     std::string lError = "unreadable";
-    std::optional<std::string> lText = Files::ReadText(lPath);
+    lText = Files::ReadText(lPath);
     if (lText && lSnapshot->FromJson(*lText, &lError)) {
       localFile = lSnapshot;
       Log::Info("Set local file!");
     } else {
-      // Outside input: keep it aside, never overwriting an earlier one, and go on without it.
+      // Outside input: keep it aside, never overwriting an earlier one, and go on with the last save
+      // that loaded whole, or without one.
       const std::filesystem::path lAside = Files::FreeCorruptPath(lPath);
       std::filesystem::rename(lPath, lAside, lEc);
+      lLastGood = ReadLastGood();
+      if (lLastGood) {
+        *lSnapshot = *lLastGood;
+        localFile = lSnapshot;
+      }
       Log::Error("Save file " + lPath.string() + " is not a save (" + lError + "); " +
-                 (lEc ? "it could not be moved aside: " + lEc.message() : "kept as " + lAside.filename().string()));
+                 (lEc ? "it could not be moved aside: " + lEc.message() : "kept as " + lAside.filename().string()) +
+                 (lLastGood ? "; the last good save (" + LastGoodPath().filename().string() + ") is loaded"
+                            : "; the game starts new"));
       // The state the game goes on with is saved beside the kept file in this frame.
       isDirty = true;
+      lText.reset();
     }
   }
 
-  OpPtr lLoad = LoadData(*lSnapshot, [this](VoidAsyncOp& aOp) {
-    if (!aOp.Success()) {
-      Log::Error("PersistentGameData load failure.");
-      return;
+  LoadLines lLines = LoadParts(*lSnapshot, lLastGood);
+  std::string lKept;
+  if (lText && localFile == lSnapshot) {
+    if (lLines.empty()) {
+      // Every part read whole: this is the copy a part that cannot be read later is taken from.
+      std::string lError;
+      if (!Files::WriteAtomic(LastGoodPath(), *lText, &lError))
+        Log::Warning("Save file " + lPath.string() + ": the last good copy could not be written: " + lError);
+    } else {
+      // Parts were recovered or entries left out: the whole file as read is kept beside the save.
+      const std::filesystem::path lAside = Files::FreeCorruptPath(lPath);
+      std::filesystem::copy_file(lPath, lAside, lEc);
+      lKept = lEc ? " (the file as read could not be copied aside: " + lEc.message() + ")"
+                  : " (the file as read is kept as " + lAside.filename().string() + ")";
     }
+  }
+  LogLoadLines(lLines, "Save file " + lPath.string(), lKept);
+
+  FinishLoad([this](VoidAsyncOp&) {
     Log::Info("PersistentGameData load success.");
+    // Whatever part was recovered, the quit lock is checked.
     QuitLockCheck();
     onLoad.Invoke();
   });
-  // A part that did not parse is written back as read, but the game may change that part later:
-  // the whole file as read is kept beside the save, as for a save that is not a save.
-  if (localFile == lSnapshot && !lLoad->Success()) {
-    const std::filesystem::path lAside = Files::FreeCorruptPath(lPath);
-    std::filesystem::copy_file(lPath, lAside, lEc);
-    Log::Error("Save file " + lPath.string() + " has parts that do not load; " +
-               (lEc ? "it could not be copied aside: " + lEc.message() : "a copy is kept as " + lAside.filename().string()));
-  }
 }
 
-void PersistentGameData::QuitLockCheck() {
-  if (StoredSettings::GetInt("QuitLock", 0) > 0 && lives.InfiniteLivesTime() <= 0) {
-    StoredSettings::SetInt("QuitLock", 0);
-    StoredSettings::Save();
-    Log::Info("QuitLock detected, removing a life");
-    lives.SubtractValue(1, false);
-  } else {
-    Log::Info("No QuitLock detected");
-  }
+std::filesystem::path PersistentGameData::LastGoodPath() {
+  std::filesystem::path lPath = SavePath();
+  lPath += kLastGoodSuffix;
+  return lPath;
 }
 
-PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, OpCallback aCallback) {
+std::shared_ptr<PersistentGameData::SaveFile> PersistentGameData::ReadLastGood() {
+  std::error_code lEc;
+  const std::filesystem::path lPath = LastGoodPath();
+  if (!std::filesystem::exists(lPath, lEc)) return nullptr;
+  std::optional<std::string> lText = Files::ReadText(lPath);
+  auto lFile = std::make_shared<SaveFile>();
+  std::string lError = "unreadable";
+  if (!lText || !lFile->FromJson(*lText, &lError)) {
+    Log::Warning("The last good save " + lPath.string() + " is not a save (" + lError + "); it is not used");
+    return nullptr;
+  }
+  return lFile;
+}
+
+void PersistentGameData::QuitLockCheck() { QuitLockLife::Check(*this); }
+
+PersistentGameData::OpPtr PersistentGameData::LoadData(const SaveFile& aFile, OpCallback aCallback,
+                                                       std::string_view aSource) {
+  LoadLines lLines = LoadParts(aFile, nullptr);
+  LogLoadLines(lLines, std::string(aSource), "");
+  return FinishLoad(std::move(aCallback));
+}
+
+PersistentGameData::OpPtr PersistentGameData::FinishLoad(OpCallback aCallback) {
+  // Every part has its record now (read, recovered or new): the player data is loaded, and each
+  // subsystem that waits for it finds its own record.
   OpPtr lOp = VoidAsyncOp::Create(std::move(aCallback));
-  bool lFailed = false;
+  isDataLoaded = true;
+  lOp->MarkComplete(true);
+  return lOp;
+}
+
+void PersistentGameData::LogLoadLines(const LoadLines& aLines, const std::string& aSource, const std::string& aSuffix) {
+  for (const LoadLine& lLine : aLines) {
+    const std::string lText = aSource + (lLine.part.empty() ? ": " : ", part \"" + lLine.part + "\": ") + lLine.text + aSuffix;
+    if (lLine.wholePart)
+      Log::Error(lText);
+    else
+      Log::Warning(lText);
+  }
+  // What was left out or put right is saved as it now stands, so the next start reads it whole.
+  if (!aLines.empty()) isDirty = true;
+}
+
+template <typename R>
+void PersistentGameData::LoadPart(const char* aKey, std::string SaveFile::*aMember, const SaveFile& aFile,
+                                  const std::function<const SaveFile*()>& aLastGood,
+                                  void (PersistentGameData::*aSet)(std::shared_ptr<R>), LoadLines& aLines) {
+  SavedRecord::Notes lNotes;
+  std::string lError = "unreadable";
+  std::shared_ptr<R> lRecord = R::FromJson(aFile.*aMember, &lError, &lNotes);
+  if (lRecord) {
+    for (std::string& lNote : lNotes) aLines.push_back({aKey, std::move(lNote), false});
+  } else {
+    // The record cannot be read at all: the last save that loaded whole has it, or it starts new.
+    std::string lOutcome = "started as a new record";
+    if (const SaveFile* lLastGood = aLastGood()) {
+      SavedRecord::Notes lOld;
+      if ((lRecord = R::FromJson(lLastGood->*aMember, nullptr, &lOld)))
+        lOutcome = "taken from the last good save (" + LastGoodPath().filename().string() + ")";
+    }
+    if (!lRecord) lRecord = std::make_shared<R>();
+    aLines.push_back({aKey, lError + "; " + lOutcome, true});
+  }
+  (this->*aSet)(std::move(lRecord));
+}
+
+PersistentGameData::LoadLines PersistentGameData::LoadParts(const SaveFile& aFile, std::shared_ptr<SaveFile> aLastGood) {
+  LoadLines lLines;
+  // The last good save is read only when a part needs it.
+  bool lLastGoodRead = aLastGood != nullptr;
+  auto lLastGood = [&]() -> const SaveFile* {
+    if (!lLastGoodRead) {
+      lLastGoodRead = true;
+      aLastGood = ReadLastGood();
+    }
+    return aLastGood.get();
+  };
+  const std::function<const SaveFile*()> lLastGoodOnce = lLastGood;
+  auto lLoad = [&]<typename R>(const char* aKey, std::string SaveFile::*aMember,
+                               void (PersistentGameData::*aSet)(std::shared_ptr<R>)) {
+    LoadPart<R>(aKey, aMember, aFile, lLastGoodOnce, aSet, lLines);
+  };
 
   // Owned items first: they raise the lives cap before the lives are loaded.
-  std::shared_ptr<ItemInventoryData> lInventory;
-  const bool lInventoryLoaded = TryParseJson(aFile.inventoryDataJson, lInventory);
-  if (lInventoryLoaded) {
-    SetInventoryData(lInventory);
-  } else {
-    Log::Info("Failed to load inventory data.");
-    lFailed = true;
-  }
+  lLoad.operator()<ItemInventoryData>("inventoryDataJson", &SaveFile::inventoryDataJson, &PersistentGameData::SetInventoryData);
   if (inventoryData) inventoryData->ActivateAllItems();
-  // A part that does not parse keeps its text as read, to be written back unchanged.
-  if (!lInventoryLoaded) mKeptTexts["inventoryDataJson"] = aFile.inventoryDataJson;
 
-  aFile.Read();
+  SavedRecord::Notes lNotes;
+  aFile.Read(&lNotes);
+  for (std::string& lNote : lNotes) lLines.push_back({"", std::move(lNote), false});
 
-  auto lLoad = [&](const char* aKey, const std::string& aText, auto& aRecord, auto aSet, const char* aFailure,
-                   bool aAsError) {
-    if (TryParseJson(aText, aRecord)) {
-      (this->*aSet)(aRecord);
-      return;
-    }
-    if (aAsError)
-      Log::Error(aFailure);
-    else
-      Log::Info(aFailure);
-    mKeptTexts[aKey] = aText;
-    lFailed = true;
-  };
-  std::shared_ptr<::BoosterBankData> lBank;
-  lLoad("boosterBankDataJson", aFile.boosterBankDataJson, lBank, &PersistentGameData::SetBoosterBankData,
-        "Failed to load booster data.", false);
-  std::shared_ptr<TotemObjectData> lTotem;
-  lLoad("totemDataJson", aFile.totemDataJson, lTotem, &PersistentGameData::SetTotemData, "Failed to load totem data.",
-        false);
-  std::shared_ptr<::DailyLoginData> lDaily;
-  lLoad("dailyLoginJson", aFile.dailyLoginJson, lDaily, &PersistentGameData::SetDailyLoginData,
-        "Failed to load daily login data.", false);
-  std::shared_ptr<::SpecialOfferData> lOffer;
-  lLoad("specialOfferDataJson", aFile.specialOfferDataJson, lOffer, &PersistentGameData::SetSpecialOfferData,
-        "Failed to load special offer data.", false);
-  std::shared_ptr<::LocalPushData> lPush;
-  lLoad("pushDataJson", aFile.pushDataJson, lPush, &PersistentGameData::SetPushData, "Failed to load push data.", true);
-  std::shared_ptr<::LiveEventData> lEvent;
-  lLoad("eventDataJson", aFile.eventDataJson, lEvent, &PersistentGameData::SetEventData, "Failed to load Event data.",
-        true);
-  std::shared_ptr<::FriendSaveData> lRequest;
-  lLoad("requestDataJson", aFile.requestDataJson, lRequest, &PersistentGameData::SetRequestData,
-        "Failed to load app request data.", true);
-  std::shared_ptr<::StoryProgressData> lStory;
-  lLoad("storyProgressJson", aFile.storyProgressJson, lStory, &PersistentGameData::SetStoryProgress,
-        "Failed to load StoryProgress data.", true);
-  std::shared_ptr<::TaskObjectData> lTask;
-  lLoad("taskObjectDataJson", aFile.taskObjectDataJson, lTask, &PersistentGameData::SetTaskObjectData,
-        "Failed to load TaskObjectData data.", true);
-
-  isDataLoaded = !lFailed;
-  lOp->MarkComplete(!lFailed);
-  return lOp;
+  lLoad.operator()<::BoosterBankData>("boosterBankDataJson", &SaveFile::boosterBankDataJson,
+                                      &PersistentGameData::SetBoosterBankData);
+  lLoad.operator()<TotemObjectData>("totemDataJson", &SaveFile::totemDataJson, &PersistentGameData::SetTotemData);
+  lLoad.operator()<::DailyLoginData>("dailyLoginJson", &SaveFile::dailyLoginJson, &PersistentGameData::SetDailyLoginData);
+  lLoad.operator()<::SpecialOfferData>("specialOfferDataJson", &SaveFile::specialOfferDataJson,
+                                       &PersistentGameData::SetSpecialOfferData);
+  lLoad.operator()<::LocalPushData>("pushDataJson", &SaveFile::pushDataJson, &PersistentGameData::SetPushData);
+  lLoad.operator()<::LiveEventData>("eventDataJson", &SaveFile::eventDataJson, &PersistentGameData::SetEventData);
+  lLoad.operator()<::FriendSaveData>("requestDataJson", &SaveFile::requestDataJson, &PersistentGameData::SetRequestData);
+  lLoad.operator()<::StoryProgressData>("storyProgressJson", &SaveFile::storyProgressJson,
+                                        &PersistentGameData::SetStoryProgress);
+  lLoad.operator()<::TaskObjectData>("taskObjectDataJson", &SaveFile::taskObjectDataJson,
+                                     &PersistentGameData::SetTaskObjectData);
+  mLastLoadLines = lLines;
+  return lLines;
 }
 
 PersistentGameData::OpPtr PersistentGameData::SetCloudSave(std::shared_ptr<SaveFile> aFile, OpCallback aCallback) {
@@ -203,14 +263,13 @@ Routine PersistentGameData::CloudSaveRoutine(std::shared_ptr<SaveFile> aFile, Op
   }
   if (lLoadCloud) {
     Log::Info("[Cloud Save Comparison] : Loading cloud save.");
-    OpPtr lLoad = LoadData(*aFile, [this](VoidAsyncOp& aLoad) {
-      if (!aLoad.Success()) {
-        Log::Error("PersistentGameData load failure.");
-        return;
-      }
-      Log::Info("PersistentGameData load success.");
-      onLoad.Invoke();
-    });
+    OpPtr lLoad = LoadData(
+        *aFile,
+        [this](VoidAsyncOp&) {
+          Log::Info("PersistentGameData load success.");
+          onLoad.Invoke();
+        },
+        "Cloud save");
     co_await WaitFor(lLoad);
   }
   aOp->MarkComplete(lLoadCloud);

@@ -160,12 +160,10 @@ void PersistentGameData::SetUtc(DateTime& aMember, DateTime aTime, const char* a
 
 template <typename R>
 void PersistentGameData::SetSubRecord(std::shared_ptr<R>& aMember, std::shared_ptr<R> aRecord,
-                                      ScopedConnection& aConnection, bool aListen, std::string_view aKey) {
+                                      ScopedConnection& aConnection, bool aListen) {
   const bool lDifferent = aMember != aRecord;
   aConnection.Disconnect();
   aMember = std::move(aRecord);
-  // A new record, or a change in it, is the state to save from now on, in place of a text kept as read.
-  if (auto lKept = mKeptTexts.find(aKey); lKept != mKeptTexts.end()) mKeptTexts.erase(lKept);
   if (aMember) {
     Event<>* lEvent = nullptr;
     if constexpr (requires { aMember->OnChanged(); })
@@ -173,8 +171,7 @@ void PersistentGameData::SetSubRecord(std::shared_ptr<R>& aMember, std::shared_p
     else
       lEvent = &aMember->OnDataChanged();
     aConnection = lEvent->Connect(
-        [this, aListen, lKey = std::string(aKey)] {
-          mKeptTexts.erase(lKey);
+        [this, aListen] {
           if (aListen) HandleSubDataChanged();
         },
         Handle<Object>(this));
@@ -182,41 +179,36 @@ void PersistentGameData::SetSubRecord(std::shared_ptr<R>& aMember, std::shared_p
   if (lDifferent) onDataChanged.Invoke();
 }
 
-const std::string* PersistentGameData::KeptText(std::string_view aKey) const {
-  auto lKept = mKeptTexts.find(aKey);
-  return lKept == mKeptTexts.end() ? nullptr : &lKept->second;
-}
-
 void PersistentGameData::SetStoryProgress(std::shared_ptr<::StoryProgressData> aRecord) {
-  SetSubRecord(storyProgress, std::move(aRecord), storyProgressListener, true, "storyProgressJson");
+  SetSubRecord(storyProgress, std::move(aRecord), storyProgressListener, true);
 }
 void PersistentGameData::SetTaskObjectData(std::shared_ptr<::TaskObjectData> aRecord) {
-  SetSubRecord(taskObjectData, std::move(aRecord), taskObjectListener, true, "taskObjectDataJson");
+  SetSubRecord(taskObjectData, std::move(aRecord), taskObjectListener, true);
 }
 void PersistentGameData::SetEventData(std::shared_ptr<::LiveEventData> aRecord) {
-  SetSubRecord(eventData, std::move(aRecord), eventListener, true, "eventDataJson");
+  SetSubRecord(eventData, std::move(aRecord), eventListener, true);
 }
 void PersistentGameData::SetPushData(std::shared_ptr<::LocalPushData> aRecord) {
   // Changes inside the notification records do not mark the state dirty.
-  SetSubRecord(pushData, std::move(aRecord), pushListener, false, "pushDataJson");
+  SetSubRecord(pushData, std::move(aRecord), pushListener, false);
 }
 void PersistentGameData::SetRequestData(std::shared_ptr<::FriendSaveData> aRecord) {
-  SetSubRecord(requestData, std::move(aRecord), requestListener, true, "requestDataJson");
+  SetSubRecord(requestData, std::move(aRecord), requestListener, true);
 }
 void PersistentGameData::SetSpecialOfferData(std::shared_ptr<::SpecialOfferData> aRecord) {
-  SetSubRecord(specialOfferData, std::move(aRecord), specialOfferListener, true, "specialOfferDataJson");
+  SetSubRecord(specialOfferData, std::move(aRecord), specialOfferListener, true);
 }
 void PersistentGameData::SetDailyLoginData(std::shared_ptr<::DailyLoginData> aRecord) {
-  SetSubRecord(dailyLoginData, std::move(aRecord), dailyLoginListener, true, "dailyLoginJson");
+  SetSubRecord(dailyLoginData, std::move(aRecord), dailyLoginListener, true);
 }
 void PersistentGameData::SetInventoryData(std::shared_ptr<ItemInventoryData> aRecord) {
-  SetSubRecord(inventoryData, std::move(aRecord), inventoryListener, true, "inventoryDataJson");
+  SetSubRecord(inventoryData, std::move(aRecord), inventoryListener, true);
 }
 void PersistentGameData::SetBoosterBankData(std::shared_ptr<::BoosterBankData> aRecord) {
-  SetSubRecord(boosterBankData, std::move(aRecord), boosterBankListener, true, "boosterBankDataJson");
+  SetSubRecord(boosterBankData, std::move(aRecord), boosterBankListener, true);
 }
 void PersistentGameData::SetTotemData(std::shared_ptr<TotemObjectData> aRecord) {
-  SetSubRecord(totemData, std::move(aRecord), totemListener, true, "totemDataJson");
+  SetSubRecord(totemData, std::move(aRecord), totemListener, true);
 }
 
 DateTime PersistentGameData::DailyResetTime() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/playerdata/Bank.h"
 #include "app/playerdata/BoosterBankData.h"
@@ -75,19 +76,35 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   // with defaults. The caller logs why, once.
   void HoldSaves() { mSavesHeld = true; }
   bool SavesHeld() const { return mSavesHeld; }
-  // The embedded text of a part that did not parse at the last load (the save key, such as
-  // "storyProgressJson"), kept as read and written back in its place until that part's record is
-  // replaced or changes; null when the part loaded.
-  const std::string* KeptText(std::string_view aKey) const;
+  // One line of the last load: a part recovered or an entry left out or a value put right.
+  struct LoadLine {
+    std::string part;  // the save key ("storyProgressJson"); empty for a member of the save itself
+    std::string text;  // what was wrong and what became of it
+    bool wholePart = false;  // the part could not be read at all (taken from the last good save, or new)
+  };
+  using LoadLines = std::vector<LoadLine>;
+  // What the last load left out, recovered or put right (empty when it read every part whole).
+  const LoadLines& LastLoadLines() const { return mLastLoadLines; }
   void MarkDirty() { isDirty = true; }
   bool IsDirty() const { return isDirty; }
-  // Loads the local save file (when there is one) over a snapshot of the live state. A save that is
-  // not a save is moved aside; one of which a part did not parse is copied aside (savefile.gls.corrupt,
-  // or .corrupt.1, ...), so the text as read is kept whatever the game saves next.
+  // Loads the local save file (when there is one) over a snapshot of the live state; see LoadData for
+  // the parts. A save that is not a save is moved aside (savefile.gls.corrupt, or .corrupt.1, ...) and
+  // the last good save is loaded in its place, when there is one. A save of which a part was recovered
+  // or an entry left out is copied aside the same way, so the text as read is kept whatever the game
+  // saves next; one that read every part whole is copied to the last good save (savefile.gls.lastgood).
+  // Then the quit lock is checked and OnLoad raised, whatever was recovered.
   void LoadLocalSave();
-  // Applies a saved record to the live state; complete when the call returns, success when every
-  // part loaded.
-  OpPtr LoadData(const SaveFile& aFile, OpCallback aCallback);
+  // Applies a saved record to the live state; complete, with success, when the call returns: every
+  // part gets a record. A list or map part reads entry by entry (app/playerdata/SavedRecordReader.h):
+  // an entry that cannot be read is left out with one warning line naming the source (aSource), the
+  // part, the entry and the member. A part that cannot be read at all is taken from the last good save,
+  // or starts as a new record, with one error line naming the source and the part and saying which.
+  // Values out of range (the level past the main sequence) read as the nearest valid one, with a line.
+  // After any such line the state is saved in the same frame, so the next start reads it whole.
+  OpPtr LoadData(const SaveFile& aFile, OpCallback aCallback, std::string_view aSource = "Save record");
+  // The copy of the last save that read every part whole, beside the save.
+  static std::filesystem::path LastGoodPath();
+  static constexpr std::string_view kLastGoodSuffix = ".lastgood";
   // The cloud-copy hand-over; the op completes with true when the cloud copy was loaded (one frame
   // later), false when the local state stays.
   OpPtr SetCloudSave(std::shared_ptr<SaveFile> aFile, OpCallback aCallback);
@@ -284,10 +301,19 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   void SetUtc(DateTime& aMember, DateTime aTime, const char* aName);
   template <typename R>
   void SetSubRecord(std::shared_ptr<R>& aMember, std::shared_ptr<R> aRecord, ScopedConnection& aConnection,
-                    bool aListen, std::string_view aKey);
+                    bool aListen);
   void BuildCurrencyTables();
   void ApplyConfig(const PlayerConfig& aConfig);
   void QuitLockCheck();
+  LoadLines LoadParts(const SaveFile& aFile, std::shared_ptr<SaveFile> aLastGood);
+  template <typename R>
+  void LoadPart(const char* aKey, std::string SaveFile::*aMember, const SaveFile& aFile,
+                const std::function<const SaveFile*()>& aLastGood, void (PersistentGameData::*aSet)(std::shared_ptr<R>),
+                LoadLines& aLines);
+  void LogLoadLines(const LoadLines& aLines, const std::string& aSource, const std::string& aSuffix);
+  OpPtr FinishLoad(OpCallback aCallback);
+  // The last good save, or null (a line when it is there but is not a save).
+  static std::shared_ptr<SaveFile> ReadLastGood();
   void RaiseMinimize(DateTime aNow);
   Routine PlayTimeRoutine(float aInterval);
   Routine CloudSaveCooldown();
@@ -306,8 +332,7 @@ class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGame
   // The dirty listener on each sub-record's change event.
   ScopedConnection storyProgressListener, taskObjectListener, eventListener, requestListener, specialOfferListener,
       dailyLoginListener, inventoryListener, boosterBankListener, totemListener, pushListener;
-  // Embedded texts that did not parse at the last load, by save key (see KeptText).
-  std::map<std::string, std::string, std::less<>> mKeptTexts;
+  LoadLines mLastLoadLines;  // see LastLoadLines
   bool mSavesHeld = false;       // see HoldSaves
   double mNextAutosaveTime = 0;  // unscaled seconds; no autosave before it after a failed one
 

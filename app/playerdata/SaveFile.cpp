@@ -4,18 +4,22 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "app/playerdata/detail/DeviceId.h"
 #include "app/detail/Neighbours.h"
 #include "app/playerdata/detail/Online.h"
 #include "framework/Utilities.h"
+#include "engine/Resources.h"
 #include "engine/StoredSettings.h"
+#include "engine/Xml.h"
 
 namespace {
-// The part's text: the one kept as read when it did not parse at the last load, else its record's.
+// The part's text: its record's.
 template <typename R>
-std::string TextOf(const PersistentGameData& aData, std::string_view aKey, const std::shared_ptr<R>& aRecord) {
-  if (const std::string* lKept = aData.KeptText(aKey)) return *lKept;
+std::string TextOf(const std::shared_ptr<R>& aRecord) {
   if (!aRecord) return "";
   if constexpr (requires { aRecord->Text(); })
     return aRecord->Text();
@@ -33,6 +37,35 @@ void SetCurrency(PersistentGameData& aData, Currencies aCurrency, int aValue) {
 }
 
 DateTime ParseUtc(const std::string& aText) { return DateTime::SpecifyKind(DateTime::Parse(aText), DateTimeKind::Utc); }
+
+// The number of levels of the main sequence (Level_0, Level_1, ... without a gap); nullopt when the
+// sequence does not load.
+std::optional<int> MainSequenceLength() {
+  auto lDocument = Resources::LoadXml(PersistentGameData::MAIN_LEVEL_SEQUENCE);
+  if (!lDocument) return std::nullopt;
+  const Xml::Node lRoot = lDocument->document_element();
+  int lCount = 0;
+  while (lRoot.child(fmt::format("Level_{}", lCount).c_str())) ++lCount;
+  return lCount;
+}
+
+// The saved level within 0 .. the main sequence's length (all its levels won); without the sequence,
+// within 0 .. the largest level that can still be raised by one.
+int LevelInRange(int aLevel, SavedRecord::Notes* aNotes) {
+  const std::optional<int> lLength = MainSequenceLength();
+  const int lLast = lLength ? *lLength : INT_MAX - 1;
+  const int lValid = std::clamp(aLevel, 0, lLast);
+  if (lValid != aLevel && aNotes) {
+    if (aLevel < 0)
+      aNotes->push_back(fmt::format("member \"level\": {} is below 0; read as 0", aLevel));
+    else if (lLength)
+      aNotes->push_back(fmt::format("member \"level\": {} is past the end of the level sequence \"{}\" ({} levels); read as {}",
+                                    aLevel, PersistentGameData::MAIN_LEVEL_SEQUENCE, *lLength, lValid));
+    else
+      aNotes->push_back(fmt::format("member \"level\": {} is past the largest level; read as {}", aLevel, lValid));
+  }
+  return lValid;
+}
 
 }  // namespace
 
@@ -70,11 +103,11 @@ void PersistentGameData::SaveFile::Write() {
   videoAdResetTimestamp = d.videoAdResetTimestamp.ToString();
   dailyAdViews = d.dailyAdViews;
   secondsPlayed = static_cast<uint32_t>(d.secondsPlayed & 0xFFFFFFFFu);
-  storyProgressJson = TextOf(d, "storyProgressJson", d.StoryProgress());
-  taskObjectDataJson = TextOf(d, "taskObjectDataJson", d.TaskObjectData());
-  eventDataJson = TextOf(d, "eventDataJson", d.EventData());
-  pushDataJson = TextOf(d, "pushDataJson", d.PushData());
-  requestDataJson = TextOf(d, "requestDataJson", d.RequestData());
+  storyProgressJson = TextOf(d.StoryProgress());
+  taskObjectDataJson = TextOf(d.TaskObjectData());
+  eventDataJson = TextOf(d.EventData());
+  pushDataJson = TextOf(d.PushData());
+  requestDataJson = TextOf(d.RequestData());
   lastTutorialCompleted = d.lastTutorialCompletedID;
   tutorialParkTestOfStrength = d.tutorialFinishedParkTestOfStrength;
   tutorialParkVideosForCoins = d.tutorialFinishedVideosForCoins;
@@ -89,19 +122,19 @@ void PersistentGameData::SaveFile::Write() {
   appleLinkBonus = d.appleLinkBonus;
   playerPortraitId = d.playerPortraitId;
   hasReceivedFreeBoosters = d.hasReceivedFreeBoosters;
-  specialOfferDataJson = TextOf(d, "specialOfferDataJson", d.SpecialOfferData());
+  specialOfferDataJson = TextOf(d.SpecialOfferData());
   isHintSystemEnabled = d.isHintSystemEnabled;
   dontPromptRatingAgain = d.dontPromptRatingAgain;
   gdprConsent = d.gdprConsent;
-  dailyLoginJson = TextOf(d, "dailyLoginJson", d.DailyLoginData());
-  totemDataJson = TextOf(d, "totemDataJson", d.TotemData());
-  inventoryDataJson = TextOf(d, "inventoryDataJson", d.InventoryData());
-  boosterBankDataJson = TextOf(d, "boosterBankDataJson", d.BoosterBankData());
+  dailyLoginJson = TextOf(d.DailyLoginData());
+  totemDataJson = TextOf(d.TotemData());
+  inventoryDataJson = TextOf(d.InventoryData());
+  boosterBankDataJson = TextOf(d.BoosterBankData());
   saveFile_HasBeenGivenNewRailsPrompt = d.hasBeenGivenNewRailsPrompt;
   saveFile_HasUserConsented = d.hasUserConsented;
 }
 
-void PersistentGameData::SaveFile::Read() const {
+void PersistentGameData::SaveFile::Read(SavedRecord::Notes* aNotes) const {
   PersistentGameData* lData = PersistentGameData::Instance();
   if (!lData) return;
   PersistentGameData& d = *lData;
@@ -119,7 +152,7 @@ void PersistentGameData::SaveFile::Read() const {
   const double lElapsed = std::clamp((lReference - lFrom).TotalSeconds(), 0.0, static_cast<double>(FLT_MAX));
 
   // 2. Level and the plain currencies.
-  d.currentLevelNumber = level;
+  d.currentLevelNumber = LevelInRange(level, aNotes);
   d.coins.SetValue(coins);
   d.bank.SetValue(bank);
   d.tickets.SetValue(tickets);

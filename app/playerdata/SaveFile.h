@@ -8,6 +8,7 @@
 
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/PlayerConfig.h"
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/Json.h"
 
 struct PersistentGameData::SaveFile {
@@ -74,8 +75,9 @@ struct PersistentGameData::SaveFile {
   // Fills every member from PersistentGameData::Instance() (nothing without one).
   void Write();
   // Applies the record to PersistentGameData::Instance(); embedded texts, deviceId, versionId and
-  // livesCapModifier are not applied.
-  void Read() const;
+  // livesCapModifier are not applied. A level outside 0 .. the main level sequence's length reads as
+  // the nearest of the two, with one line in aNotes.
+  void Read(SavedRecord::Notes* aNotes = nullptr) const;
 
   std::string ToJson() const;
   // Parses over this record (missing keys keep their values); false (record unchanged, aError set)

@@ -39,7 +39,16 @@ class SqliteConnection : public Connection {
       throw DatabaseError("cannot open the SQLite database " + aFile + ": " + lWhy, false);
     }
     sqlite3_busy_timeout(mDb, 5000);
-    Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON");
+    try {
+      Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON");
+    } catch (...) {
+      // A file that is not a database fails here; the destructor of a half-made connection never runs.
+      for (auto& [lSql, lStmt] : mCache) sqlite3_finalize(lStmt);
+      mCache.clear();
+      sqlite3_close(mDb);
+      mDb = nullptr;
+      throw;
+    }
   }
   ~SqliteConnection() override {
     for (auto& [lSql, lStmt] : mCache) sqlite3_finalize(lStmt);
@@ -100,6 +109,7 @@ class SqliteConnection : public Connection {
     }
   }
   void Begin() override { Script("BEGIN IMMEDIATE"); }
+  void BeginRead() override { Script("BEGIN DEFERRED"); }
   void Commit() override { Script("COMMIT"); }
   void Rollback() override {
     if (!sqlite3_get_autocommit(mDb)) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -45,6 +45,9 @@ class Connection {
   // Statements without parameters, several separated by ';' (migrations).
   virtual void Script(std::string_view aSql) = 0;
   virtual void Begin() = 0;  // a write transaction (SQLite: BEGIN IMMEDIATE)
+  // A transaction that mostly reads (SQLite: BEGIN DEFERRED, beside the writer; it takes the write lock
+  // only if it writes after all).
+  virtual void BeginRead() { Begin(); }
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual std::string_view Kind() const = 0;  // "sqlite" or "postgresql"

@@ -42,14 +42,15 @@ void Store::Give(std::unique_ptr<Connection> aConnection) {
   if (mIdle.size() < mMaxIdle) mIdle.push_back(std::move(aConnection));
 }
 
-void Store::Transaction(const std::function<void(Connection&)>& aWork) {
+void Store::Transaction(const std::function<void(Connection&)>& aWork, bool aMostlyReads) {
   constexpr int kTries = 5;
   for (int lTry = 1;; ++lTry) {
+    const bool lReading = aMostlyReads && lTry == 1;
     std::unique_lock<std::mutex> lOnlyLock;
     std::unique_lock<std::mutex> lTurn;
     std::unique_ptr<Connection> lOwned;
     Connection* lConnection = nullptr;
-    if (mKind == "sqlite" && !mOnly) lTurn = std::unique_lock(mSqliteTurn);
+    if (mKind == "sqlite" && !mOnly && !lReading) lTurn = std::unique_lock(mSqliteTurn);
     if (mOnly) {
       lOnlyLock = std::unique_lock(mOnlyMutex);
       lConnection = mOnly.get();
@@ -58,7 +59,10 @@ void Store::Transaction(const std::function<void(Connection&)>& aWork) {
       lConnection = lOwned.get();
     }
     try {
-      lConnection->Begin();
+      if (lReading)
+        lConnection->BeginRead();
+      else
+        lConnection->Begin();
       aWork(*lConnection);
       lConnection->Commit();
       if (lOwned) Give(std::move(lOwned));

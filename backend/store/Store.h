@@ -22,7 +22,9 @@ class Store {
 
   // Runs aWork inside one transaction on a pooled connection: committed when aWork returns, rolled back
   // when it throws (the exception goes on). A lock or serialization conflict runs it again, up to 5 times.
-  void Transaction(const std::function<void(Connection&)>& aWork);
+  // aMostlyReads: the work seldom writes; on SQLite it then runs beside the writer instead of taking
+  // its turn (a conflict when it does write runs it again as a writer).
+  void Transaction(const std::function<void(Connection&)>& aWork, bool aMostlyReads = false);
 
   std::string_view Kind() const { return mKind; }
   // The schema version the store is at (the number of migrations applied).

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "framework/reelkit/ReelkitAction.h"
 #include "framework/reelkit/ReelkitBranch.h"
 #include "framework/reelkit/ReelkitScriptData.h"
@@ -84,8 +85,21 @@ bool ReelkitSequence::SequenceUpdate() {
           break;
         case ReelkitEvent::EventType::Trigger: {
           auto* lTrigger = static_cast<ReelkitTrigger*>(lEvent);
-          if (!lTrigger->CheckConditions()) return false;
+          if (!lTrigger->CheckConditions()) {
+            if (waitingAt != eventIndex) {
+              waitingAt = eventIndex;
+              waitedSeconds = 0;
+              return false;
+            }
+            waitedSeconds += Time::UnscaledDeltaTime();
+            if (lTrigger->PlayerCanAlwaysEnd() || waitedSeconds < kMaxTriggerWaitSeconds) return false;
+            Log::ErrorF(
+                "Reelkit Error: Sequence on object {} waited {} s at event {} ({}) for what never came; the script "
+                "goes on.",
+                GetName(), kMaxTriggerWaitSeconds, eventIndex, lTrigger->TypeName());
+          }
           lTrigger->ResetConditions();
+          waitingAt = -1;
           ++eventIndex;
           break;
         }

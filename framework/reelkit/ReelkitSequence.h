@@ -13,6 +13,12 @@
 //
 // A trigger value reaches only the current event, and only when that event is a trigger: a value sent
 // before the script waits for it is lost.
+//
+// No trigger holds a script for ever: one that has not passed kMaxTriggerWaitSeconds (ten minutes,
+// unscaled, counted from the step after the one that reached it) after it was reached is passed over
+// with one logged error naming the sequence, the event and its type, and the script goes on. So a
+// WaitForString of a text nobody sends, or a WaitForSeconds of 1e30, cannot block the park. A trigger
+// the player can always end (WaitForStringOrClick: any click) waits as long as the player does.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +35,7 @@ class ReelkitSequence : public Component {
   JR_COMPONENT(ReelkitSequence)
  public:
   static constexpr int kMaxEventsPerStep = 10000;
+  static constexpr float kMaxTriggerWaitSeconds = 600.0f;  // unscaled
   static constexpr size_t kCopySuffixLength = 7;  // "(Clone)"
 
   ReelkitSequence() = default;
@@ -72,6 +79,8 @@ class ReelkitSequence : public Component {
 
   std::optional<std::vector<std::unique_ptr<ReelkitEvent>>> allActions;
   int eventIndex = 0;
+  int waitingAt = -1;        // the event index the script has been waiting at
+  double waitedSeconds = 0;  // unscaled seconds waited there, from the step after it was reached
   bool alreadyInitialized = false;
   bool applicationIsQuitting = false;
   std::shared_ptr<RuntimeObjectMap> runtimeObjects;

@@ -2,8 +2,9 @@
 // The level's board: its tracks, the tiles on the grid, the walls and the dressing around the cells.
 // It builds a level from its data, and each frame runs the tracks, the player's drag, matching and the
 // timed pops. The level controller calls Initialize once, AssembleLevel per level, then every frame
-// Upkeep, HandleInput and UpdateTiles. Until the special track kinds exist every track is built as a
-// standard track.
+// Upkeep, HandleInput and UpdateTiles. A track is built as its classification says (standard, queue,
+// carousel, water, swinging ship, ice cream; MakeTrack), with that kind's pieces when the scene has
+// them, else the standard pieces.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -151,6 +152,8 @@ class Match3GameBoard : public Component {
   int32_t FreeAdjacentRecords() const { return adjacentPopDataPool ? adjacentPopDataPool->Available() : 0; }
   int32_t AdjacentRecordCount() const { return adjacentPopDataPool ? adjacentPopDataPool->Size() : 0; }
   Match3Tile* SlidingTile() const { return slidingTile.Get(); }
+  // The drag held now lines up a group: releasing it here would spend a swap.
+  bool DragLinesUpGroup() const { return !slidingMatches.empty(); }
 
   void OnDestroy() override;
 

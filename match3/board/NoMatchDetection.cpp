@@ -99,23 +99,64 @@ bool NoMatchDetection::IsSlidableEntry(int aIndex) const {
   return lTile && lTile->IsSlidable();
 }
 
+std::vector<NoMatchDetection::PossibleMove> NoMatchDetection::ListMoves() {
+  std::vector<PossibleMove> lMoves;
+  if (!grid || !tracks || !GetGameObject().ActiveInHierarchy()) return lMoves;
+  if (backgroundRoutine.IsRunning()) StopNoMatchDetection();
+  const Result lResult = currentResult;
+  const std::vector<Vector2Int> lHints = hintTiles;
+  const MultiLock lLocks = allowMatchDetection;
+  grid->InitializeMatchCheckingGrid();
+  listed = &lMoves;
+  // No pass waits while listing, so the routine runs to its end inside the start call.
+  StartRoutine(BackgroundOperation());
+  listed = nullptr;
+  detectionTilesOnList.clear();
+  detectionTilesDefaultPositions.clear();
+  grid->ClearMatchCheckingGrid();
+  currentResult = lResult;
+  hintTiles = lHints;
+  allowMatchDetection = lLocks;
+  return lMoves;
+}
+
+void NoMatchDetection::NoteShift(int aTrack, int aPathIndex, int aShift) {
+  trying = PossibleMove();
+  trying.track = aTrack;
+  trying.pathIndex = aPathIndex;
+  trying.shift = aShift;
+}
+
+void NoMatchDetection::ListMatch(const MatchList& aList) {
+  PossibleMove lMove = trying;
+  for (const Match3Tile* lTile : aList) lMove.group.push_back(lTile->coords);
+  lMove.arrangement = detectionTilesOnList;
+  listed->push_back(std::move(lMove));
+}
+
 Routine NoMatchDetection::BackgroundOperation() {
-  Log::Info("Starting match detection");
-  hintTiles.clear();
+  if (!listed) Log::Info("Starting match detection");
+  if (!listed) hintTiles.clear();
   const int lTrackCount = tracks ? static_cast<int>(tracks->size()) : 0;
   for (int t = 0; t < lTrackCount; ++t) {
     detectionTilesOnList.clear();
     detectionTilesDefaultPositions.clear();
     const Match3Track& lTrack = *(*tracks)[static_cast<size_t>(t)];
     if (lTrack.TrackClass() == TrackClassification::Queue) continue;
-    co_await NextFrame();
+    if (!listed) co_await NextFrame();
     // Read the arrangement from the far end back; a tappable booster is a move by itself.
     for (int i = lTrack.GetTrackLength() - 1; i >= 0; --i) {
       Match3Tile* lTile = grid->GetTileOnDetectionGrid(lTrack.GetPosition(i));
-      if (IsTappableBooster(lTile)) {
-        FinishWithBooster(*lTile);
-        co_return;
+      if (!IsTappableBooster(lTile)) continue;
+      if (listed) {
+        NoteShift(t, i, 0);
+        trying.tap = true;
+        trying.group.push_back(lTile->coords);
+        listed->push_back(trying);
+        continue;
       }
+      FinishWithBooster(*lTile);
+      co_return;
     }
     ReadTrack(lTrack);
     bool lFound = false;
@@ -133,7 +174,7 @@ Routine NoMatchDetection::BackgroundOperation() {
     }
     if (lFound) co_return;
   }
-  FinishWithNoMatch();
+  if (!listed) FinishWithNoMatch();
 }
 
 void NoMatchDetection::ReadTrack(const Match3Track& aTrack) {
@@ -166,7 +207,7 @@ Routine NoMatchDetection::SegmentPasses(int aTrackIndex, bool& aFound) {
     int lCurStart = lStart;
     int lCurEnd = lEnd;
     while (lCurStart < lCurEnd) {
-      co_await NextFrame();
+      if (!listed) co_await NextFrame();
       Match3Tile* lLast = detectionTilesOnList[static_cast<size_t>(lCurEnd - 1)];
       if (lCurEnd != L || !lTrack.Looping() || !lLast || !lLast->IsLoopable()) break;
       detectionTilesOnList.erase(detectionTilesOnList.begin() + (lCurEnd - 1));
@@ -176,6 +217,7 @@ Routine NoMatchDetection::SegmentPasses(int aTrackIndex, bool& aFound) {
         detectionTilesOnList.insert(detectionTilesOnList.begin() + lCurStart, nullptr);
       ++lCurStart;
       WriteArrangement(lTrack);
+      NoteShift(aTrackIndex, lStart, lCurStart - lStart);
       if (CheckTrack(lTrack)) {
         aFound = true;
         co_return;
@@ -185,8 +227,9 @@ Routine NoMatchDetection::SegmentPasses(int aTrackIndex, bool& aFound) {
     // Backward: into the empty cells before the segment, then out through the entrance.
     lCurStart = lStart;
     lCurEnd = lEnd;
+    int lBack = 0;
     while (lCurStart < lCurEnd) {
-      co_await NextFrame();
+      if (!listed) co_await NextFrame();
       if (lCurStart >= 1) {
         if (!IsEmpty(lCurStart - 1)) break;
         detectionTilesOnList.erase(detectionTilesOnList.begin() + (lCurStart - 1));
@@ -203,6 +246,7 @@ Routine NoMatchDetection::SegmentPasses(int aTrackIndex, bool& aFound) {
       }
       --lCurEnd;
       WriteArrangement(lTrack);
+      NoteShift(aTrackIndex, lStart, -(++lBack));
       if (CheckTrack(lTrack)) {
         aFound = true;
         co_return;
@@ -217,11 +261,12 @@ Routine NoMatchDetection::RotationPass(int aTrackIndex, bool& aFound) {
   const Match3Track& lTrack = *(*tracks)[static_cast<size_t>(aTrackIndex)];
   const int L = lTrack.GetTrackLength();
   for (int r = 0; r < L; ++r) {
-    co_await NextFrame();
+    if (!listed) co_await NextFrame();
     Match3Tile* lLast = detectionTilesOnList.back();
     detectionTilesOnList.pop_back();
     detectionTilesOnList.insert(detectionTilesOnList.begin(), lLast);
     WriteArrangement(lTrack);
+    NoteShift(aTrackIndex, 0, r + 1);
     if (CheckTrack(lTrack)) {
       aFound = true;
       co_return;
@@ -233,8 +278,11 @@ Routine NoMatchDetection::RotationPass(int aTrackIndex, bool& aFound) {
 Routine NoMatchDetection::WaterPasses(int aTrackIndex, bool& aFound) {
   const Match3Track& lTrack = *(*tracks)[static_cast<size_t>(aTrackIndex)];
   const int L = lTrack.GetTrackLength();
+  int lRunStart = 0;
+  int lPushes = 0;
   auto lPushed = [&] {
     WriteArrangement(lTrack);
+    NoteShift(aTrackIndex, lRunStart, lPushes);
     if (!CheckTrack(lTrack, true)) return false;
     aFound = true;
     return true;
@@ -242,18 +290,21 @@ Routine NoMatchDetection::WaterPasses(int aTrackIndex, bool& aFound) {
   // Forward runs: each run of slidable tiles is pushed through the empty cells toward the far end.
   int p = 0;
   while (p < L) {
-    co_await NextFrame();
+    if (!listed) co_await NextFrame();
     int q = p;
     while (q < L && !IsSlidableEntry(q)) ++q;
     if (q >= L) break;
     p = q;
     while (p < L && IsSlidableEntry(p)) ++p;
     if (p >= L || !IsEmpty(p)) continue;
+    lRunStart = q;
+    lPushes = 0;
     while (p < L) {
       if (IsEmpty(p)) {
         detectionTilesOnList.erase(detectionTilesOnList.begin() + p);
         detectionTilesOnList.insert(detectionTilesOnList.begin() + q, nullptr);
         ++p;
+        ++lPushes;
         if (lPushed()) co_return;
       } else if (IsSlidableEntry(p)) {
         ++p;
@@ -266,18 +317,21 @@ Routine NoMatchDetection::WaterPasses(int aTrackIndex, bool& aFound) {
   // Backward runs: the mirror image, toward the entrance.
   p = L - 1;
   while (p >= 0) {
-    co_await NextFrame();
+    if (!listed) co_await NextFrame();
     int q = p;
     while (q >= 0 && !IsSlidableEntry(q)) --q;
     if (q < 0) break;
     p = q;
     while (p >= 0 && IsSlidableEntry(p)) --p;
     if (p < 0 || !IsEmpty(p)) continue;
+    lRunStart = q;
+    lPushes = 0;
     while (p >= 0) {
       if (IsEmpty(p)) {
         detectionTilesOnList.erase(detectionTilesOnList.begin() + p);
         detectionTilesOnList.insert(detectionTilesOnList.begin() + q, nullptr);
         --p;
+        --lPushes;
         if (lPushed()) co_return;
       } else if (IsSlidableEntry(p)) {
         --p;
@@ -296,6 +350,11 @@ bool NoMatchDetection::CheckTrack(const Match3Track& aTrack, bool aWater) {
     const bool lGroup = aWater ? OmniDirectionalMatchCheckWater(lCell, *lList)
                                : OmniDirectionalMatchCheckStandard(lCell, *lList);
     if (!lGroup) continue;
+    if (listed) {
+      // One group is enough to make the shift a move; the next shift is tried.
+      ListMatch(*lList);
+      break;
+    }
     FinishWithMatch(*lList);
     return true;
   }

@@ -4,6 +4,8 @@
 // every shift. The first move found ends the search with MatchFound and its cells in hintTiles; a
 // search that tries every track in vain ends with NoMatchFound. It never touches the real board.
 // Runs only while allowMatchDetection holds no lock; the board keeps its own lock there.
+// ListMoves runs the same passes at once, without frames, and lists every move they meet instead of
+// stopping at the first: for tools and tests that play or check the board.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -26,6 +28,20 @@ class NoMatchDetection : public Component {
   using MatchList = std::vector<Match3Tile*>;
   using TrackList = std::vector<std::unique_ptr<Match3Track>>;
 
+  // One move the passes met: a tap on a booster, or a shift of a track's tiles that lines up a group.
+  struct PossibleMove {
+    int32_t track = -1;      // index in the level's tracks
+    int32_t pathIndex = -1;  // path index of a tile the drag moves (the booster's, for a tap)
+    // Cells the drag moves that tile along its track: toward the far end when positive, toward the
+    // entrance when negative; 0 for a tap.
+    int32_t shift = 0;
+    bool tap = false;
+    std::vector<Vector2Int> group;  // real cells of the group found (the booster's cell for a tap)
+    // The track's tiles in path order after the shift (entries may be empty); valid only until the
+    // board changes.
+    std::vector<Match3Tile*> arrangement;
+  };
+
   void Initialize(Match3Grid* aGrid, int32_t aGameBoardLock);
   // The level's tracks (none between levels); every path cell of a water track is recorded.
   void SetTracks(const TrackList* aTracks);
@@ -38,6 +54,10 @@ class NoMatchDetection : public Component {
   Result CurrentResult() const { return currentResult; }
   bool IsRunning() const { return backgroundRoutine.IsRunning(); }
   MultiLock& AllowMatchDetection() { return allowMatchDetection; }
+  // Every move of the current board, in the order the search meets them (boosters of a track before
+  // its shifts). Stops a running search first; leaves the result, hintTiles and the lock set as they
+  // were. Empty without a grid or tracks, or while the board's object is inactive.
+  std::vector<PossibleMove> ListMoves();
 
   std::vector<Vector2Int> hintTiles;  // cells on the real board of the last move found
 
@@ -70,6 +90,9 @@ class NoMatchDetection : public Component {
   void FinishWithNoMatch();
   bool IsEmpty(int aIndex) const;
   bool IsSlidableEntry(int aIndex) const;
+  // Listing: the move the passes are trying now, taken down when its check finds a group.
+  void NoteShift(int aTrack, int aPathIndex, int aShift);
+  void ListMatch(const MatchList& aList);
 
   Result currentResult = Result::Stopped;
   Match3Grid* grid = nullptr;
@@ -81,4 +104,7 @@ class NoMatchDetection : public Component {
   MultiLock allowMatchDetection;
   int32_t gameBoardLock = -1;
   std::unordered_map<int32_t, Match3Track*> waterTracksByCoords;
+  // While ListMoves runs: the passes spend no frames and every group found is listed here.
+  std::vector<PossibleMove>* listed = nullptr;
+  PossibleMove trying;
 };

@@ -333,6 +333,30 @@ bool BoosterController::ReplaceTileWithBooster(int32_t aBoosterId, const Vector2
   return true;
 }
 
+bool BoosterController::DebugSpawnDoubleRainbowTiles() {
+  if (!grid || !tilePools || !tileDataList) return false;
+  allTilesOnGridTempList.clear();
+  grid->GetAllTilesOnGrid(allTilesOnGridTempList);
+  std::vector<Match3Tile*> lTiles;
+  lTiles.swap(allTilesOnGridTempList);
+  if (lTiles.empty()) return false;
+  const int lCount = static_cast<int>(lTiles.size());
+  for (int i = 0; i < kDoubleRainbowDraws; ++i) {
+    Match3Tile* lLeft = lTiles[static_cast<size_t>(Random::Range(0, lCount))];
+    if (!board_detail::IsPlainTile(lLeft)) continue;
+    Match3Tile* lRight = grid->GetTileOnGrid(lLeft->coords + Vector2Int(1, 0));
+    if (!board_detail::IsPlainTile(lRight)) continue;
+    for (Match3Tile* lOld : {lLeft, lRight}) {
+      Match3Tile* lRainbow = tilePools->SpawnSpecificTile(RainbowId(), false);
+      if (!lRainbow) return false;
+      PlaceTile(*lOld, *lRainbow, true);
+    }
+    if (Match3PublicInterface* lMatch3 = match3.Get()) lMatch3->StopNoMatchDetection();
+    return true;
+  }
+  return false;
+}
+
 bool BoosterController::ReplaceRandomTileWithBooster(int32_t aBoosterId) {
   Match3Tile* lTarget = PickFreePlainTile(true);
   if (!lTarget || !tilePools) return false;

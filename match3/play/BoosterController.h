@@ -77,6 +77,11 @@ class BoosterController : public Component {
   bool ReplaceTileWithBooster(int32_t aBoosterId, const Vector2Int& aCoords, bool aReturnReplaced = false);
   // The same on a random free plain tile, which goes back to its pool; false when none was drawn.
   bool ReplaceRandomTileWithBooster(int32_t aBoosterId);
+  // Developer aid: up to kDoubleRainbowDraws random draws over the grid's tiles for a free plain tile
+  // whose right neighbour is one too; the first such pair becomes two rainbow tiles side by side (a
+  // board wipe one tap away). False when no pair was drawn.
+  static constexpr int kDoubleRainbowDraws = 100;
+  bool DebugSpawnDoubleRainbowTiles();
   // Nothing in flight and the meter has caught up with its points.
   bool IsStagnant() const;
 

@@ -79,8 +79,10 @@ void EliteBoosterController::ResetEliteBoosters() {
 
 void EliteBoosterController::SpawnEliteBooster(int32_t aIndex) {
   placingEliteBooster = true;
-  // A tutorial step waiting for the pick passes only on a pick that was made.
-  if (Select(aIndex)) Brassfern::Reelkit::ReelkitDispatch::GetInstance().Trigger(kSelectedTrigger, false);
+  // Running sequences hear the press before the pick, whatever the pick then does (a refused pick, a
+  // toggle-off or the purchase popup): a tutorial step that waits for the press passes on any of them.
+  Brassfern::Reelkit::ReelkitDispatch::GetInstance().Trigger(kSelectedTrigger, false);
+  Select(aIndex);
 }
 
 void EliteBoosterController::SpawnEliteBoosterNoPlacement(int32_t aIndex) { Select(aIndex); }

@@ -4,6 +4,7 @@
 
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/SceneMenuTable.h"
+#include "app/menus/SimpleShowable.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -56,6 +57,15 @@ void BuildPurchasePopup(GameObject& aRoot) {
   MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, kTextFile, kPopupOrder);
   MenuBuilder::ExtraTexts(lTranslator, {"ELITE_EAGLE_NAME", "ELITE_FREEFALL_NAME", "ELITE_BROOM_NAME"});
   auto& lPopup = aRoot.AddComponent<PurchaseBoosterController>();
+  // The back key closes the popup as its button does while it is up (the level's overrides).
+  if (auto* lShowable = aRoot.GetComponent<SimpleShowable>()) {
+    lShowable->onShow.AddSceneListener([](BaseShowable*) {
+      if (Match3Base* lBase = GameObject::FindObjectOfType<Match3Base>()) lBase->AddEliteBoosterPurchaseBackButtonFunctionality();
+    });
+    lShowable->onHide.AddSceneListener([](BaseShowable*) {
+      if (Match3Base* lBase = GameObject::FindObjectOfType<Match3Base>()) lBase->RemoveEliteBoosterPurchaseBackButtonFunctionality();
+    });
+  }
   Transform& lRoot = aRoot.GetTransform();
   MenuBuilder::Label("Title", lRoot, {0, 400}, &lTranslator, "BOOSTER_PURCHASE_TITLE");
   lPopup.boosterNameText = &MenuBuilder::Label("Booster", lRoot, {0, 250}, nullptr, "");

@@ -1,6 +1,7 @@
 #include "match3/play/FXHardUI.h"
 
 #include "app/localization/MenuTranslator.h"
+#include "app/screens/detail/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -66,4 +67,25 @@ void FXHardUI::SetUIToEvent() {
 void FXHardUI::SetEventSprites(const std::string& aInnerBoxSprite, const std::string& aPopupSkin) {
   if (!aInnerBoxSprite.empty()) eventInnerBoxSprite = aInnerBoxSprite;
   if (!aPopupSkin.empty()) eventBGSprite = aPopupSkin;
+}
+
+FXHardUI& FXHardUI::BuildOn(GameObject& aHost, Transform& aPanel, float aTopperY, float aRibbonY,
+                            const std::string& aTextFile) {
+  auto& lSkin = aHost.AddComponent<FXHardUI>();
+  GameObject& lTopper = MenuBuilder::Element("HardTopper", aPanel, {0, aTopperY}, {400, 100});
+  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
+  GameObject& lRibbon = MenuBuilder::Element("HardRibbon", aPanel, {0, aRibbonY}, {500, 80});
+  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
+  Text& lText = MenuBuilder::Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
+  auto& lTranslator = lText.GetGameObject().AddComponent<MenuTranslator>();
+  lTranslator.fileName = aTextFile;
+  MenuBuilder::ExtraTexts(lTranslator, {"HARD", "SUPER_HARD"});
+  lSkin.ribbonDifficultyText = &lText;
+  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
+  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
+  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
+  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
+  lTopper.SetActive(false);
+  lRibbon.SetActive(false);
+  return lSkin;
 }

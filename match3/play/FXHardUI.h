@@ -7,9 +7,11 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+class GameObject;
 class Image;
 class MenuTranslator;
 class Text;
+class Transform;
 
 class FXHardUI : public Component {
   JR_COMPONENT(FXHardUI)
@@ -29,6 +31,13 @@ class FXHardUI : public Component {
   Handle<Image> popupBGImage;
   Handle<Image> popupInnerBoxImage;
   std::string eventBGSprite, eventInnerBoxSprite;
+
+  // Builds the skin on aHost for a panel: the title topper at aTopperY and the ribbon at aRibbonY (both
+  // hidden until a hard level shows them), the ribbon's difficulty label translated from aTextFile, and
+  // the topper and ribbon sprites of the two difficulties. The level's intro and the park's puzzle-setup
+  // panel both wear it.
+  static FXHardUI& BuildOn(GameObject& aHost, Transform& aPanel, float aTopperY, float aRibbonY,
+                           const std::string& aTextFile);
 
   void GrabDefaults();
   void SetUIHard();

@@ -73,6 +73,8 @@ void BuildDebugPanel(GameObject& aRoot) {
   MenuBuilder::LabelledButton("DebugLoad", lPanel, {250, 500}, nullptr, "", Call(lLoader, &DebugLevelLoader::LoadLevelFromField));
   MenuBuilder::LabelledButton("DebugRainbow", lPanel, {-300, 420}, nullptr, "",
                               Call(lLoader, &DebugLevelLoader::TriggerRainbowTileSpawn));
+  MenuBuilder::LabelledButton("DebugDoubleRainbow", lPanel, {0, 420}, nullptr, "",
+                              Call(lLoader, &DebugLevelLoader::DoubleRainbowTileSpawn));
   MenuBuilder::LabelledButton("DebugClose", lPanel, {300, 420}, nullptr, "", Call(lLoader, &DebugLevelLoader::CloseMenu));
   // The level editor is not part of this game: the panel offers no button for it.
   GameObject& lList = MenuBuilder::Element("DebugLevelList", lPanel, {0, 0}, {900, 800});
@@ -87,22 +89,7 @@ void BuildDebugPanel(GameObject& aRoot) {
 void BuildHardSkin(Transform& aUi, Match3Base& aBase) {
   Transform* lIntro = aUi.Find("LevelIntro");
   if (!lIntro) return;
-  auto& lSkin = lIntro->GetGameObject().AddComponent<FXHardUI>();
-  GameObject& lTopper = MenuBuilder::Element("HardTopper", *lIntro, {0, 450}, {400, 100});
-  lSkin.puzzleTitleTopperImage = &lTopper.AddComponent<Image>("PuzzleTopper");
-  GameObject& lRibbon = MenuBuilder::Element("HardRibbon", *lIntro, {0, 380}, {500, 80});
-  lSkin.puzzleRibbonImage = &lRibbon.AddComponent<Image>("PuzzleRibbon");
-  Text& lText = MenuBuilder::Label("Difficulty", lRibbon.GetTransform(), {0, 0}, nullptr, "");
-  auto& lTranslator = lText.GetGameObject().AddComponent<MenuTranslator>();
-  lTranslator.fileName = kTextFile;
-  MenuBuilder::ExtraTexts(lTranslator, {"HARD", "SUPER_HARD"});
-  lSkin.ribbonDifficultyText = &lText;
-  lSkin.sprLevelTitleTopperHard = "PuzzleTopper_Hard";
-  lSkin.sprLevelTitleTopperSuperHard = "PuzzleTopper_SuperHard";
-  lSkin.sprLevelRibbonHard = "PuzzleRibbon_Hard";
-  lSkin.sprLevelRibbonSuperHard = "PuzzleRibbon_SuperHard";
-  lTopper.SetActive(false);
-  lRibbon.SetActive(false);
+  auto& lSkin = FXHardUI::BuildOn(lIntro->GetGameObject(), *lIntro, 450, 380, kTextFile);
   aBase.hardUISwap = &lSkin;
 }
 
@@ -176,7 +163,45 @@ void BuildOutOfMoves(Transform& aUi, Match3Base& aBase, Match3PublicInterface& a
   aBase.outOfMovesCanvas = &PanelPair(lPanelObject);
 }
 
-void BuildRetry(Transform& aUi, Match3Base& aBase) {
+// The carry-in boosters the retry panel offers again, in booster order.
+struct RetryBooster {
+  const char* name;    // the button's object name, pressed from the terminal
+  const char* textId;  // its label
+  const char* sprite;
+};
+constexpr std::array<RetryBooster, 5> kRetryBoosters{{{"Booster1", "MATCH3_BOOSTER_JACKHAMMER", "Booster_Jackhammer"},
+                                                      {"Booster2", "MATCH3_BOOSTER_BALLOON", "Booster_Balloon"},
+                                                      {"Booster3", "MATCH3_BOOSTER_FIREWORKS", "Booster_Firework"},
+                                                      {"Booster4", "MATCH3_BOOSTER_BARREL", "Booster_Barrel"},
+                                                      {"Booster5", "MATCH3_BOOSTER_RAINBOW", "Booster_Rainbow"}}};
+constexpr float kRetryBoosterSpacing = 190.0f;
+
+void BuildRetryBoosters(Transform& aPanel, MenuTranslator* aText, Match3Base& aBase, Match3PublicInterface& aFacade) {
+  MenuBuilder::Label("RetryBoosters", aPanel, {0, 110}, aText, "MATCH3_RETRY_BOOSTERS");
+  Handle<Match3PublicInterface> lFacade(&aFacade);
+  for (size_t i = 0; i < kRetryBoosters.size(); ++i) {
+    const float lX = (static_cast<float>(i) - 2.0f) * kRetryBoosterSpacing;
+    const auto lIndex = static_cast<int32_t>(i);
+    Button& lButton = MenuBuilder::LabelledButton(kRetryBoosters[i].name, aPanel, {lX, 0}, aText, kRetryBoosters[i].textId,
+                                                  [lFacade, lIndex] {
+                                                    if (Match3PublicInterface* lLive = lFacade.Get()) lLive->ToggleBooster(lIndex);
+                                                  });
+    Transform& lOnButton = lButton.GetTransform();
+    Match3Base::BoosterIcon lEntry;
+    lEntry.icon = &MenuBuilder::Element("Icon", lOnButton, {0, 40}, {120, 120}).AddComponent<Image>(kRetryBoosters[i].sprite);
+    lEntry.countText = &MenuBuilder::Label("Count", lOnButton, {0, -60}, nullptr, "", "");
+    GameObject& lPlus = MenuBuilder::Label("Plus", lOnButton, {50, -60}, nullptr, "", "+").GetGameObject();
+    lPlus.SetActive(false);
+    lEntry.plusImage = &lPlus;
+    GameObject& lChosen = MenuBuilder::Label("Chosen", lOnButton, {0, -100}, aText, "MATCH3_BOOSTER_CHOSEN").GetGameObject();
+    lChosen.SetActive(false);
+    lEntry.selection = &lChosen;
+    lEntry.parent = &lButton.GetGameObject();
+    aBase.boosterIcons.push_back(std::move(lEntry));
+  }
+}
+
+void BuildRetry(Transform& aUi, Match3Base& aBase, Match3PublicInterface& aFacade) {
   MenuTranslator* lText = nullptr;
   GameObject& lPanelObject = LevelCanvas("Retry", aUi, kPanelOrder, lText);
   Transform& lPanel = lPanelObject.GetTransform();
@@ -184,6 +209,7 @@ void BuildRetry(Transform& aUi, Match3Base& aBase) {
   MenuBuilder::Label("RetryGoals", lPanel, {0, 320}, lText, "MATCH3_RETRY_GOALS");
   for (size_t s = 0; s < kObjectiveSlots; ++s)
     aBase.restartObjectiveIcons.emplace_back(&PanelIcon(lPanel, fmt::format("RetryGoal{}", s), s, 200));
+  BuildRetryBoosters(lPanel, lText, aBase, aFacade);
   MenuBuilder::LabelledButton("RetryLevel", lPanel, {0, -150}, lText, "MATCH3_RETRY", Call(aBase, &Match3Base::RetryLevel));
   MenuBuilder::LabelledButton("QuitLevel", lPanel, {0, -280}, lText, "MATCH3_QUIT", Call(aBase, &Match3Base::QuitLevel));
   aBase.outOfLivesBalloonAnimator = &MenuBuilder::Element("Balloon", lPanel, {0, -400}, {100, 100}).AddComponent<Animator>();
@@ -241,6 +267,6 @@ void Build(Transform& aUi, Transform& aPlayScreen, Match3Base& aBase, Match3Publ
   BuildHardSkin(aUi, aBase);
   BuildWinPanel(aUi, aBase);
   BuildOutOfMoves(aUi, aBase, aFacade);
-  BuildRetry(aUi, aBase);
+  BuildRetry(aUi, aBase, aFacade);
 }
 }  // namespace LevelEndPanels

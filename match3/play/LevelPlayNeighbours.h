@@ -3,8 +3,12 @@
 // default answers as an offline game with no events: every level is of normal difficulty, no event is
 // running and the level hooks do nothing; the difficulty is the park's table. The park and the live events replace it when they come;
 // tests put a recording double in its place.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class LevelPlayNeighbours {
  public:
@@ -41,8 +45,22 @@ class LevelPlayNeighbours {
   // answers true; the give-up then leads on through that menu.
   virtual bool ShowPendingSpecialOffer() { return false; }
 
+  // LiveEventManager's level-finished event as a listener list: RaiseLevelFinished runs
+  // OnLevelFinished (the events' own grants), then every listener in the order added. A listener
+  // removed while the event runs is not called; one added then waits for the next raise.
+  uint64_t AddLevelFinishedListener(std::function<void()> aListener);
+  void RemoveLevelFinishedListener(uint64_t aId);
+  void RaiseLevelFinished();
+  size_t LevelFinishedListenerCount() const { return levelFinishedListeners.size(); }
+
   // The neighbours in use (the offline default unless replaced); never null.
   static LevelPlayNeighbours& Current();
+  // The same, shared, for a caller that must reach the same neighbours again later (to remove a
+  // listener from the object it was added to, even after Set replaced it).
+  static std::shared_ptr<LevelPlayNeighbours> CurrentShared();
   // Replaces them; none restores the default.
   static void Set(std::shared_ptr<LevelPlayNeighbours> aNeighbours);
+ private:
+  std::vector<std::pair<uint64_t, std::function<void()>>> levelFinishedListeners;
+  uint64_t nextListenerId = 1;
 };

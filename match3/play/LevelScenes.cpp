@@ -10,6 +10,7 @@
 #include "app/localization/MenuTranslator.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/Audio.h"
+#include "framework/AudioDatabase.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@
 #include "match3/play/EliteBoosterScenes.h"
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
+#include "match3/play/GoalHelp.h"
 #include "match3/play/HintController.h"
 #include "match3/play/LevelEndPanels.h"
 #include "match3/play/LevelPanels.h"
@@ -40,6 +42,7 @@
 
 namespace {
 using namespace LevelCanvasParts;
+constexpr const char* kLevelAudioDatabase = "Audio/AudioDatabase";  // the level's sound table
 constexpr const char* kGoalLerperTemplate = "Match3/GoalLerper";
 constexpr const char* kBroomTemplate = "Match3/Broom";
 constexpr size_t kObjectiveSlots = 5;
@@ -173,6 +176,10 @@ void BuildPanels(Transform& aParent, Match3Base& aBase, Match3PublicInterface& a
   MenuBuilder::Label("Title", lIntro.GetTransform(), {0, 300}, lIntroText, "MATCH3_INTRO");
   for (size_t s = 0; s < kObjectiveSlots; ++s)
     aBase.introObjectiveIcons.emplace_back(&PanelIcon(lIntro.GetTransform(), fmt::format("IntroGoal{}", s), s, 100));
+  // The line that explains a goal kind the first time the campaign asks for it.
+  auto& lGoalHelp = aBase.GetGameObject().AddComponent<GoalHelp>();
+  lGoalHelp.level = &aBase;
+  lGoalHelp.text = &MenuBuilder::Label("GoalHelp", lIntro.GetTransform(), {0, -40}, nullptr, "");
   MenuBuilder::LabelledButton("IntroPlay", lIntro.GetTransform(), {0, -150}, lIntroText, "MATCH3_PLAY",
                               Call(aFacade, &Match3PublicInterface::FinishIntro));
   aBase.objectiveCanvas = &PanelPair(lIntro);
@@ -210,7 +217,8 @@ Match3Base& BuildLevel() {
   LevelEndPanels::Build(lUi.GetTransform(), lPlayScreen.GetTransform(), lBase, lFacade, *lBase.boosterController.Get());
   TutorialScenes::BuildLevelTutorial(lLevelObject, lRoot.GetTransform(), lBase);
   BuildEliteBoosterBar(lLevelObject, lBase, lFacade, lUi.GetTransform());
-  // The match-3 sounds are the run's audio database (the level plays its own sequences from it).
+  // The level's own sound table: its music, the win and the loss play from it.
+  lBase.match3AudioDatabase = Brassfern::Utilities::AudioDatabase::Load(kLevelAudioDatabase);
   lRoot.SetActive(true);
   return lBase;
 }

@@ -1,7 +1,9 @@
 // Level loading, the objectives with their icons and markers, and the swap budget.
 #include <fmt/format.h>
 
+#include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/VirtualCurrency.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -10,10 +12,13 @@
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/UIGraphic.h"
 #include "engine/Xml.h"
 #include "framework/AudioDatabase.h"
 #include "framework/AudioManager.h"
+#include "liveops/PurchaseBoosterController.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
@@ -41,6 +46,7 @@ using Brassfern::Utilities::AudioManager;
 
 namespace {
 constexpr std::string_view kMainSequence = "LevelSequence";
+constexpr const char* kBoosterPurchaseMenu = "BoosterPurchase";
 const Vector3 kMarkerStartOffset{0.65f, -0.65f, 0};
 const Vector3 kMarkerEndOffset{0.55f, -0.15f, 0};
 const Vector3 kMarkerTangent{-0.2f, 0.7f, 0};
@@ -102,6 +108,16 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
   PersistentGameData* lData = PersistentGameData::Instance();
   if (lData) lData->gameStats = Match3Stats();
   LevelPlayNeighbours::Current().OnLevelBegin(aLevelName);
+  // The win shows a coin event's caption and multiplier: one listener of the event's level-finished
+  // event per level scene, whichever level it loads last.
+  RemoveEventWinTextListener();
+  if (std::shared_ptr<LevelPlayNeighbours> lEvents = LevelPlayNeighbours::CurrentShared()) {
+    Handle<Match3Base> lSelf(this);
+    winTextListener = lEvents->AddLevelFinishedListener([lSelf] {
+      if (Match3Base* lBase = lSelf.Get()) lBase->enableEventWinText();
+    });
+    winTextNeighbours = lEvents;
+  }
 
   if (EliteBoosterController* lElite = eliteBoosterController.Get()) lElite->ResetEliteBoosters();
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->ResetValues();
@@ -122,7 +138,6 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
   darkenerStarted = false;
   winPanelShown = false;
   outroTapped = false;
-  coinsCollectedInPlay = 0;
   rewardCoinsToDistribute = 0;
   coinSpawnTimer = 0;
   winOutroTimer = 0;
@@ -160,8 +175,12 @@ bool Match3Base::LoadLevel(const LevelData& aLevel, const std::string& aLevelNam
     FillObjectiveSlot(lSlot++, lIds[j], lRequirement, lIcon);
   }
 
-  // A level without the rainbow booster sends nothing to the meter.
+  // The retry panel offers the boosters the level allows in play (when it has a carry-in list).
   const auto& lAllowed = lLevel->AllowedBoostersInGame();
+  if (!lLevel->AllowedBoostersCarryIn().empty())
+    for (size_t j = 0; j < lAllowed.size() && j < boosterIcons.size(); ++j)
+      if (GameObject* lHolder = boosterIcons[j].parent.Get()) lHolder->SetActive(lAllowed[j]);
+  // A level without the rainbow booster sends nothing to the meter.
   if (BoosterController* lBoosters = boosterController.Get(); lBoosters && !lAllowed.empty() && !lAllowed.back())
     lBoosters->boosterSpawn = BoosterController::BoosterSpawn::Nothing;
 
@@ -359,6 +378,48 @@ void Match3Base::pulseObjectiveTiles() {
       }
     }
   }
+}
+
+void Match3Base::ToggleBooster(int32_t aIndex) {
+  if (aIndex < 0 || aIndex >= static_cast<int32_t>(boosterIcons.size())) return;
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  const auto lSlot = static_cast<size_t>(aIndex);
+  const VirtualCurrency* lStock = lSlot < lData->boosters.size() ? lData->boosters[lSlot] : nullptr;
+  if (!lStock || lStock->Value() < 1) {
+    MenuManager* lMenus = MenuManager::Instance();
+    BaseShowable* lPopup = nullptr;
+    if (lMenus && lMenus->TryGetShowable(kBoosterPurchaseMenu, lPopup) && lPopup) {
+      if (PurchaseBoosterController* lPurchase = lPopup->GetComponent<PurchaseBoosterController>()) {
+        lPurchase->showBoosterData(aIndex, false);
+        Handle<Match3Base> lSelf(this);
+        lPurchase->onClosed = [lSelf] {
+          if (Match3Base* lBase = lSelf.Get()) lBase->DisableCoinCanvas();
+        };
+      }
+      lMenus->ShowMenu(kBoosterPurchaseMenu);
+    }
+    EnableCoinCanvas();
+    return;
+  }
+  if (lSlot >= lData->selectedBoosters.size()) return;
+  lData->selectedBoosters[lSlot] = !lData->selectedBoosters[lSlot];
+  if (GameObject* lChosen = boosterIcons[lSlot].selection.Get()) lChosen->SetActive(lData->selectedBoosters[lSlot]);
+}
+
+void Match3Base::UpdateBoosterCounts(bool aSave) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  for (size_t i = 0; i < boosterIcons.size(); ++i) {
+    BoosterIcon& lButton = boosterIcons[i];
+    const VirtualCurrency* lStock = i < lData->boosters.size() ? lData->boosters[i] : nullptr;
+    const int32_t lOwned = lStock ? lStock->Value() : 0;
+    if (GameObject* lChosen = lButton.selection.Get()) lChosen->SetActive(false);
+    if (Image* lIcon = lButton.icon.Get()) lIcon->SetColor(lOwned <= 0 ? Colors::Grey : Colors::White);
+    if (Text* lCount = lButton.countText.Get()) lCount->SetText(lOwned <= 0 ? "" : std::to_string(lOwned));
+    if (GameObject* lPlus = lButton.plusImage.Get()) lPlus->SetActive(lOwned <= 0);
+  }
+  if (aSave) lData->SaveData(nullptr);
 }
 
 void Match3Base::SpawnInitialBoosters() {

@@ -16,6 +16,7 @@
 #include "framework/AudioManager.h"
 #include "match3/board/TileDataList.h"
 #include "match3/play/BoosterController.h"
+#include "match3/play/EliteBoosterController.h"
 #include "match3/play/HintController.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
@@ -206,6 +207,8 @@ void Match3Base::FinishGivingUp() {
     if (lBalloon) lBalloon->SetTrigger("Reset");
   if (BackButtonManager* lBack = BackButtonManager::Instance()) lBack->EnableBackButton();
   AddQuitOnRetryBackButtonFunctionality();
+  // The retry panel starts with no booster chosen; its buttons choose again for the next attempt.
+  UpdateBoosterCounts(false);
   if (lData) lData->selectedBoosters.fill(false);
 }
 
@@ -241,4 +244,31 @@ void Match3Base::RemoveQuitOnRetryBackButtonFunctionality() {
   if (BackButtonManager* lBack = BackButtonManager::Instance())
     lBack->RemoveOverrideEvent(static_cast<uint64_t>(quitOnRetryOverride));
   quitOnRetryOverride = -1;
+}
+
+void Match3Base::AddEliteBoosterPurchaseBackButtonFunctionality() {
+  BackButtonManager* lBack = BackButtonManager::Instance();
+  if (!lBack || !eliteBoosterPurchaseOverrides.empty()) return;
+  Handle<Match3Base> lSelf(this);
+  // Closing the popup hides it, and its hide takes these overrides away while the back key is still
+  // running them (a removed override is not run): the closing comes last.
+  eliteBoosterPurchaseOverrides.push_back(lBack->AddOverrideEvent([lSelf] {
+    Match3Base* lBase = lSelf.Get();
+    if (EliteBoosterController* lElite = lBase ? lBase->eliteBoosterController.Get() : nullptr)
+      lElite->ReportFinishedWithStoreWindow();
+  }));
+  eliteBoosterPurchaseOverrides.push_back(lBack->AddOverrideEvent([lSelf] {
+    Match3Base* lBase = lSelf.Get();
+    if (Match3PublicInterface* lFacade = lBase ? lBase->publicInterface.Get() : nullptr) lFacade->DisableCoinCanvas();
+  }));
+  eliteBoosterPurchaseOverrides.push_back(lBack->AddOverrideEvent([] {
+    if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenu();
+  }));
+}
+
+void Match3Base::RemoveEliteBoosterPurchaseBackButtonFunctionality() {
+  BackButtonManager* lBack = BackButtonManager::Instance();
+  if (lBack)
+    for (const uint64_t lId : eliteBoosterPurchaseOverrides) lBack->RemoveOverrideEvent(lId);
+  eliteBoosterPurchaseOverrides.clear();
 }

@@ -95,7 +95,6 @@ void Match3Base::EnterWin() {
   if (FXTicketHolderScript* lTickets = ticketScript.Get()) lTickets->UpdateCounter();
   PersistentGameData* lData = PersistentGameData::Instance();
   if (!lData) return;
-  coinsCollectedInPlay = lData->gameStats.coinsCollected;
   basePaidAtWin = false;
   if (!lData->testLevel.empty()) return;
   // The counter now counts up with the coins as they land.
@@ -157,9 +156,9 @@ void Match3Base::FinishExplosions() {
   if (isSkippingRewards) {
     Log::Info(fmt::format("Skipping rewards and noticed some prespawned coins, awarding base + swaps only {} + {}",
                           lBase, lStats.turnsRemaining));
-    // The coins collected in play stay: a skip pays what watching the pay-out pays, one coin for
-    // each swap and booster left.
-    lStats.coinsCollected = coinsCollectedInPlay + lBase + lStats.turnsRemaining;
+    // A skip pays the base and one coin for each swap and booster left, in place of whatever the
+    // boosters would have dropped and whatever was collected in play.
+    lStats.coinsCollected = lBase + lStats.turnsRemaining;
     UpdateTicketSkipItems();
     if (FXTicketHolderScript* lTickets = ticketScript.Get(); lTickets && !isSkippingTicket) {
       lTickets->IncrementDisplayValue(1);
@@ -173,7 +172,7 @@ void Match3Base::FinishExplosions() {
     lData->coins.AddValue(std::max(lStats.coinsCollected - lBase, 0), false);
     lData->GetBank().AddValue(lStats.coinsCollected, true);
   }
-  LevelPlayNeighbours::Current().OnLevelFinished();
+  LevelPlayNeighbours::Current().RaiseLevelFinished();
   if (AudioManager* lAudio = AudioManager::Instance()) PlayFirstClip(lAudio->cachedDatabase, "Match3_Win", false);
 }
 

@@ -1,6 +1,7 @@
 // The quit lock: a level being played is stored as "QuitLock" = 1, so that leaving it by quitting or
 // killing the program costs the life a give-up would.
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/QuitLockLife.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "match3/play/LevelPlayNeighbours.h"
@@ -28,11 +29,14 @@ void Match3Base::OnApplicationQuit() {
   }
   // A given-up level already paid its life (the lock went with it): one failed attempt, one life.
   if (!GetQuitLock()) return;
-  SetQuitLock(false);
   LevelPlayNeighbours::Current().OnLevelLose();
+  // Clearing the lock and taking the life are one step (a kill between two writes would keep the
+  // life): QuitLockLife does both.
   if (PersistentGameData* lData = PersistentGameData::Instance()) {
-    lData->lives.SubtractValue(1, false);
-    lData->SaveData(nullptr);
+    QuitLockLife::Take(*lData);
+    if (!GetQuitLock()) Log::Info("Quit lock disabled");
+  } else {
+    SetQuitLock(false);
   }
   Log::Info("Quit in a level: a life is taken");
 }

@@ -34,6 +34,7 @@
 #include "match3/play/FXLast3SwapsScript.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/HintController.h"
+#include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3PublicInterface.h"
 #include "match3/play/OutOfMovesMenuController.h"
 #include "match3/play/SkipController.h"
@@ -157,11 +158,20 @@ void Match3Base::LeaveLevelScene() {
     lData->coins.OnValueChanged().RemoveListener(static_cast<uint64_t>(coinListener));
   coinListener = -1;
   RemoveQuitOnRetryBackButtonFunctionality();
+  RemoveEliteBoosterPurchaseBackButtonFunctionality();
+  RemoveEventWinTextListener();
   if (OutOfMovesMenuController* lMenu = outOfMovesMenu.Get()) lMenu->OnHide();
   // The win and the low-swaps warning turn the music down; the next scene hears it as the player set it.
   if (AudioManager* lAudio = AudioManager::Instance(); lAudio && playerMusicVolume >= 0)
     lAudio->SetChannelVolumne(AudioManager::kMusicChannel, playerMusicVolume);
   playerMusicVolume = -1;
+}
+
+void Match3Base::RemoveEventWinTextListener() {
+  if (std::shared_ptr<LevelPlayNeighbours> lEvents = winTextNeighbours.lock(); lEvents && winTextListener != 0)
+    lEvents->RemoveLevelFinishedListener(winTextListener);
+  winTextNeighbours.reset();
+  winTextListener = 0;
 }
 
 Routine Match3Base::FinishedInitialization() {

@@ -53,6 +53,7 @@ class FXSmokeWall;
 class GameObject;
 class HintController;
 class LevelData;
+class LevelPlayNeighbours;
 class Match3GameBoard;
 class Match3Grid;
 class Match3PublicInterface;
@@ -165,6 +166,15 @@ class Match3Base : public Component {
   std::vector<Handle<Image>> outOfMovesContinueBoosterImages;  // by booster index
   Handle<GameObject> playOnButton;            // hidden when there is no offer
   Handle<Text> retryLevelNumberDisplay;       // the retry panel's title
+  // One carry-in booster button of the retry panel (index = booster index).
+  struct BoosterIcon {
+    Handle<Image> icon;
+    Handle<Text> countText;        // the number owned; empty when none
+    Handle<GameObject> plusImage;  // shown when the player owns none (the button asks the store)
+    Handle<GameObject> selection;  // shown while the booster is chosen for the retry
+    Handle<GameObject> parent;     // the button's holder
+  };
+  std::vector<BoosterIcon> boosterIcons;      // scene data: the retry panel's booster buttons
   Handle<Animator> outOfLivesBalloonAnimator;  // may be empty
   Handle<Animator> quitGameBalloonAnimator;    // may be empty
   static constexpr float kBalloonPopSeconds = 1.0f;
@@ -189,6 +199,11 @@ class Match3Base : public Component {
   bool SpawnLerperToGoal(int32_t aId, Transform& aSource, const Color& aColor);
   void pulseObjectiveTiles();
   void SpawnInitialBoosters();
+  // The retry panel's booster buttons: a booster owned flips its choice for the next attempt; one
+  // the player owns none of opens "BoosterPurchase" with the coin counter.
+  void ToggleBooster(int32_t aIndex);
+  // Every button shows the number owned and no choice; with aSave the save is written.
+  void UpdateBoosterCounts(bool aSave);
   // The bonus-coins tutorial's hold of the won level: a tutorial asks for it during play; at the win
   // the level copies the bonus-coins sequence once and keeps the result panel back until the
   // sequence reports it is done.
@@ -241,6 +256,11 @@ class Match3Base : public Component {
   void QuitLevel();
   void AddQuitOnRetryBackButtonFunctionality();
   void RemoveQuitOnRetryBackButtonFunctionality();
+  // While the "BoosterPurchase" popup is up (bound to its show and hide): the back key reports the
+  // store window finished to the elite boosters, puts the level's coin counter away and closes the
+  // popup, as its own button does.
+  void AddEliteBoosterPurchaseBackButtonFunctionality();
+  void RemoveEliteBoosterPurchaseBackButtonFunctionality();
   int32_t ContinueCount() const { return continueCount; }
   // The offer the play-on button buys now; none without offers.
   const ContinueData* CurrentOffer() const;
@@ -292,6 +312,9 @@ class Match3Base : public Component {
   void CreateDebugLevelLoader();
   // Everything of the level that outlives play but not the scene goes back here.
   void LeaveLevelScene();
+  void RemoveEventWinTextListener();
+  std::weak_ptr<LevelPlayNeighbours> winTextNeighbours;  // where enableEventWinText listens
+  uint64_t winTextListener = 0;                           // its listener there; 0 for none
   bool isSkippingRewards = false;
   bool isSkippingTicket = false;
   bool onWin = false;
@@ -301,7 +324,6 @@ class Match3Base : public Component {
   bool winPanelShown = false;
   bool skipApplied = false;
   bool outroTapped = false;
-  int32_t coinsCollectedInPlay = 0;
   int32_t rewardCoinsToDistribute = 0;
   float coinSpawnTimer = 0;
   float winOutroTimer = 0;
@@ -311,6 +333,7 @@ class Match3Base : public Component {
   bool askedKeepTrying = false;
   bool gaveUp = false;
   int64_t quitOnRetryOverride = -1;
+  std::vector<uint64_t> eliteBoosterPurchaseOverrides;  // the back key's overrides while the popup is up
   float playerMusicVolume = -1;  // the "Music" volume when the level scene opened
   Handle<DebugLevelLoader> debugLevelLoader;
 

@@ -77,6 +77,10 @@ void Match3PublicInterface::SpawnInitialBoosters() {
   if (Match3Base* lBase = match3Base.Get()) lBase->SpawnInitialBoosters();
 }
 
+void Match3PublicInterface::ToggleBooster(int32_t aIndex) {
+  if (Match3Base* lBase = match3Base.Get()) lBase->ToggleBooster(aIndex);
+}
+
 void Match3PublicInterface::FinishIntro() {
   if (Match3Base* lBase = match3Base.Get()) lBase->FinishIntro();
 }

@@ -70,6 +70,8 @@ class Match3PublicInterface : public Component {
   // Swaps += aAmount, never below 0; ignored while the ignore-swap-count lock set is locked.
   virtual void AppendSwapCount(int32_t aAmount);
   void SpawnInitialBoosters();
+  // The retry panel's booster buttons (Match3Base::ToggleBooster).
+  void ToggleBooster(int32_t aIndex);
   void FinishIntro();
   void DisableCoinCanvas();
   void EnableCoinCanvas();

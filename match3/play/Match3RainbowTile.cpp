@@ -12,7 +12,9 @@
 #include "framework/Utilities.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3TileModifier.h"
+#include "match3/board/Match3TrackModifier.h"
 #include "match3/play/Match3PublicInterface.h"
+#include "match3/play/tutorial/TutorialController.h"
 #include "match3/play/detail/BoosterEffects.h"
 
 namespace {
@@ -115,7 +117,7 @@ void Match3RainbowTile::HandleInput(const TilePopped& aOnTilePopped) {
     auto* lOther = dynamic_cast<Match3RainbowTile*>(lTapped);
     boardWipe = true;
     if (lOther) lOther->boardWipe = true;
-    // The tutorial's rainbow flag is raised here once the match-3 tutorial exists.
+    RaiseTutorialRainbowFlag();
     currentState = State::Popping;
     lMatch3->StartPoppingTile(this, -1, nullptr, nullptr);
     lMatch3->StartPoppingTile(lTapped, -1, nullptr, nullptr);
@@ -130,10 +132,17 @@ void Match3RainbowTile::HandleInput(const TilePopped& aOnTilePopped) {
   } else {
     currentState = State::Popping;
     popTimer = popInterval;
+    RaiseTutorialRainbowFlag();
     lMatch3->UndarkenBoard();
     if (Animator* lAnimator = MyAnimator()) lAnimator->SetTrigger("ActivateStart");
   }
   lMatch3->AppendSwapCount(-1);
+}
+
+// A tutorial running in the scene hears that a rainbow was used (it fades its window early).
+void Match3RainbowTile::RaiseTutorialRainbowFlag() {
+  if (!tutorialCtrl.Get()) tutorialCtrl = GameObject::FindObjectOfType<TutorialController>();
+  if (TutorialController* lTutorial = tutorialCtrl.Get()) lTutorial->isRainbowTileTriggered = true;
 }
 
 void Match3RainbowTile::HandlePopping(const TilePopped& aOnTilePopped) {
@@ -183,7 +192,10 @@ void Match3RainbowTile::HandlePopping(const TilePopped& aOnTilePopped) {
   lMatch3->ReturnAdjacentTiles(adjacentTiles);
   adjacentTiles.clear();
   ReleaseInputLock();
-  // The rainbow's own pop has hit the track modifier in its cell already: it is not hit again.
+  // The final pop hits the track modifier in the rainbow's cell once more: the rainbow's own pop
+  // above has hit it already, so a bramble there loses two.
+  if (lGrid)
+    if (Match3TrackModifier* lTrackModifier = lGrid->GetTrackModifierOnGrid(coords)) lTrackModifier->OnPop(*lMatch3);
   if (Animator* lAnimator = MyAnimator()) {
     lAnimator->SetTrigger("Activate");
     lAnimator->SetBool("IsVisible", false);

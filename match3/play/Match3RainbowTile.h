@@ -12,6 +12,8 @@
 #include "engine/Routine.h"
 #include "match3/board/Match3Tile.h"
 
+class TutorialController;
+
 class Match3RainbowTile : public Match3Tile {
   JR_COMPONENT(Match3RainbowTile)
  public:
@@ -63,6 +65,8 @@ class Match3RainbowTile : public Match3Tile {
   bool IsValidTarget(const Match3Tile* aTile) const;
   // Shows each side piece beside a valid neighbour; the neighbour tiles that are valid, by side.
   void RefreshSides(Match3Tile* aValid[4]);
+  // Tells the scene's tutorial (looked up once) that a rainbow was used.
+  void RaiseTutorialRainbowFlag();
 
   Match3Grid* grid = nullptr;
   Handle<Match3PublicInterface> match3;
@@ -77,4 +81,5 @@ class Match3RainbowTile : public Match3Tile {
   bool boardWipe = false;
   int32_t myLock = -1;
   bool holdsInputLock = false;  // myLock is in the level's input lock set
+  Handle<TutorialController> tutorialCtrl;  // the scene's tutorial; may be empty
 };

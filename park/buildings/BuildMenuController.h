@@ -6,8 +6,9 @@
 //
 // Owned mode (a built building tapped) starts on the saved skin; preview mode (a story scene, before
 // the building exists) starts on skin 0, and confirming leaves the building without a skin and runs
-// the scene's callback. The research itself is bought in the research panel, which is not here yet:
-// the menu reads the building's saved research, complete at a day of research points.
+// the scene's callback. The research itself is bought in the research panel
+// (park/research/ResearchConfigController.h) that the menu shows for those skins; the menu reads the
+// building's saved research, complete at a day of research points.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "park/buildings/SpeedUpBuildController.h"
 #include "park/skins/OverworldSkinnable.h"
 #include "story/TaskObject.h"
+#include "story/ResearchDataPayload.h"
 #include "story/TaskObjectData.h"
 #include "story/actions/TaskAnimatorController.h"
 
@@ -56,7 +57,9 @@ bool OverworldTaskObject::HasCoinsAvailable() const {
   if (!lSave) return false;
   DateTime lLast;
   if (!lSave->TryGetCollectionTime(*taskObject, lLast)) return true;
-  return lLast <= PlayFabManager::ServerTime().Date();
+  // Once per server day: a collection from the start of today on (the saved text keeps whole
+  // seconds, so one in the day's first second reads as its midnight) waits for tomorrow.
+  return lLast < PlayFabManager::ServerTime().Date();
 }
 
 int OverworldTaskObject::CoinsAvailable() const { return HasCoinsAvailable() ? taskObject->coinsPerDay : 0; }
@@ -111,7 +114,12 @@ void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
   }
   TaskObjectData* lSave = SaveData();
   if ((lSave && lSave->HasProgressStarted(*taskObject)) || TaskAnimComplete() || (lAnimator && lAnimator->IsComplete())) {
-    // Begun already: the build keeps its start; only the caller's wait is answered.
+    // Begun already: the build keeps its start; only the caller's wait is answered. A build begun
+    // with its task while this building stood (the task's save holds it) is watched from now on.
+    if (lSave && lSave->IsInProgress(*taskObject) && !polling) {
+      StartRoutine(DoBuildPolling());
+      ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, static_cast<int>(std::ceil(SecondsLeft())));
+    }
     lComplete();
     return;
   }
@@ -125,6 +133,17 @@ void OverworldTaskObject::BeginTask(std::function<void()> aCallback) {
   // While the build runs the animator hands the callback back on the next frame.
   lComplete();
   ParkNeighbours::ScheduleBuildNotification(*taskObject, kBuildNotification, taskObject->buildDurationSeconds);
+}
+
+bool OverworldTaskObject::StartBuildWithoutSavedStart() {
+  TaskObjectData* lSave = SaveData();
+  if (!taskObject || taskObject->buildDurationSeconds <= 0 || !lSave || lSave->HasProgressStarted(*taskObject)) return false;
+  Log::WarningF("Building {}: its task is done but no build start is saved; its {} s build starts now",
+                GetGameObject().GetName(), taskObject->buildDurationSeconds);
+  lSave->MarkBuildTimeNow(*taskObject);
+  if (!polling) StartRoutine(DoBuildPolling());
+  if (TaskAnimatorController* lAnimator = TaskAnimator()) lAnimator->RefreshBuildIsInProgress();
+  return true;
 }
 
 Routine OverworldTaskObject::DoBuildPolling() {
@@ -253,21 +272,9 @@ void OverworldTaskObject::ResearchCheck(ResearchOpening aOpening) {
   int lRate = 0, lValue = 0;
   DateTime lStamp;
   if (lSave && lSave->GetResearchValues(*taskObject, lRate, lValue, lStamp)) {
-    bool lFinished = false;
-    const double lElapsed = std::trunc((PlayFabManager::ServerTime() - lStamp).TotalSeconds());
-    int64_t lCurrent = 0;
-    if (lElapsed > static_cast<double>(std::numeric_limits<int32_t>::max())) {
-      Log::Info("CHECKED and CAUGHT: Arithmetic operation resulted in an overflow.");
-      lFinished = true;
-    } else {
-      lCurrent = static_cast<int64_t>(lElapsed) * lRate + lValue;
-      if (lCurrent > std::numeric_limits<int32_t>::max() || lCurrent < std::numeric_limits<int32_t>::min()) {
-        Log::Info("CHECKED and CAUGHT: Arithmetic operation resulted in an overflow.");
-        lFinished = true;
-      } else {
-        lFinished = lCurrent >= kResearchTarget;
-      }
-    }
+    // One rule with the research panel: the payload's (a stamp ahead of the clock counts as no time
+    // passed; an overflow reads as finished).
+    const bool lFinished = ResearchDataPayload(lRate, lValue, lStamp).IsResearchComplete();
     if (lFinished && !lSave->IsResearchConcluded(*taskObject)) {
       lSave->MarkResearchConcluded(*taskObject);
       OnResearchFinished.Invoke(this);

@@ -83,6 +83,10 @@ class OverworldTaskObject : public Component {
   TaskAnimatorController* TaskAnimator() const;
   // Starts the building after its story task; aCallback runs when the start is done.
   void BeginTask(std::function<void()> aCallback);
+  // A building whose task is done but whose timed build has no saved start (its saved entry was left
+  // out at load): the build starts now, for its full time, with one line; true when it did. A timed
+  // build is never given away finished.
+  bool StartBuildWithoutSavedStart();
   void ApplySkin(int aSkinIndex);
   void ApplySelectedSkin();
   void ClearSkin();

@@ -72,6 +72,9 @@ void SpeedUpBuildController::Close() {
 // The clock may close the menu itself, so it is never stopped from outside: it ends at its next
 // step once it is no longer wanted.
 void SpeedUpBuildController::StartClock() {
+  // Every showing asks the coins again, not only a new building's: the player may have won coins
+  // since the same building's menu was last open.
+  Refresh();
   clockWanted = true;
   if (!clockRunning && GetGameObject().ActiveInHierarchy()) StartRoutine(DoClock());
 }

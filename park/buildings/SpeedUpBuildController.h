@@ -38,7 +38,8 @@ class SpeedUpBuildController : public Component {
   void Refresh();
   void RefreshTime();
   void HandlePurchase();
-  // The menu's show starts the clock; its hide stops it (bound by the builder).
+  // The menu's show refreshes the price and the purchase button (usable exactly when the coins are at
+  // least the cost) and starts the clock; its hide stops it (bound by the builder).
   void StartClock();
   void StopClock();
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "engine/Resources.h"
 
 int LevelDifficultyTable::Lookup(const std::string& aLevelName) const {
@@ -14,7 +16,7 @@ int LevelDifficultyTable::Lookup(const std::string& aLevelName) const {
 std::optional<LevelDifficultyTable> LevelDifficultyTable::Load(std::string_view aResourcePath) {
   const std::optional<TextAsset> lText = Resources::LoadText(aResourcePath);
   if (!lText) {
-    Log::ErrorF("Level difficulty table {}: missing", aResourcePath);
+    LogOnce::ErrorF("Level difficulty table {}: missing", aResourcePath);
     return std::nullopt;
   }
   return Parse(lText->text, aResourcePath);
@@ -22,7 +24,7 @@ std::optional<LevelDifficultyTable> LevelDifficultyTable::Load(std::string_view 
 
 std::optional<LevelDifficultyTable> LevelDifficultyTable::Parse(std::string_view aText, std::string_view aWhere) {
   const auto lFail = [&](const std::string& aError) -> std::optional<LevelDifficultyTable> {
-    Log::ErrorF("Level difficulty table {}: {}", aWhere, aError);
+    LogOnce::ErrorF("Level difficulty table {}: {}", aWhere, aError);
     return std::nullopt;
   };
   std::string lError;
@@ -56,10 +58,19 @@ std::optional<LevelDifficultyTable> LevelDifficultyTable::Parse(std::string_view
   return lTable;
 }
 
+namespace {
+// The engine's run reads the table once: a table that does not load says so once, and every level
+// then plays as normal.
+struct ShippedTable {
+  explicit ShippedTable(Engine&) : table(LevelDifficultyTable::Load()) {}
+  std::optional<LevelDifficultyTable> table;
+};
+}  // namespace
+
 const LevelDifficultyTable& LevelDifficultyTable::Shipped() {
-  // Kept once it has loaded; a table that does not load is tried again at the next look.
-  static std::optional<LevelDifficultyTable> sTable;
   static const LevelDifficultyTable sNone;
-  if (!sTable) sTable = Load();
-  return sTable ? *sTable : sNone;
+  Engine* lEngine = Engine::CurrentOrNull();
+  if (!lEngine) return sNone;
+  const std::optional<LevelDifficultyTable>& lTable = lEngine->Extension<ShippedTable>().table;
+  return lTable ? *lTable : sNone;
 }

@@ -24,7 +24,7 @@ class LevelDifficultyTable {
   static std::optional<LevelDifficultyTable> Load(std::string_view aResourcePath = kResourcePath);
   // The same from a JSON text; aWhere names it in the error line.
   static std::optional<LevelDifficultyTable> Parse(std::string_view aText, std::string_view aWhere);
-  // The shipped table, loaded once (empty when it does not load).
+  // The shipped table, read once in the engine's run (empty when it does not load).
   static const LevelDifficultyTable& Shipped();
 
  private:

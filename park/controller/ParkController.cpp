@@ -26,12 +26,12 @@
 #include "match3/board/LevelData.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
+#include "match3/play/FXHardUI.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/RandomLevelController.h"
 #include "online/PlayFabManager.h"
 #include "park/controller/LevelDifficultyTable.h"
 #include "park/controller/ParkControllerNeighbours.h"
-#include "park/controller/ParkHardUISwap.h"
 #include "park/controller/ParkMenus.h"
 #include "park/research/ResearchIndicatorManager.h"
 #include "story/StoryManager.h"
@@ -73,7 +73,7 @@ ParkController::ParkController(const ParkController& aOther)
 
 ParkController* ParkController::Current() { return sCurrent.Get(); }
 
-ParkHardUISwap* ParkController::HardUISwap() const { return hardUISwap.Get(); }
+FXHardUI* ParkController::HardUISwap() const { return hardUISwap.Get(); }
 
 MenuManager* ParkController::Menus() const {
   if (MenuManager* lMenus = menuManager.Get()) return lMenus;
@@ -377,7 +377,7 @@ void ParkController::HandlePersistentDataChanged(std::shared_ptr<LevelInfo> aLev
     }
   }
   nextMainLevelDifficulty = GetDifficulty(lLevelData ? lLevelData->name : lName);
-  if (ParkHardUISwap* lSwap = HardUISwap()) lSwap->GrabDefaults();
+  if (FXHardUI* lSwap = HardUISwap()) lSwap->GrabDefaults();
   SetDifficultyUI();
   UpdateText();
   for (size_t i = 0; i < boosterIcons.size(); ++i)
@@ -478,7 +478,7 @@ void ParkController::UpdateText() {
 }
 
 void ParkController::SetDifficultyUI() {
-  ParkHardUISwap* lSwap = HardUISwap();
+  FXHardUI* lSwap = HardUISwap();
   if (nextMainLevelDifficulty == 2) {
     Log::Info("LEVEL DIFF: SUPER HARD");
     if (lSwap) lSwap->SetUISuperHard();
@@ -486,7 +486,12 @@ void ParkController::SetDifficultyUI() {
     Log::Info("LEVEL DIFF: HARD");
     if (lSwap) lSwap->SetUIHard();
   } else {
-    if (lSwap) lSwap->ResetBGAndInner();
+    // The topper and the ribbon of a hard level shown before go too, or a normal level would read
+    // "Hard level!".
+    if (lSwap) {
+      lSwap->ResetBGAndInner();
+      lSwap->ResetDifficulty();
+    }
     Log::Info("LEVEL DIFF: NORMAL ");
   }
 }

@@ -6,8 +6,8 @@
 // that hands a level to the "Match3" scene: objective icons and counts, carry-in boosters, the
 // difficulty skin and the lives gate.
 //
-// Online and live-event calls go through ParkControllerNeighbours (offline by default), the
-// difficulty skin through ParkHardUISwap. Decisions of ours:
+// Online and live-event calls go through ParkControllerNeighbours (offline by default); the difficulty
+// skin is the level effects' FXHardUI on the panel. Decisions of ours:
 // - A new player (main level 0) skips the panel, as the park's first level does, but still passes the
 //   lives gate: a player who lost the first level until no life was left gets "GetMoreLives".
 // - HandlePersistentDataChanged reads the level sequence first: a level the sequence does not have
@@ -16,6 +16,8 @@
 // - The "SaveSync" listener is removed once the player data no longer reports merged accounts; the
 //   live-event listeners the park adds (the league's leaderboard size) are removed when the park goes.
 // - The difficulty table is content: "Park/LevelDifficulty" (see LevelDifficultyTable.h).
+// - A normal level shown after a hard one puts the skin's topper and ribbon away too
+//   (FXHardUI::ResetDifficulty besides ResetBGAndInner), so it never reads "Hard level!".
 #include <array>
 #include <memory>
 #include <string>
@@ -35,7 +37,7 @@ class LevelInfo;
 class MenuManager;
 class MenuTranslator;
 class NavigateToScene;
-class ParkHardUISwap;
+class FXHardUI;
 class ResearchIndicatorManager;
 class Text;
 enum class SystemLanguage;
@@ -94,7 +96,7 @@ class ParkController : public Component {
   Handle<GameObject> eventListButton;
   Handle<DailyLoginController> dailyLoginController;
   Handle<GameObject> taskGlowObj;
-  Handle<ParkHardUISwap> hardUISwap;
+  Handle<FXHardUI> hardUISwap;
 
   // State.
   int lowestTicketCost = -1;     // lowest ticket cost of the active tasks; -1 with none
@@ -102,7 +104,7 @@ class ParkController : public Component {
   int currentLevel = 0;          // index of the level the panel was last filled for
   int nextMainLevelDifficulty = 0;
 
-  ParkHardUISwap* HardUISwap() const;
+  FXHardUI* HardUISwap() const;
 
   // The panel.
   void HandlePersistentDataChanged(std::shared_ptr<LevelInfo> aLevel, const std::vector<std::string>* aNewBoosters);

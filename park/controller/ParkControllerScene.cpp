@@ -28,8 +28,8 @@
 #include "park/coins/CoinCollectorMenuController.h"
 #include "park/coins/CollectCoinsController.h"
 #include "park/coins/CollectCoinsManager.h"
+#include "match3/play/FXHardUI.h"
 #include "park/controller/ParkController.h"
-#include "park/controller/ParkHardUISwap.h"
 #include "park/controller/ParkMenus.h"
 #include "park/controller/TimeIndicator.h"
 #include "park/research/ResearchConfigController.h"
@@ -155,16 +155,18 @@ void BuildCoinCollectorMenu(GameObject& aRoot) {
 void BuildPuzzleSetup(ParkController& aPark) {
   GameObject& lRoot = GameObject::Create(ParkController::kPuzzleSetupMenu);
   MenuTranslator& lTranslator = Panel(lRoot, ParkControllerScene::kTextFile, kPanelOrder);
-  ExtraTexts(lTranslator, {"LEVEL", "LEVEL_RANDOM", "LEVEL_HARD", "LEVEL_SUPER_HARD"});
+  ExtraTexts(lTranslator, {"LEVEL", "LEVEL_RANDOM"});
   aPark.translator = &lTranslator;
   Transform& lPanel = lRoot.GetTransform();
   auto& lBackground = lRoot.AddComponent<Image>("PuzzleSetupBG");
   aPark.match3LevelName = &Label("PuzzleTitle", lPanel, {0, 700}, nullptr, "");
-  auto& lSwap = lRoot.AddComponent<ParkHardUISwap>();
-  lSwap.popupBGImage = &lBackground;
-  lSwap.ribbonMenuTrans = &lTranslator;
-  lSwap.ribbonDifficultyText = &Label("Difficulty", lPanel, {0, 600}, nullptr, "");
-  aPark.hardUISwap = &lSwap;
+  // The difficulty skin: a topper and a ribbon that says "Hard level!" or "Super hard level!", shown
+  // for the levels of the difficulty table.
+  auto& lSkin = FXHardUI::BuildOn(lRoot, lPanel, 650, 600, ParkControllerScene::kTextFile);
+  lSkin.popupBGImage = &lBackground;
+  lSkin.sprPlayButtonHard = "PlayButton_Hard";
+  lSkin.sprPlayButtonSuperHard = "PlayButton_SuperHard";
+  aPark.hardUISwap = &lSkin;
   Label("GoalsLabel", lPanel, {0, 480}, &lTranslator, "PUZZLE_GOALS");
   for (int s = 0; s < ParkControllerScene::kObjectiveSlots; ++s) {
     const float lX = (static_cast<float>(s) - 2.0f) * kSlotSpacing;
@@ -200,8 +202,8 @@ void BuildPuzzleSetup(ParkController& aPark) {
   }
   Button& lPlay = LabelledButton("PuzzlePlay", lPanel, {0, -250}, &lTranslator, "PUZZLE_PLAY",
                                  [] { WithPark(&ParkController::OpenPuzzle); });
-  lSwap.playButtonImage = lPlay.GetComponent<Image>();
-  if (!lSwap.playButtonImage.Get()) lSwap.playButtonImage = &lPlay.GetGameObject().AddComponent<Image>("PlayButton");
+  lSkin.playButtonImage = lPlay.GetComponent<Image>();
+  if (!lSkin.playButtonImage.Get()) lSkin.playButtonImage = &lPlay.GetGameObject().AddComponent<Image>("PlayButton");
   CloseButton(lPanel, {0, -420}, &lTranslator);
   auto& lShowable = *lRoot.GetComponent<SimpleShowable>();
   lShowable.onShow.AddSceneListener([](BaseShowable*) { WithPark(&ParkController::OnShow); });

@@ -1,8 +1,9 @@
 #pragma once
-// Shows a park menu by its key when the park has it. Several menus the park opens belong to parts of
-// the game that are not here yet (the store's bank and booster purchase, the free-boosters gift, the
-// rewarded-video life, the save-sync choice, the live events' list): until they are, their key is not
-// registered, and the park says so in one info line and goes on, as an offline park without them would.
+// Shows a park menu by its key when the park has it. The free-boosters gift and the random level's
+// new-levels prompt are there (level play registers them, match3/play/ParkLevelMenus.cpp). Others the
+// park opens belong to parts of the game that are not here yet (the store's bank and booster purchase,
+// the rewarded-video life, the save-sync choice, the live events' list): their key is not registered,
+// and the park says so in one info line and goes on, as an offline park without them would.
 #include <string_view>
 
 namespace ParkMenus {

@@ -20,8 +20,7 @@ TaskObjectData* TimeIndicator::SaveData() const {
 
 void TimeIndicator::Initialize(OverworldTaskObject& aBuilding) {
   cachedTaskObject = Handle<OverworldTaskObject>(&aBuilding);
-  const std::vector<PromptAnchor> lAnchors = PromptAnchors::Of(aBuilding);
-  const Vector3 lAnchor = lAnchors.empty() ? aBuilding.GetTransform().Position() : lAnchors.front().position;
+  const Vector3 lAnchor = PromptAnchors::ClockAnchorOf(aBuilding);
   const PromptOffset* lOffset = aBuilding.GetComponent<PromptOffset>();
   GetTransform().SetPosition(lAnchor + (lOffset ? lOffset->researchIndicatorPositionOffset : Vector3{0, 0, 0}));
   if (GameObject* lContent = content.Get())

@@ -6,6 +6,7 @@
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "park/guests/ParkLifeRandom.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -184,7 +185,7 @@ bool OverworldGuestManager::SpawnGuest(const std::string& aTemplate, OverworldGu
   }
   GameObject* lTemplate = Resources::LoadTemplate(aTemplate);
   if (!lTemplate || !lTemplate->GetComponent<OverworldGuest>()) {
-    Log::ErrorF("Guest template {} is missing or has no guest", aTemplate);
+    LogOnce::ErrorF("Guest template {} is missing or has no guest", aTemplate);
     return false;
   }
   GameObject& lObject = GameObject::Instantiate(*lTemplate);

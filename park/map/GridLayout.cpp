@@ -10,9 +10,17 @@ Vector3 Swizzle(const Vector3& aCellSpace, GridLayout::CellSwizzle aSwizzle) {
   return aSwizzle == GridLayout::CellSwizzle::XZY ? Vector3{aCellSpace.x, aCellSpace.z, aCellSpace.y} : aCellSpace;
 }
 
+// Cell coordinates within this fraction of a cell of a cell boundary are on the boundary: a corner
+// turned or scaled into world space and back comes back a hair off, and must not floor into the
+// neighbouring cell.
+constexpr double kBoundaryTolerance = 1e-4;
+
 int FloorDiv(float aValue, float aSize) {
   if (aSize == 0) return 0;
-  return static_cast<int>(std::floor(aValue / aSize));
+  const double lCells = static_cast<double>(aValue) / static_cast<double>(aSize);
+  const double lNearest = std::round(lCells);
+  if (std::abs(lCells - lNearest) < kBoundaryTolerance) return static_cast<int>(lNearest);
+  return static_cast<int>(std::floor(lCells));
 }
 }  // namespace
 

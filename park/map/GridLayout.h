@@ -4,7 +4,9 @@
 // local z and cell z on local y (a grid lying on the ground).
 //
 // Cell to world gives the cell's corner with the smallest local coordinates (not its centre); world to
-// cell floors each local coordinate divided by the cell size (a size of 0 gives 0 on that axis).
+// cell floors each local coordinate divided by the cell size (a size of 0 gives 0 on that axis), a
+// coordinate within 1/10000 of a cell of a boundary counting as on it, so a cell's corner taken to
+// world space and back gives its own cell on a turned or scaled map too.
 #include "engine/Component.h"
 #include "engine/Math.h"
 

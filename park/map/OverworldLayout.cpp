@@ -7,6 +7,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -93,7 +94,7 @@ char OverworldLayout::GroundAt(Vector2Int aCell) const {
 std::optional<OverworldLayout> OverworldLayout::Load(std::string_view aResourcePath) {
   std::optional<TextAsset> lText = Resources::LoadText(aResourcePath);
   if (!lText) {
-    Log::ErrorF("Park map {}: no such content file", aResourcePath);
+    LogOnce::ErrorF("Park map {}: no such content file", aResourcePath);
     return std::nullopt;
   }
   return Parse(lText->text, aResourcePath);
@@ -101,7 +102,7 @@ std::optional<OverworldLayout> OverworldLayout::Load(std::string_view aResourceP
 
 std::optional<OverworldLayout> OverworldLayout::Parse(std::string_view aText, std::string_view aWhere) {
   const auto lFail = [&](const std::string& aError) -> std::optional<OverworldLayout> {
-    Log::ErrorF("Park map {}: {}", aWhere, aError);
+    LogOnce::ErrorF("Park map {}: {}", aWhere, aError);
     return std::nullopt;
   };
   std::string lError;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/menus/MaterialOpacity.h"
+#include "app/menus/VisibilityDetector.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,6 +14,9 @@
 #include "engine/Transform.h"
 #include "park/OverworldCharacter.h"
 #include "park/OverworldCharacterIdleManager.h"
+#include "park/ParkCutsceneHooks.h"
+#include "park/camera/CameraViewVisibility.h"
+#include "park/camera/SortingMasks.h"
 #include "park/dressing/GuestsOnRide.h"
 #include "park/fog/FogManager.h"
 #include "park/fog/FogRegion.h"
@@ -26,6 +30,7 @@
 #include "park/navigation/QueuePointOfInterest.h"
 #include "park/navigation/SimplePointsOfInterest.h"
 #include "park/navigation/StoryNavAreaMask.h"
+#include "story/DialogueSequence.h"
 #include "story/StoryNeighbours.h"
 #include "story/actions/CutsceneNeighbours.h"
 
@@ -35,6 +40,7 @@ constexpr const char* kGuestAnimator = "Animators/ParkGuest";
 
 // The cast of "Story/Characters/Cast", whose figures are "Story/Figures/<refName>" (templates are
 // registered before any content is read; a test holds the two lists together).
+constexpr std::string_view kChatterFolder = "Story/Chatter/";  // the cast's chatter lines
 constexpr std::string_view kCast[] = {"Sam", "Squirrel", "Maggie", "Edward", "LandfillLarry", "Tyler_Suit", "Tyler_NoHat", "Tyler_NoSuit", "Jaqueline"};
 
 struct GuestLook {
@@ -58,6 +64,16 @@ void BuildFigure(GameObject& aRoot, const std::string& aRefName) {
   lAnimator.SetController(kFigureAnimator);
   auto& lFigure = aRoot.AddComponent<OverworldCharacter>();
   lFigure.animator = &lAnimator;
+  // Its chatter lines: "Story/Chatter/<refName>_1", "_2", ... as far as they go.
+  for (int n = 1;; ++n) {
+    const std::string lPath = fmt::format("{}{}_{}", kChatterFolder, aRefName, n);
+    if (!Resources::Exists(lPath)) break;
+    if (std::shared_ptr<DialogueSequence> lLine = DialogueSequence::Load(lPath)) lFigure.idleChatter.push_back(std::move(lLine));
+  }
+  // Off screen or not, as the cutscenes' "hide the figures off screen" asks.
+  auto& lAgent = aRoot.AddComponent<MaskedAgent3D>();
+  lAgent.visibility = &aRoot.AddComponent<VisibilityDetector>();
+  aRoot.AddComponent<CameraViewVisibility>();
 }
 
 void BuildGuest(GameObject& aRoot, const GuestLook& aLook) {
@@ -261,6 +277,8 @@ void Build(Transform& aMapRoot, const OverworldLayout& aLayout, const ParkSceneD
     if (FogManager* lFog = FogManager::Instance()) lFog->RefreshFog(aFadeOut);
     if (aDone) aDone();
   };
+  // Their moves, the camera, the idle places and the figures' visibility reach this park too.
+  ParkCutsceneHooks::Install();
   GameObject& lMap = aMapRoot.GetGameObject();
   BuildSurface(lMap, aLayout, aData);
   lMap.AddComponent<OverworldMapStoryView>();

@@ -75,7 +75,10 @@ void TotemObject::FinishRegistration(OverworldTaskObject& aBuilding) {
   if (lSaved.empty()) return;
   if (TotemData* lTotem = lManager->Definition(lSaved)) {
     mTotemId = lSaved;
+    // The effect is applied once a run: a later park visit finds it applied and only shows the totem.
+    if (lManager->AppliedTotem(id) == lSaved) return;
     lTotem->Activate();
+    lManager->MarkApplied(id, lSaved);
     Log::Info(fmt::format("Totem plot {}: {} put back", id, lSaved));
   }
 }
@@ -96,5 +99,8 @@ void TotemObject::ApplyTotem(TotemData& aTotem) {
   if (TotemData* lOld = Totem()) lOld->Deactivate();
   mTotemId = aTotem.id;
   aTotem.Activate();
-  if (TotemObjectManager* lManager = TotemObjectManager::Instance()) lManager->SetTotemPlot(*this);
+  if (TotemObjectManager* lManager = TotemObjectManager::Instance()) {
+    lManager->MarkApplied(id, aTotem.id);
+    lManager->SetTotemPlot(*this);
+  }
 }

@@ -1,73 +1,37 @@
 #include "park/totems/TotemObjectData.h"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "park/totems/TotemData.h"
 
-namespace {
-bool ReadIds(const OrderedJson& aJson, std::vector<std::string>& aIds, std::string& aError) {
-  auto lIt = aJson.find("unlockedTotemIds");
-  if (lIt == aJson.end() || lIt->is_null()) return true;
-  if (!lIt->is_array()) {
-    aError = "member \"unlockedTotemIds\" is not a list";
-    return false;
-  }
-  for (size_t i = 0; i < lIt->size(); ++i) {
-    const OrderedJson& lId = (*lIt)[i];
-    if (!lId.is_string()) {
-      aError = "member \"unlockedTotemIds[" + std::to_string(i) + "]\" is not a text";
-      return false;
-    }
-    const std::string lText = lId.get<std::string>();
-    if (std::find(aIds.begin(), aIds.end(), lText) == aIds.end()) aIds.push_back(lText);
-  }
-  return true;
-}
-
-bool ReadPlots(const OrderedJson& aJson, std::vector<TotemPlotData>& aPlots, std::string& aError) {
-  auto lIt = aJson.find("totemPlots");
-  if (lIt == aJson.end() || lIt->is_null()) return true;
-  if (!lIt->is_array()) {
-    aError = "member \"totemPlots\" is not a list";
-    return false;
-  }
-  for (size_t i = 0; i < lIt->size(); ++i) {
-    const OrderedJson& lPlot = (*lIt)[i];
-    const std::string lWhere = "member \"totemPlots[" + std::to_string(i) + "]";
-    if (!lPlot.is_object()) {
-      aError = lWhere + "\" is not an object";
-      return false;
-    }
-    TotemPlotData lRecord;
-    for (auto [lName, lTarget] : {std::pair<const char*, std::string*>{"plotId", &lRecord.plotId}, {"plotTotemId", &lRecord.plotTotemId}}) {
-      auto lMember = lPlot.find(lName);
-      if (lMember == lPlot.end() || lMember->is_null()) continue;
-      if (!lMember->is_string()) {
-        aError = lWhere + "." + lName + "\" is not a text";
-        return false;
-      }
-      *lTarget = lMember->get<std::string>();
-    }
-    aPlots.push_back(std::move(lRecord));
-  }
-  return true;
-}
-}  // namespace
-
-std::shared_ptr<TotemObjectData> TotemObjectData::FromJson(std::string_view aText, std::string* aError) {
+std::shared_ptr<TotemObjectData> TotemObjectData::FromJson(std::string_view aText, std::string* aError,
+                                                           SavedRecord::Notes* aNotes) {
   auto lRecord = std::make_shared<TotemObjectData>();
   if (aText.empty()) return lRecord;
-  std::string lError;
-  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (lJson && !lJson->is_object()) lError = "not a JSON object";
-  const bool lRead = lJson && lJson->is_object() && ReadIds(*lJson, lRecord->unlockedTotemIds, lError) &&
-                     ReadPlots(*lJson, lRecord->totemPlots, lError);
-  if (!lRead) {
-    if (aError) *aError = lError;
-    return nullptr;
-  }
+  std::optional<OrderedJson> lJson = SavedRecord::ParseObject(aText, aError);
+  if (!lJson) return nullptr;
+  if (!SavedRecord::ReadList(*lJson, "unlockedTotemIds", lRecord->unlockedTotemIds, aNotes, aError)) return nullptr;
+  // Only a totem the player owns stands on a plot, and on one plot only: the first record of it counts.
+  const std::vector<std::string>& lOwned = lRecord->unlockedTotemIds;
+  std::set<std::string> lPlaced;
+  auto lReadPlot = [&](const OrderedJson& aJson, TotemPlotData& aOut, const SavedRecord::Entry&) {
+    Json::detail::RequireObject(aJson);
+    Json::detail::ReadMember(aJson, "plotId", aOut.plotId);
+    Json::detail::ReadMember(aJson, "plotTotemId", aOut.plotTotemId);
+    if (aOut.plotId.empty()) throw Json::MemberError("plotId", "missing or empty");
+    if (aOut.plotTotemId.empty()) return;
+    if (std::find(lOwned.begin(), lOwned.end(), aOut.plotTotemId) == lOwned.end())
+      throw Json::MemberError("plotTotemId", fmt::format("the totem \"{}\" is not unlocked", aOut.plotTotemId));
+    if (lPlaced.contains(aOut.plotTotemId))
+      throw Json::MemberError("plotTotemId", fmt::format("the totem \"{}\" stands on an earlier plot", aOut.plotTotemId));
+    lPlaced.insert(aOut.plotTotemId);
+  };
+  if (!SavedRecord::ReadList(*lJson, "totemPlots", lRecord->totemPlots, aNotes, aError, "plotId", lReadPlot)) return nullptr;
   lRecord->OnAfterDeserialize();
   return lRecord;
 }

@@ -2,15 +2,19 @@
 // The totems' saved sub-data ("totemDataJson" of the save): the ids of the totems the player owns, in
 // the order they were unlocked, and which totem stands on which plot. Saved form:
 //   {"unlockedTotemIds":["..."],"totemPlots":[{"plotId":"...","plotTotemId":"..."}]}
-// An empty text is empty data; missing members are empty lists; a member of another kind, or a text
-// that is not a JSON object, is refused (FromJson gives null with the reason). OnChanged is raised
-// after every real change; the player data listens to it and saves.
+// An empty text is empty data; missing members are empty lists; a text that is not a JSON object, or a
+// member that is not a list, is refused (FromJson gives null with the reason). Entries are read one by
+// one (SavedRecordReader.h): an id that is not a text, a plot record that does not read or repeats a
+// plot, a plot holding a totem that is not unlocked, and a second plot holding the same totem are each
+// left out with one line. OnChanged is raised after every real change; the player data listens to it
+// and saves.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/Event.h"
 
 class TotemData;
@@ -25,7 +29,8 @@ class TotemObjectData {
  public:
   TotemObjectData() = default;
 
-  static std::shared_ptr<TotemObjectData> FromJson(std::string_view aText, std::string* aError = nullptr);
+  static std::shared_ptr<TotemObjectData> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                                   SavedRecord::Notes* aNotes = nullptr);
   // The saved form, with the plot records rebuilt from the working map first.
   std::string ToJson() const;
 

@@ -79,3 +79,9 @@ bool TotemObjectManager::SetTotemPlot(TotemObject& aPlot) {
   TotemData* lTotem = aPlot.Totem();
   return lSave && lTotem && lSave->EditTotemPlot(aPlot.id, lTotem->id);
 }
+
+const std::string& TotemObjectManager::AppliedTotem(const std::string& aPlotId) const {
+  static const std::string kNone;
+  const auto lIt = appliedThisRun.find(aPlotId);
+  return lIt == appliedThisRun.end() ? kNone : lIt->second;
+}

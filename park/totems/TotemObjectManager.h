@@ -42,6 +42,11 @@ class TotemObjectManager : public Brassfern::Utilities::Singleton<TotemObjectMan
   TotemData* Definition(const std::string& aId) const;
   // The player data's totem record (made there when it has none), or null without player data.
   static TotemObjectData* SaveData();
+  // The totem whose effect this run has applied on a plot (by plot id; empty for none). A placed
+  // totem's effect is applied once per run of the game: its placement, or the put-back of the saved
+  // record at the first park visit; later visits find it applied and only show it on its plot.
+  const std::string& AppliedTotem(const std::string& aPlotId) const;
+  void MarkApplied(const std::string& aPlotId, const std::string& aTotemId) { appliedThisRun[aPlotId] = aTotemId; }
 
  protected:
   void Awake() override;
@@ -49,5 +54,6 @@ class TotemObjectManager : public Brassfern::Utilities::Singleton<TotemObjectMan
 
  private:
   std::map<std::string, Handle<TotemObject>> managed;
+  std::map<std::string, std::string> appliedThisRun;  // plot id -> totem id whose effect is applied
   bool mStartersUnlocked = false;
 };

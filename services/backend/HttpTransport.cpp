@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "services/backend/Transport.h"
+#include "engine/JsonDepth.h"
 
 namespace backend_client {
 namespace {
@@ -76,7 +77,9 @@ class HttpTransport : public Transport {
         lAnswer.error = backend::Error::Make(backend::kServiceUnavailable,
                                              "the backend does not answer (" + httplib::to_string(lRes.error()) + ")");
       } else {
-        const nlohmann::json lBody = nlohmann::json::parse(lRes->body, nullptr, false);
+        // An answer nested deeper than any reader walks safely is one that does not read.
+        const nlohmann::json lBody =
+            Json::FindTooDeep(lRes->body) ? nlohmann::json() : nlohmann::json::parse(lRes->body, nullptr, false);
         if (lBody.is_object() && lBody.value("ok", false) && lBody.contains("result") && lBody["result"].is_object()) {
           lAnswer.ok = true;
           lAnswer.result = lBody["result"];

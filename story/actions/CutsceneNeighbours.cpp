@@ -27,6 +27,14 @@ void Jump(GameObject& aObject, Vector2Int aCell, bool aImmediate, const Cutscene
 }
 }  // namespace
 
+void CutsceneNeighbours::OfflineJump(GameObject& aObject, Vector2Int aCell, bool aImmediate, const Done& aDone) {
+  Jump(aObject, aCell, aImmediate, aDone);
+}
+
+bool CutsceneNeighbours::OfflineIsMovable(GameObject& aObject) {
+  return aObject.GetComponent<OverworldCharacter>() != nullptr || IsMainCamera(aObject);
+}
+
 Vector2Int CutsceneNeighbours::CellOf(const Vector3& aWorld) {
   if (OverworldMap* lMap = OverworldMap::Current()) return lMap->WorldToCell(aWorld);
   return {static_cast<int>(std::floor(aWorld.x)), static_cast<int>(std::floor(aWorld.z))};
@@ -34,7 +42,7 @@ Vector2Int CutsceneNeighbours::CellOf(const Vector3& aWorld) {
 
 bool CutsceneNeighbours::IsMovable(GameObject& aObject) {
   if (Current().isMovable) return Current().isMovable(aObject);
-  return aObject.GetComponent<OverworldCharacter>() != nullptr || IsMainCamera(aObject);
+  return OfflineIsMovable(aObject);
 }
 
 bool CutsceneNeighbours::IsMoving(GameObject& aObject) {

@@ -90,6 +90,11 @@ struct CutsceneNeighbours {
   static void RefreshFog(bool aFadeOut, Done aDone);
   static void ShowNamePrompt(NameType aType, Done aDone);
 
+  // The offline answers, for hooks that meet an object without the part they drive: a figure warps
+  // to the cell, the main camera jumps there; aDone (may be empty) runs at once.
+  static void OfflineJump(GameObject& aObject, Vector2Int aCell, bool aImmediate, const Done& aDone);
+  static bool OfflineIsMovable(GameObject& aObject);
+
   // The map cell of a world point: through the current park map's grid, else the floor of x and z.
   static Vector2Int CellOf(const Vector3& aWorld);
 };

@@ -130,6 +130,8 @@ void TaskAnimatorStoryProgressLoader::ActivateKeyFrame(const StoryKeyFrame& aKey
   if (!lController || !aKeyFrame.isComplete) return;
   OverworldTaskObject* lBuilding = lController->GetOverworldTaskObject();
   if (lBuilding && lBuilding->IsInProgress()) return;  // the build's end finishes it
+  // A timed build whose start is not saved starts now rather than being shown finished.
+  if (lBuilding && lBuilding->StartBuildWithoutSavedStart()) return;
   lController->Skip();
 }
 

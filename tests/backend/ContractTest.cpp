@@ -499,6 +499,8 @@ TEST_P(BackendContract, BadRequestsAnswerAnErrorAndChangeNothing) {
       {"SetUserData", "{\"data\":{\"Sa\\u0000ve\":\"changed\"}}", backend::kInvalidRequest},
       {"SetUserData", "{\"data\":{\"Save\":\"chan\\u0000ged\"}}", backend::kInvalidRequest},
       {"GetUserData", "{\"keys\":[\"Save\\u0000\"]}", backend::kInvalidRequest},
+      {"SetUserData", "{\"data\":{\"Save\":\"changed\"},\"x\":" + std::string(48000, '[') + std::string(48000, ']') + "}",
+       backend::kInvalidRequest},
   };
   for (const Case& lCase : lCases) {
     const backend::Answer lA = mService->CallText(lCase.op, lCase.body, lP.ticket);

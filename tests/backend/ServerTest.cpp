@@ -4,7 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include <httplib.h>
 
@@ -190,6 +192,22 @@ TEST_P(BackendServer, BadRequestsGetAnErrorAnswer) {
     EXPECT_EQ(lBody["error"].value("code", 0), lCase.code) << lCase.path;
   }
   EXPECT_EQ(backend::Admin(mDb->Open()).CountRows("players"), 1) << "only the worst player";
+}
+
+TEST_P(BackendServer, ABurstOfPlayersConnectingAtOnceIsServedWhole) {
+  constexpr int kPlayers = 48;
+  std::atomic<int> lServed{0};
+  std::vector<std::thread> lThreads;
+  for (int i = 0; i < kPlayers; ++i)
+    lThreads.emplace_back([&, i] {
+      httplib::Client lHttp(mServer->Url());
+      lHttp.set_read_timeout(30, 0);
+      auto lRes = lHttp.Post("/v1/LoginWithAndroidDeviceID", DeviceLogin("burst-" + std::to_string(i)).dump(),
+                             "application/json");
+      if (lRes && lRes->status == 200) ++lServed;
+    });
+  for (std::thread& lThread : lThreads) lThread.join();
+  EXPECT_EQ(lServed.load(), kPlayers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendServer, ::testing::ValuesIn(StoreKinds()),

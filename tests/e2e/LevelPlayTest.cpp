@@ -100,7 +100,7 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
                                 "show\n");
-  EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  18\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
+  EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  15\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
 }
 
 // The same road in one engine, where the test can look inside: the level is played with real drags

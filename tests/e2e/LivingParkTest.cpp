@@ -23,7 +23,12 @@ struct ParkShot {
   int guests = -1;                // the "Guests N" line
   std::vector<std::string> figures;
 
-  char At(int x, int y) const { return rows[rows.size() - 1 - static_cast<size_t>(y)][static_cast<size_t>(x)]; }
+  // A shot of the whole map (a cutscene's close camera shows only part of it, and those rows are not kept).
+  bool Whole() const { return rows.size() == 12; }
+  char At(int x, int y) const {
+    if (!Whole() || x < 0 || x >= 24 || y < 0 || y >= 12) return ' ';
+    return rows[rows.size() - 1 - static_cast<size_t>(y)][static_cast<size_t>(x)];
+  }
   // The midway: x 8..15, y 5..11 of the map.
   int Count(char aGlyph, int aX0, int aY0, int aX1, int aY1) const {
     int n = 0;
@@ -66,6 +71,12 @@ class LivingPark : public ScriptRun {
     }
     return lShots;
   }
+  static std::vector<ParkShot> WholeShots(const std::string& aOut) {
+    std::vector<ParkShot> lWhole;
+    for (ParkShot& lShot : Shots(aOut))
+      if (lShot.Whole()) lWhole.push_back(std::move(lShot));
+    return lWhole;
+  }
   void GiveTickets(int aTickets) {
     const auto lPath = mDir / "data" / "savefile.gls";
     std::stringstream lText;
@@ -93,7 +104,9 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   ASSERT_EQ(lShots.front().rows.size(), 12u) << lFirst;
   EXPECT_LE(lShots.front().Guests(), 1);
   EXPECT_EQ(lShots.back().guests, 3);
-  EXPECT_EQ(lShots.back().Guests(), 3);
+  // Drawn on the map: Sam stands inside the gate, where the guests come in, and is drawn over one there.
+  EXPECT_GE(lShots.back().Guests(), 2);
+  EXPECT_LE(lShots.back().Guests(), 3);
   EXPECT_NE(lShots[4].GuestCells(), lShots.back().GuestCells());  // they move on
   for (const ParkShot& lShot : lShots) {
     EXPECT_EQ(lShot.MidwayFog(), 8 * 7 - 1);  // the midway is under fog, save the carousel's letter
@@ -103,12 +116,13 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   // Tickets, as won levels pay them; the weeds are cleared.
   GiveTickets(3);
   std::string lTaps;
-  for (int i = 0; i < 40; ++i) lTaps += "tap 1050 30\nwait 0.5\nshow\n";
+  // The cutscene's camera comes in close; once the park is handed back a pinch shows the whole map again.
+  for (int i = 0; i < 40; ++i) lTaps += "tap 1050 30\nwait 0.5\npinch 0.2 0.1\nshow\n";
   const std::string lOut = Run(std::string(kToStart) + kToPark + "show\npress TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\n" + lTaps +
                                "wait 12\nshow\n" + Every(3, 20) + "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress BackToPark\n" + kToPark + "show\n" +
-                               Every(3, 6));
-  lShots = Shots(lOut);
-  ASSERT_GE(lShots.size(), 60u);
+                               "pinch 0.2 0.1\n" + Every(3, 6));
+  lShots = WholeShots(lOut);
+  ASSERT_GE(lShots.size(), 30u);  // whole-map shots: the cutscene's close camera shows part of it
   // Fogged at first, then the fog lifts away over five seconds, cell by cell gone at once at its end.
   EXPECT_GT(lShots.front().MidwayFog(), 40);
   size_t lLifted = 0;

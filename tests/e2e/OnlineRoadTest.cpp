@@ -14,6 +14,7 @@
 #include "app/playerdata/detail/DeviceId.h"
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
+#include "support/StoreRows.h"
 #include "support/TestWorld.h"
 #include "engine/Json.h"
 #include "player/Program.h"
@@ -59,16 +60,7 @@ class OnlineRoad : public ScriptRun {
   }
   std::vector<std::vector<std::string>> Rows(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
     auto lStore = backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string());
-    std::vector<std::vector<std::string>> lRows;
-    lStore->Transaction([&](backend::Connection& aDb) {
-      const backend::SqlResult lResult = aDb.Query(aSql, aParams);
-      for (size_t r = 0; r < lResult.rows.size(); ++r) {
-        std::vector<std::string> lRow;
-        for (size_t c = 0; c < lResult.rows[r].size(); ++c) lRow.push_back(lResult.Text(r, c));
-        lRows.push_back(std::move(lRow));
-      }
-    });
-    return lRows;
+    return StoreRows(*lStore, aSql, aParams);
   }
   std::vector<std::string> PlayerIds() {
     std::vector<std::string> lIds;

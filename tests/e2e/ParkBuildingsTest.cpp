@@ -35,7 +35,7 @@ class ParkBuildings : public ScriptRun {
     return std::string::npos;
   }
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aText.front() == '|' ? FindMapText(aOut, aText, aFrom) : aOut.find(aText, aFrom);
+    const size_t lAt = aText.front() == '|' ? FindMapText(aOut, aText, aFrom) : ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }
@@ -68,11 +68,13 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   // Won levels paid tickets (and took the player past the first levels and the park's task lesson).
   GiveTickets(9);
   PastTheFirstLevels();
+  // The cutscenes move the camera; the park entered again shows the whole of it.
+  Run(std::string(kToPark) +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
   const std::string lOut = Run(std::string(kToPark) +
-                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-                               "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
                                "show\n"
                                "tap cell:14,9\n"
                                "show\n"
@@ -111,6 +113,22 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   const std::string lAgainPark = MapOf(lAgain, 0);
   ASSERT_EQ(lAgainPark.size(), lPark.size()) << lAgainPark << "\n" << lPark;
   EXPECT_EQ(FindMapText(lAgainPark, lPark, 0), 0u) << lAgainPark << "\n" << lPark;
+}
+
+TEST_F(ParkBuildings, AProgramEndedBeforeTheOutroBuildsKeepsTheTimedBuildRunning) {
+  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
+  GiveTickets(9);
+  PastTheFirstLevels();
+  // The sign's last step is bought and the program ends in that frame, before its outro reaches the sign.
+  Run(std::string(kToPark) +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n");
+  const std::string lAgain = Run(std::string(kToPark) + "show\n");
+  // The task was paid for, and its building's half-hour build runs: it is not handed over built.
+  Find(lAgain, "  Tickets 2\n");
+  Find(lAgain, "  W WelcomeSign: under construction, 00:30:00 left\n");
 }
 
 }  // namespace

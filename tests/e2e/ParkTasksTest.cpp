@@ -37,7 +37,7 @@ class ParkTasks : public ScriptRun {
 TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
   const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
                                  "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
-  size_t lAt = Find(lFirst, "  Chapter 1\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
+  size_t lAt = Find(lFirst, "  Chapter 0\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
   // Without a ticket nothing is bought: the park opens its puzzle-setup panel, where tickets are won.
   Find(lFirst, "[PuzzleSetup]\n  Level 1\n  Goals\n  Red\n  10\n", lAt);
 
@@ -66,7 +66,7 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
   lAt = Find(lOut, "[ParkUI]", lAt);
   lAt = Find(lOut, "  Tickets 2\n", lAt);
   lAt = Find(lOut,
-             "  Chapter 1\n  1/5\n"
+             "  Chapter 0\n  1/5\n"
              "  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"
              "  Repaint the \"Welcome to Joyridge\" sign\n  0/3\n  <2> Buy-RepaintTheSign\n",
              lAt);

@@ -17,26 +17,13 @@
 #include "joyridge/SourcePaths.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
+#include "ScriptRun.h"
 
 namespace {
 constexpr const char* kTapLine = "(tap to continue: tap 540 960)";
 
-class ScreenRedraw : public ::testing::Test {
+class ScreenRedraw : public ScriptRun {
  protected:
-  void SetUp() override {
-    RegisterPlayerScenes();
-    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-redraw-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
-    mDir = lTemplate;
-    mPreviousClock =
-        UtcClock::Install(std::make_shared<FakeUtcClock>(DateTime{2026, 12, 26, 12, 0, 0, DateTimeKind::Utc}));
-  }
-  void TearDown() override {
-    UtcClock::Install(mPreviousClock);
-    std::error_code lEc;
-    std::filesystem::remove_all(mDir, lEc);
-  }
-
   // Types aLines at the prompt a fifth of a second apart (from 2.5 s on), waits aIdle seconds and
   // quits; returns what the terminal showed.
   std::string Session(const std::vector<std::string>& aLines, double aIdle) {
@@ -64,8 +51,6 @@ class ScreenRedraw : public ::testing::Test {
     return aTerminal.substr(lStart == std::string::npos ? 0 : lStart, lEnd - (lStart == std::string::npos ? 0 : lStart));
   }
 
-  std::filesystem::path mDir;
-  std::shared_ptr<UtcClock> mPreviousClock;
 };
 
 const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "frames 8", "press Continue", "wait 2.1", "frames 4"};

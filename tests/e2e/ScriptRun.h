@@ -17,6 +17,20 @@
 #include "player/SceneRegistry.h"
 #include "joyridge/SourcePaths.h"
 
+// The text with the digits of every build clock ("00:29:46") written as '#', its length kept. Once the
+// start road has logged in, the park's clock is the server's, which moves with the frames while the
+// fixture's device clock stands still: how many seconds a build shows depends on how many frames the road
+// took, and on whether the login had answered when the view was drawn. Scripts that check what a building
+// is doing (under construction, built, its time not run out) compare the texts so.
+inline std::string ClocksMasked(std::string aText) {
+  auto lDigit = [&](size_t i) { return i < aText.size() && aText[i] >= '0' && aText[i] <= '9'; };
+  for (size_t i = 0; i + 8 <= aText.size(); ++i)
+    if (lDigit(i) && lDigit(i + 1) && aText[i + 2] == ':' && lDigit(i + 3) && lDigit(i + 4) && aText[i + 5] == ':' &&
+        lDigit(i + 6) && lDigit(i + 7))
+      for (size_t j : {0, 1, 3, 4, 6, 7}) aText[i + j] = '#';
+  return aText;
+}
+
 class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,6 +49,13 @@ class ScriptRun : public ::testing::Test {
 
   // Runs a script on the test's data folder; expects a clean exit and returns the output of this run.
   std::string Run(const std::string& aScript) {
+    std::string lErrors;
+    std::string lOut = Run(aScript, lErrors);
+    EXPECT_EQ(lErrors, "");
+    return lOut;
+  }
+  // The same, handing back what the run wrote to its error stream instead of expecting nothing there.
+  std::string Run(const std::string& aScript, std::string& aErrors) {
     const auto lScript = mDir / "play.txt";
     std::ofstream(lScript) << aScript;
     std::ostringstream lOut, lErr;
@@ -42,7 +63,7 @@ class ScriptRun : public ::testing::Test {
     const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
                                       (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
     EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    EXPECT_EQ(lErr.str(), "");
+    aErrors = lErr.str();
     return lOut.str();
   }
 

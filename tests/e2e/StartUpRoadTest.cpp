@@ -1,8 +1,11 @@
 // The start-up road through the program's scripts: splash, expansion-file gate, the one-time consent,
 // the park, the level and back through the loading screen; then, in one engine, the back key on a
 // menu stack and a language switch refilling the open menus.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -27,6 +30,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "services/Device.h"
+#include "support/DeepJson.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -69,6 +73,26 @@ TEST_F(StartUpRoad, ALaterStartGoesStraightOnWithoutThePanel) {
   EXPECT_EQ(lOut.find("Before you play"), std::string::npos) << lOut;
   size_t lAt = Find(lOut, "[StartScreen]");
   Find(lOut, "[ParkUI]", lAt);
+}
+
+TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
+  for (const char* lFile : {"savefile.gls", "settings.json"}) {
+    SCOPED_TRACE(lFile);
+    std::filesystem::remove_all(mDir / "data");
+    Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
+    std::ofstream(mDir / "data" / lFile, std::ios::trunc) << DeepJson();
+    std::string lErrors;
+    // Without its settings the game asks for the consent again.
+    const std::string lConsent = std::string(lFile) == "settings.json" ? "press ConsentAgree\n" : "";
+    const std::string lOut = Run(std::string(kToStart) + lConsent + kThroughLoading + "show\n", lErrors);
+    // One line naming the file and why; the text kept beside it as it was; the game goes on.
+    EXPECT_EQ(std::count(lErrors.begin(), lErrors.end(), '\n'), 1) << lErrors;
+    EXPECT_NE(lErrors.find((mDir / "data" / lFile).string()), std::string::npos) << lErrors;
+    EXPECT_NE(lErrors.find("nested deeper than 64 levels"), std::string::npos) << lErrors;
+    std::ifstream lKept(mDir / "data" / (std::string(lFile) + ".corrupt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lKept), {}), DeepJson());
+    Find(lOut, "[ParkUI]");
+  }
 }
 
 TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {

@@ -30,7 +30,7 @@ std::string Buy(const std::string& aTask) { return "press TaskListButton\nframes
 class StoryChapterOne : public ScriptRun {
  protected:
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
-    const size_t lAt = aOut.find(aText, aFrom);
+    const size_t lAt = ClocksMasked(aOut).find(ClocksMasked(aText), aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(std::min(aFrom, aOut.size()));
     return lAt == std::string::npos ? aFrom : lAt;
   }
@@ -90,9 +90,31 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   lAt = Find(lOut, "[ParkUI]", lAt);
   lAt = Find(lOut, "  Coins " + std::to_string(lCoinsBefore + 250) + "\n  Tickets 0\n", lAt);
   lAt = Find(lOut, "[TaskList]", lAt);
-  lAt = Find(lOut, "  Chapter 2\n", lAt);
+  lAt = Find(lOut, "  Chapter 1\n  0/3\n  Sweep the food court", lAt);  // one number throughout; the old chapter's rows gone
   lAt = Find(lOut, "  Sweep the food court\n  0/1\n  <2> Buy-SweepTheFoodCourt\n", lAt);
   EXPECT_EQ(lOut.find("[LetterBox]", lAt), std::string::npos) << "a cutscene is left over";
+}
+
+// The cutscenes walk the cast and move the camera: in the weeds' outro Pip walks from the gate's side
+// to its front (the map's row 10, cells 9 to 11) cell by cell, and the camera glides in and zooms in
+// closest.
+TEST_F(StoryChapterOne, TheWeedsOutroWalksPipAndMovesTheCamera) {
+  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + kFirstLevel + "frames 2\n" + Watch());
+  GiveTickets(4);
+  std::string lLook;
+  for (int i = 0; i < 150; ++i) lLook += "frames 3\nshow\n";
+  const std::string lOut = Run(std::string(kToPark) + Watch() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + lLook);
+  size_t lAt = Find(lOut, "  @ Pip at 9,10\n", Find(lOut, "[LetterBox]"));
+  lAt = Find(lOut, "  @ Pip at 10,10\n", lAt);  // on the way
+  lAt = Find(lOut, "  @ Pip at 11,10\n", lAt);
+  // The camera eased in: some view between the park's zoom and the closest one was drawn.
+  bool lBetween = false;
+  for (size_t lZoom = lOut.find(", zoom "); lZoom != std::string::npos; lZoom = lOut.find(", zoom ", lZoom + 1)) {
+    const float lSize = std::stof(lOut.substr(lZoom + 7));
+    lBetween = lBetween || (lSize > 5.05f && lSize < 14.0f);
+  }
+  EXPECT_TRUE(lBetween) << "the camera jumped";
+  Find(lOut, ", zoom 5.0 ");
 }
 
 }  // namespace

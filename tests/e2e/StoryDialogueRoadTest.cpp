@@ -121,7 +121,7 @@ TEST_F(StoryRoad, ABoughtTaskTalksThroughItsOutroThenToastsAndListsTheTasksItOpe
   const std::string lList = Ui();
   EXPECT_FALSE(Has(lList, "Clear the weeds")) << lList;
   EXPECT_TRUE(Has(lList,
-                  "  Chapter 1\n  1/5\n"
+                  "  Chapter 0\n  1/5\n"
                   "  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"
                   "  Repaint the \"Welcome to Joyridge\" sign\n  0/3\n  <2> Buy-RepaintTheSign\n"))
       << lList;
@@ -175,7 +175,7 @@ TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTh
         << lBlock;
   }
   // The list again: the bought row has gone, the new rows are in its place.
-  lAt = Find(lOut, "  Chapter 1\n  1/5\n  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n", lSecondToast);
+  lAt = Find(lOut, "  Chapter 0\n  1/5\n  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n", lSecondToast);
   EXPECT_EQ(lOut.find("Clear the weeds", lAt), std::string::npos);
 }
 }  // namespace

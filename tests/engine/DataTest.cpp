@@ -7,8 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/JsonDepth.h"
 #include "engine/Random.h"
 #include "engine/Xml.h"
+#include "support/DeepJson.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -79,6 +81,71 @@ TEST(Json, BadTextIsAFailureAndLeavesTheRecordAlone) {
   }
 }
 
+namespace {
+struct DepthCase {
+  const char* name;
+  std::string text;
+  bool parses;
+  const char* error;  // part of the refusal, when refused
+};
+void PrintTo(const DepthCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+class JsonDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(JsonDepth, NestingPastTheLimitIsRefusedBeforeAnyOfItIsBuilt) {
+  const DepthCase& lCase = GetParam();
+  std::string lError;
+  const std::optional<OrderedJson> lJson = Json::Parse(lCase.text, &lError);
+  EXPECT_EQ(lJson.has_value(), lCase.parses) << lError;
+  if (!lCase.parses) {
+    EXPECT_NE(lError.find(lCase.error), std::string::npos) << lError;
+  }
+  // Every record reader goes through the same parse.
+  Record lRecord;
+  lRecord.lives = 9;
+  EXPECT_EQ(Json::FromJsonOverwrite(lCase.text, lRecord), lCase.parses);
+  EXPECT_EQ(lRecord.lives, 9);
+}
+
+std::string Lists(int aLevels) { return std::string(aLevels, '[') + std::string(aLevels, ']'); }
+std::string Objects(int aLevels) {
+  std::string lText;
+  for (int i = 0; i < aLevels; ++i) lText += "{\"a\":";
+  return lText + "1" + std::string(aLevels, '}');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonDepth,
+    ::testing::Values(
+        DepthCase{"AtTheLimit", "{\"a\":" + Lists(Json::kMaxDepth - 1) + "}", true, ""},
+        DepthCase{"OnePastTheLimit", "{\"a\":" + Lists(Json::kMaxDepth) + "}", false,
+                  "nested deeper than 64 levels at byte 68"},
+        DepthCase{"ObjectsPastTheLimit", Objects(Json::kMaxDepth + 1), false, "nested deeper than 64 levels"},
+        DepthCase{"FollowedByAnotherMember", DeepJson(), false, "nested deeper than 64 levels at byte 68"},
+        // Brackets inside a text, escaped quotes too, are letters, not nesting.
+        DepthCase{"BracketsInAText", "{\"a\":\"\\\"" + Lists(200) + "\"}", true, ""},
+        DepthCase{"UnbalancedCloses", "{\"a\":1}" + std::string(100, ']') + Lists(10), false, "parse error"}),
+    [](const ::testing::TestParamInfo<DepthCase>& aInfo) { return std::string(aInfo.param.name); });
+}  // namespace
+
+TEST(StoredSettings, ADeepFileIsKeptAsideInOneLineAndTheStoreStartsEmpty) {
+  const auto lDir = std::filesystem::temp_directory_path() / "joyridge-settings-deep-test";
+  std::filesystem::remove_all(lDir);
+  std::filesystem::create_directories(lDir);
+  { std::ofstream(lDir / "settings.json") << DeepJson(); }
+  TestWorld::Options lOptions;
+  lOptions.dataDir = lDir;
+  {
+    TestWorld lWorld(lOptions);
+    EXPECT_FALSE(StoredSettings::HasKey("b"));
+    EXPECT_EQ(Files::ReadText(lDir / "settings.json.corrupt"), DeepJson());
+    const auto lErrors = lWorld.Log().Texts(LogLevel::Error);
+    ASSERT_EQ(lErrors.size(), 1u);
+    EXPECT_NE(lErrors[0].find((lDir / "settings.json").string()), std::string::npos) << lErrors[0];
+    EXPECT_NE(lErrors[0].find("nested deeper than 64 levels"), std::string::npos) << lErrors[0];
+  }
+  std::filesystem::remove_all(lDir);
+}
+
 TEST(Xml, ParsesAndReportsBadText) {
   auto lDoc = Xml::Parse("<LevelSequence><Level_1>Level_12</Level_1></LevelSequence>");
   ASSERT_TRUE(lDoc);
@@ -124,10 +191,27 @@ TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
   ASSERT_TRUE(Files::WriteAtomic(lFile, "first"));
   ASSERT_TRUE(Files::WriteAtomic(lFile, "second"));
   EXPECT_EQ(Files::ReadText(lFile).value_or(""), "second");
-  EXPECT_FALSE(std::filesystem::exists(lFile.string() + ".tmp"));
+  // Nothing else is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(lFile.parent_path()), std::filesystem::directory_iterator()), 1);
   std::string lError;
   EXPECT_FALSE(Files::WriteAtomic(lWorld.DataDir() / "sub" / "savefile.gls" / "x", "no", &lError));
   EXPECT_EQ(Files::ReadText(lFile).value_or(""), "second");
+}
+
+TEST(Resources, ADeepContentFileDoesNotLoadAndSaysWhy) {
+  TestWorld::Options lOptions;
+  const auto lContent = std::filesystem::temp_directory_path() / "joyridge-deep-content-test";
+  std::filesystem::remove_all(lContent);
+  std::filesystem::create_directories(lContent / "LevelData");
+  { std::ofstream(lContent / "LevelData" / "Level_12.json") << DeepJson(); }
+  lOptions.contentDir = lContent;
+  {
+    TestWorld lWorld(lOptions);
+    std::string lError;
+    EXPECT_FALSE(Resources::LoadJson("LevelData/Level_12", &lError));
+    EXPECT_EQ(lError, "nested deeper than 64 levels at byte 68");
+  }
+  std::filesystem::remove_all(lContent);
 }
 
 TEST(Resources, FindsContentIgnoringCaseAndMissesQuietly) {

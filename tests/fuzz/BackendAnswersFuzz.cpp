@@ -1,6 +1,9 @@
 // The backend manager's readers of backend answers (outside input: a server the game talks to over
 // HTTP may send anything): a login answer's player and profile, the developer panel's title data,
 // and a store price text. None may throw or crash, whatever the members' kinds.
+#include <exception>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"

@@ -35,8 +35,10 @@ struct FuzzWorld {
 }  // namespace
 
 Engine& Fuzz::World() {
-  static FuzzWorld sWorld;
-  return *sWorld.engine;
+  // Never destroyed: at exit other statics (the backend client's among them) may already be gone, and
+  // an engine torn down after them reads freed memory. Reachable from here, so no leak is reported.
+  static FuzzWorld* sWorld = new FuzzWorld;
+  return *sWorld->engine;
 }
 
 void Fuzz::Fail(std::string_view aWhat, std::string_view aDetail) {

@@ -2,6 +2,8 @@
 // A test world whose backend manager talks to the embedded backend on the world's data folder, with
 // the backend's admin commands and direct reads of its tables beside it, and every request the manager
 // sends recorded.
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
+#include "support/StoreRows.h"
 #include "engine/GameObject.h"
 #include "online/PlayFabManager.h"
 #include "services/BackendClient.h"
@@ -40,7 +43,7 @@ class OnlineFixture : public EngineFixture {
     Manager().LoginWithAndroidDeviceID(lInfo, [&](const nlohmann::json&) { lDone = true; });
     return StepUntil(10, [&] { return lDone; }) && Manager().IsLoggedIn();
   }
-  std::string DatabaseFile() const { return (mWorldDataDir() / "backend.sqlite").string(); }
+  std::string DatabaseFile() { return (World().DataDir() / "backend.sqlite").string(); }
   backend::Admin& Admin() {
     if (!mAdmin) mAdmin = std::make_unique<backend::Admin>(backend::Store::Open("sqlite:" + DatabaseFile()));
     return *mAdmin;
@@ -48,16 +51,7 @@ class OnlineFixture : public EngineFixture {
   // The rows of a query on the backend's database, each as its columns' texts.
   std::vector<std::vector<std::string>> Rows(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
     if (!mStore) mStore = backend::Store::Open("sqlite:" + DatabaseFile());
-    std::vector<std::vector<std::string>> lRows;
-    mStore->Transaction([&](backend::Connection& aDb) {
-      const backend::SqlResult lResult = aDb.Query(aSql, aParams);
-      for (size_t r = 0; r < lResult.rows.size(); ++r) {
-        std::vector<std::string> lRow;
-        for (size_t c = 0; c < lResult.rows[r].size(); ++c) lRow.push_back(lResult.Text(r, c));
-        lRows.push_back(std::move(lRow));
-      }
-    });
-    return lRows;
+    return StoreRows(*mStore, aSql, aParams);
   }
   // The requests sent of one operation, in order.
   std::vector<nlohmann::json> Sent(const std::string& aOperation) const {
@@ -70,7 +64,6 @@ class OnlineFixture : public EngineFixture {
   std::vector<std::pair<std::string, nlohmann::json>> mRequests;
 
  private:
-  std::filesystem::path mWorldDataDir() const { return const_cast<OnlineFixture*>(this)->World().DataDir(); }
   EventConnection mSent;
   std::unique_ptr<backend::Admin> mAdmin;
   std::shared_ptr<backend::Store> mStore;

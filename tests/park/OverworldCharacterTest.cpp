@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "framework/Bezier/BezierCurve.h"
 #include "park/OverworldCharacter.h"
+#include "app/localization/TranslationContainer.h"
+#include "story/DialogueSequence.h"
 #include "app/menus/MenuManager.h"
 #include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
@@ -142,6 +144,29 @@ TEST_F(OverworldCharacterTest, ChatterPlaysTheLinesInTurnFromItsStartAndAFadedFi
   lFigure.DoIdleChatter();
   EXPECT_EQ(lFigure.chatterIdx, 0);
   EXPECT_NEAR(Quat::EulerAngles(lFigure.GetTransform().LocalRotation()).y, 225, 1e-3f);
+}
+
+// Every member of the cast has chatter lines of its own, said in each of the six languages.
+TEST_F(OverworldCharacterTest, EveryCastFigureHasItsOwnChatterInEveryLanguage) {
+  for (const char* lRefName : {"Sam", "Squirrel", "Maggie", "Edward", "LandfillLarry", "Tyler_Suit", "Tyler_NoHat",
+                               "Tyler_NoSuit", "Jaqueline"}) {
+    GameObject* lTemplate = Resources::LoadTemplate(std::string("Story/Figures/") + lRefName);
+    ASSERT_NE(lTemplate, nullptr) << lRefName;
+    const OverworldCharacter& lFigure = *lTemplate->GetComponent<OverworldCharacter>();
+    EXPECT_GE(lFigure.idleChatter.size(), 2u) << lRefName;
+    for (const auto& lLine : lFigure.idleChatter) {
+      ASSERT_TRUE(lLine) << lRefName;
+      ASSERT_EQ(lLine->frames.size(), 1u) << lRefName;
+      const DialogueSpeaker& lSpeaker = lLine->frames[0].ActiveSpeaker();
+      ASSERT_TRUE(lSpeaker.character) << lRefName;
+      EXPECT_EQ(lSpeaker.character->refName, lRefName);
+      for (const char* lLanguage : {"en", "fr", "it", "de", "es", "nl"}) {
+        const TranslationContainer lTable(lLine->fileName, std::string_view(lLanguage));
+        EXPECT_NE(lTable.Item(lLine->frames[0].textId), "") << lRefName << " " << lLanguage;
+      }
+    }
+  }
+  EXPECT_TRUE(Log().Texts(LogLevel::Error).empty());
 }
 
 TEST_F(OverworldCharacterTest, FiguresFadeOutUnderTheTaskListAndBackWhenItCloses) {

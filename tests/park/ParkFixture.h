@@ -22,8 +22,10 @@
 #include "engine/Rendering.h"
 #include "park/ParkNeighbours.h"
 #include "park/ParkScenes.h"
+#include "park/buildings/BuildMenuController.h"
 #include "park/buildings/OverworldTaskObject.h"
 #include "park/buildings/OverworldTaskObjectManager.h"
+#include "park/interaction/Button3D.h"
 #include "park/skins/SkinKinds.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
@@ -117,8 +119,26 @@ class ParkTest : public EngineFixture {
       lSwap.resourcePath = aTask->skins[i].iconResource;
       lSkin.spriteSwaps.push_back(lSwap);
     }
+    // Its 3D button, as the park gives every building one (its prompts float over it).
+    GameObject::Create("Button", &lObject.GetTransform()).AddComponent<Button3D>();
     lObject.SetActive(true);
     return lBuilding;
+  }
+  // A carousel of aSkins looks whose task is done and whose build has begun.
+  OverworldTaskObject& BuiltCarousel(int aSkins) {
+    OverworldTaskObject& lBuilding = Building(Asset("carousel", 0, aSkins));
+    lBuilding.BeginTask(nullptr);
+    Step();
+    return lBuilding;
+  }
+  // The park's build menu (made on first use by the menu manager).
+  BuildMenuController& BuildMenu() {
+    BaseShowable* lPanel = nullptr;
+    EXPECT_TRUE(Menus().TryGetShowable("BuildMenu", lPanel));
+    return *lPanel->GetComponent<BuildMenuController>();
+  }
+  static GameObject& ButtonOf(OverworldTaskObject& aBuilding) {
+    return aBuilding.GetGameObject().GetComponentInChildren<Button3D>(true)->GetGameObject();
   }
   static std::string SpriteOf(const GameObject& aObject) {
     return aObject.GetComponentInChildren<SpriteRenderer>(true)->GetSprite();

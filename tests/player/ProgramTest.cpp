@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "/nonexistent/content"},
                       BadOptionCase{"MissingScriptFile", {"--script", "/nonexistent/script.txt"}, "/nonexistent/script.txt"},
                       BadOptionCase{"ScriptIsAFolder", {"--script", "/"}, "--script: \"/\" is a folder, not a file of commands"},
+                      BadOptionCase{"ScriptIsADeviceOfNulBytes", {"--script", "/dev/zero"},
+                                    "/dev/zero:1: not a command script (a NUL byte)"},
                       BadOptionCase{"UnknownSceneListsTheScenes", {"--scene", "Parc", "--frames", "1"},
                                     "the scenes are: Splash, ObbGate, Start, Nothing, Park, Match3, BoardTest"},
                       BadOptionCase{"UnknownLevelListsTheLevels", {"--scene", "BoardTest", "--level", "Level_99", "--frames", "1"},
@@ -200,6 +202,13 @@ TEST_F(ProgramFixture, BadScriptCommandStopsTheScriptNamingTheLine) {
   EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ":3: unknown command \"jump\" (help lists the commands)\n");
   EXPECT_EQ(mFrames, 2u);
   EXPECT_EQ(gProbe.quits, 1) << "the engine still shuts down, so nothing is lost";
+}
+
+TEST_F(ProgramFixture, AScriptLineTooLongToBeACommandStopsTheScriptNamingTheLine) {
+  const auto lScript = WriteScript("frames 2\n" + std::string(Program::kMaxScriptLine + 1, 'x') + "\nframes 50\n");
+  EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitBadInput);
+  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ":2: a line longer than 4096 characters\n");
+  EXPECT_EQ(mFrames, 2u);
 }
 
 TEST_F(ProgramFixture, QuitInAScriptSkipsTheRest) {

@@ -171,6 +171,25 @@ TEST_F(TerminalViewUi, ListsTextsAndButtonsCanvasByCanvasInSortingOrder) {
                                                "[Popup]", "  Out of lives", "  <Refill> Refill"}));
 }
 
+TEST_F(TerminalViewUi, ControlCharactersFromTextsAreShownNotObeyedWhileTheViewsColoursStay) {
+  Sprite("Red");
+  GameObject& lPanel = Canvas("Panel\x1b[2J", 0);
+  // A translation that would set the window title and clear the screen, and a name as a save holds it.
+  Element("Title", lPanel).AddComponent<Text>("Hello\x1b]0;owned\x07\x1b[2J world");
+  GameObject& lButton = Element("Go", lPanel);
+  lButton.AddComponent<Button>();
+  Element("Label", lButton).AddComponent<Text>("Sam\xc2\x9b" "31m");
+  const std::string lText = TerminalView(mGlyphs, true).Render();
+  EXPECT_NE(lText.find("\x1b[91mr\x1b[0m"), std::string::npos);  // the board's own colour, raw
+  EXPECT_NE(lText.find("[Panel\\x1B[2J]\n"), std::string::npos) << lText;
+  EXPECT_NE(lText.find("  Hello\\x1B]0;owned\\x07\\x1B[2J world\n"), std::string::npos) << lText;
+  EXPECT_NE(lText.find("  <Sam\\u009B31m> Go\n"), std::string::npos) << lText;
+  // Past the grid, the only escape characters are the colour codes'.
+  const size_t lUi = lText.find("[Panel");
+  EXPECT_EQ(lText.find('\x1b', lUi), std::string::npos) << lText;
+  EXPECT_EQ(lText.find('\x07'), std::string::npos) << lText;
+}
+
 TEST_F(TerminalViewUi, HiddenUiIsLeftOut) {
   GameObject& lOff = Canvas("Off", 0);
   Element("Gone", lOff).AddComponent<Text>("hidden canvas");

@@ -114,7 +114,8 @@ TEST_F(ShippedStory, EveryBuildingLoads) {
   for (const auto& lChapter : mChapters)
     for (const auto& lEvent : lChapter->events)
       if (auto* lTasked = dynamic_cast<TaskedStoryEvent*>(lEvent.get()))
-        for (const StoryTask& lTask : lTasked->tasks) lPaths.insert(lTask.taskData);
+        for (const StoryTask& lTask : lTasked->tasks)
+          if (!lTask.taskData.empty()) lPaths.insert(lTask.taskData);  // a task may name no building
   EXPECT_EQ(lPaths.size(), Resources::LoadAllText("Story/TaskObjects").size());
   for (const std::string& lPath : lPaths) {
     auto lBuilding = TaskObject::Load(lPath);

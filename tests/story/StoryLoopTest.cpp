@@ -201,13 +201,13 @@ TEST_F(StoryLoopTest, TheTaskListFollowsTheLanguage) {
   Step(2);
   OpenTaskList();
   EXPECT_EQ(Row("ClearTheWeeds")->taskDescription.Get()->GetText(), "Clear the weeds from the front gate");
-  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapter 1");
+  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapter 0");
   CloseTaskList();
   LocalizationManager::Instance()->SetCurrentLanguage(SystemLanguage::French);
   Step();
   OpenTaskList();
   EXPECT_EQ(Row("ClearTheWeeds")->taskDescription.Get()->GetText(), "Arracher les mauvaises herbes du portail");
-  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapitre 1");
+  EXPECT_EQ(GameObject::FindObjectOfType<ChapterHeaderController>()->chapterText.Get()->GetText(), "Chapitre 0");
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ TEST_F(StoryManagerTest, BuyingATaskChargesItsTicketsQueuesItsOutroThenIntroduce
   EXPECT_EQ(ActiveTaskNames(), (std::vector<std::string>{"oil", "sign"}));
 }
 
+TEST_F(StoryManagerTest, AnIdThatNamesNoStoryPartIsReportedOnceHoweverOftenItIsAsked) {
+  Start();
+  for (int lFrame = 0; lFrame < 3; ++lFrame) {
+    EXPECT_FALSE(Manager().IsStoryPartComplete("no-such-part"));
+    EXPECT_FALSE(Manager().IsStoryPartComplete("another-missing-part"));
+  }
+  EXPECT_EQ(Log().Texts(LogLevel::Warning),
+            (std::vector<std::string>{"Story Part no-such-part not found", "Story Part another-missing-part not found"}));
+}
+
 TEST_F(StoryManagerTest, AShortPlayerIsRefusedWithoutAnythingChanging) {
   Start();
   Tickets(0);
@@ -118,6 +128,22 @@ TEST_F(StoryManagerTest, AMultiStepTaskCostsAPurchasePerStepAndEndsWithItsOwnOut
   // A completed multi-step task is not bought again.
   EXPECT_FALSE(Manager().Complete(lSign));
   EXPECT_EQ(Data().tickets.Value(), 6);
+}
+
+// A saved step count is put back within its task's steps when the story starts: one at the last step
+// or past it reads as the steps before the last, so the next purchase ends the task with its outro.
+TEST_F(StoryManagerTest, ASavedStepCountPastTheTaskIsPutBackBeforeItsLastStep) {
+  Progress().SetActiveChapterId(Id("c1"));
+  Progress().RecordTaskCompletion(Id("gate"));
+  Progress().SetSubtaskCompletionCount(Id("sign"), 7);
+  Start();
+  Tickets(10);
+  StoryTask& lSign = TaskNamed("sign");
+  EXPECT_EQ(Progress().GetSubtaskCompletionCount(lSign.id), 2);
+  EXPECT_TRUE(Log().Contains(fmt::format("Saved story progress: task sign({}) has 7 of its 3 steps bought; read as 2", lSign.id)));
+  ASSERT_TRUE(Manager().Complete(lSign));
+  EXPECT_EQ(Queue().back(), Cutscene("SignOutro"));
+  EXPECT_TRUE(Manager().IsStoryPartComplete(lSign.id));
 }
 
 TEST_F(StoryManagerTest, TheLastTaskCompletesTheEventAndTheChapterPaysItsRewards) {

@@ -135,9 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressTextCase{"NullChapter", R"({"activeChapterId":null})", true},
                       ProgressTextCase{"NotJson", "{broken", false},
                       ProgressTextCase{"NotAnObject", "[1,2]", false},
-                      ProgressTextCase{"WrongKindOfIds", R"({"completedEventIdArray":[1,2]})", false},
+                      ProgressTextCase{"WrongKindOfChapter", R"({"activeChapterId":7})", false},
+                      ProgressTextCase{"IdsNotAList", R"({"completedEventIdArray":"a"})", false},
+                      // Entries that do not read are left out one by one (the rest of the record loads).
+                      ProgressTextCase{"WrongKindOfIds", R"({"completedEventIdArray":[1,2]})", true},
                       ProgressTextCase{"WrongKindOfSteps", R"({"completedSubtaskCounts":[{"taskId":"t","count":"x"}]})",
-                                       false}),
+                                       true}),
     [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
+}  // namespace
+
+namespace {
+// An entry that cannot be read is left out with one line naming the list, the entry and the member; the
+// rest of the record loads. A negative step count reads as 0.
+TEST(StoryProgressData, EntriesThatDoNotReadAreLeftOutOneByOne) {
+  SavedRecord::Notes lNotes;
+  std::string lError;
+  auto lRecord = StoryProgressData::FromJson(
+      R"({"activeChapterId":"c","completedEventIdArray":["e1",2,"e1"],"completedTaskIdArray":["t1"],)"
+      R"("completedSubtaskCounts":[{"taskId":"t2","count":"x"},{"taskId":"t3","count":-3},{"taskId":"t4","count":1}]})",
+      &lError, &lNotes);
+  ASSERT_TRUE(lRecord) << lError;
+  EXPECT_EQ(lRecord->ActiveChapterId(), "c");
+  EXPECT_EQ(lRecord->CompletedEventIds(), (StoryProgressData::IdSet{"e1"}));
+  EXPECT_EQ(lRecord->GetSubtaskCompletionCount("t2"), 0);
+  EXPECT_EQ(lRecord->GetSubtaskCompletionCount("t3"), 0);
+  EXPECT_EQ(lRecord->GetSubtaskCompletionCount("t4"), 1);
+  EXPECT_EQ(lNotes, (SavedRecord::Notes{
+                        "completedEventIdArray[1]: a text expected, found 2; the entry is left out",
+                        "completedEventIdArray[2] (\"e1\"): repeats an earlier entry; the entry is left out",
+                        "completedSubtaskCounts[0] (\"t2\"), member \"count\": a whole number expected, found \"x\"; the entry is left out",
+                        "completedSubtaskCounts[1] (\"t3\"), member \"count\": -3 steps is below 0; read as 0",
+                    }));
+}
 }  // namespace

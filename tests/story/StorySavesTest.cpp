@@ -42,14 +42,20 @@ TEST_F(StorySavesTest, EveryChangeOfEitherRecordMarksTheSaveDirty) {
   EXPECT_EQ(lChanges, 2);
 }
 
-TEST_F(StorySavesTest, ABrokenStoryTextIsReportedAndTheProgressKept) {
+// A story text that cannot be read is one line naming the part; with no last good save the story
+// starts as a new record, and the load still finishes.
+TEST_F(StorySavesTest, ABrokenStoryTextIsOneLineAndTheStoryStartsNew) {
   Data().StoryProgress()->SetActiveChapterId("kept");
   PersistentGameData::SaveFile lFile;
   lFile.Write();
   lFile.storyProgressJson = R"({"completedEventIdArray":"not a list"})";
-  EXPECT_FALSE(Data().LoadData(lFile, nullptr)->Success());
-  EXPECT_TRUE(Log().Contains("Failed to load StoryProgress data."));
-  EXPECT_EQ(Data().StoryProgress()->ActiveChapterId(), "kept");
+  Log().Clear();
+  EXPECT_TRUE(Data().LoadData(lFile, nullptr)->Success());
+  EXPECT_TRUE(Data().IsDataLoaded());
+  EXPECT_EQ(Log().Texts(LogLevel::Error),
+            (std::vector<std::string>{"Save record, part \"storyProgressJson\": member \"completedEventIdArray\": a list "
+                                      "expected; started as a new record"}));
+  EXPECT_EQ(Data().StoryProgress()->ActiveChapterId(), "");
 }
 
 }  // namespace

@@ -70,8 +70,30 @@ TEST_F(TaskListTest, TheFirstShowingHasARowPerActiveTaskAndRemembersThem) {
   EXPECT_TRUE(lB.TicketButtonInteractable());
   EXPECT_EQ(StoredSettings::GetString("LastViewedTaskIds"), Ids({"a", "b", "m"}));
   ChapterHeaderController& lHeader = *GameObject::FindObjectOfType<ChapterHeaderController>();
-  EXPECT_EQ(lHeader.chapterText.Get()->GetText(), "Chapter 1");
+  EXPECT_EQ(lHeader.chapterText.Get()->GetText(), "Chapter 0");  // its ordinal, as its card shows it
   EXPECT_EQ(lHeader.chapterProgress.Get()->MaxValue(), 5);
+}
+
+// After a chapter the list is the next chapter's: its number, its bar counted from none of its tasks
+// (set at once, not eased down from the old chapter's count), and no row of the old chapter.
+TEST_F(TaskListTest, TheNextChaptersListCountsItsOwnTasksOnly) {
+  StartStory(Story(Chapter("c1", Events(Tasked("c1.e1", {{.name = "a"}, {.name = "m", .steps = {"", ""}}}))),
+                   Chapter("c2", Events(Tasked("c2.e1", {{.name = "x"}, {.name = "y"}, {.name = "z"}})))));
+  Step(2);
+  ASSERT_TRUE(Manager().Complete(TaskNamed("a")));
+  ASSERT_TRUE(Manager().Complete(TaskNamed("m")));  // its first step; the row stays "1/2"
+  Open();
+  Close();
+  ASSERT_TRUE(Manager().Complete(TaskNamed("m")));  // the last step ends the chapter
+  Step(2);
+  ASSERT_EQ(Manager().ActiveChapter()->name, "c2");
+  Open();
+  ChapterHeaderController& lHeader = *GameObject::FindObjectOfType<ChapterHeaderController>();
+  EXPECT_EQ(lHeader.chapterText.Get()->GetText(), "Chapter 1");
+  ProgressBar& lBar = *lHeader.chapterProgress.Get();
+  EXPECT_EQ(lBar.MaxValue(), 3);
+  EXPECT_EQ(lBar.DisplayedValue(), 0);
+  EXPECT_EQ(RowNames(), (std::vector<std::string>{"x", "y", "z"}));
 }
 
 struct BarCase {

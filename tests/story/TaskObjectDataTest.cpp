@@ -155,8 +155,51 @@ TEST_F(TaskObjectDataTest, TheSavedTextRoundTripsEveryField) {
   EXPECT_TRUE(TaskObjectData::FromJson(""));
   EXPECT_TRUE(TaskObjectData::FromJson(R"({"buildings":{}})"));  // the text kept before buildings had records
   EXPECT_FALSE(TaskObjectData::FromJson("[]", &lError));
-  EXPECT_FALSE(TaskObjectData::FromJson(R"({"entries":[{"skinId":"two"}]})", &lError));
+  EXPECT_FALSE(TaskObjectData::FromJson(R"({"entries":{}})", &lError));
   EXPECT_NE(lError.find("entries"), std::string::npos) << lError;
+}
+
+// One building's entry that does not read is left out with one line naming the entry and the member;
+// the other buildings keep theirs. A negative look reads as the first.
+TEST_F(TaskObjectDataTest, AnEntryThatDoesNotReadIsLeftOutAndTheOthersLoad) {
+  struct Case {
+    const char* broken;  // the second entry's members after its id
+    const char* line;
+  };
+  for (const Case& lCase : {
+           Case{R"("skinId":"0")", R"(entries[1] ("sign"), member "skinId": a whole number expected, found "0"; the entry is left out)"},
+           Case{R"("buildSkipped":0)", R"(entries[1] ("sign"), member "buildSkipped": true or false expected, found 0; the entry is left out)"},
+           Case{R"("skinId":-2)", R"(entries[1] ("sign"), member "skinId": look -2 is below 0; read as 0)"},
+       }) {
+    const std::string lText = std::string(R"({"entries":[{"taskObjectId":"gate","buildTimeUtc":"12/26/2026 9:00:00 AM"},)") +
+                              R"({"taskObjectId":"sign",)" + lCase.broken + R"(},{"taskObjectId":"gate"},{"skinId":1}]})";
+    SavedRecord::Notes lNotes;
+    std::string lError;
+    auto lRecord = TaskObjectData::FromJson(lText, &lError, &lNotes);
+    ASSERT_TRUE(lRecord) << lError;
+    ASSERT_EQ(lNotes.size(), 3u) << lCase.broken;
+    EXPECT_EQ(lNotes[0], lCase.line);
+    EXPECT_EQ(lNotes[1], R"(entries[2] ("gate"), member "taskObjectId": repeats an earlier entry; the entry is left out)");
+    EXPECT_EQ(lNotes[2], R"(entries[3], member "taskObjectId": missing or empty; the entry is left out)");
+    EXPECT_TRUE(lRecord->HasProgressStarted(TaskObject::Make("gate")));
+    EXPECT_EQ(lRecord->entries.size(), lNotes[0].ends_with("read as 0") ? 2u : 1u);
+  }
+}
+
+TEST_F(TaskObjectDataTest, ALookTheBuildingDoesNotHaveReadsAsTheNearestOneOnce) {
+  TaskObject lSign = TaskObject::Make("sign");
+  lSign.skins.resize(2);
+  auto lRecord = TaskObjectData::FromJson(R"({"entries":[{"taskObjectId":"sign","skinId":7}]})");
+  ASSERT_TRUE(lRecord);
+  LogCapture lLog;
+  int lChanges = 0;
+  auto lListener = lRecord->OnDataChanged().Connect([&] { ++lChanges; });
+  EXPECT_EQ(lRecord->GetSkinId(lSign), 1);
+  EXPECT_EQ(lRecord->GetSkinId(lSign), 1);
+  EXPECT_EQ(lChanges, 1);  // saved once
+  EXPECT_EQ(lLog.Texts(LogLevel::Warning),
+            (std::vector<std::string>{"Building sign: the saved look 7 is not one of its 2 looks; look 1 is used"}));
+  EXPECT_EQ(lRecord->ToJson().find("\"skinId\":7"), std::string::npos);
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 // requests). Each keeps its embedded JSON text exactly as read and writes it
 // back unchanged, so no saved progress is dropped, and raises its change event when
 // the text is set.
+//
+// A text that is not a JSON object cannot be read at all: the player data then takes the record from
+// the last save that loaded whole, or starts it new, with one line. The subsystem that brings the real
+// record replaces FromJson with a reader of the form app/playerdata/SavedRecordReader.h gives, so its
+// lists (events, offers, requests, notifications) are read entry by entry, each entry that cannot be
+// read left out with one line in aNotes.
 #include <string>
 #include <string_view>
 
 #include <memory>
 
+#include "app/playerdata/SavedRecordReader.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 
@@ -19,15 +26,11 @@ class EmbeddedRecord {
 
   // A record from its text: an empty text gives a new record; null (aError set) when the text is not
   // a JSON object.
-  static std::shared_ptr<Tag> FromJson(std::string_view aText, std::string* aError = nullptr) {
+  static std::shared_ptr<Tag> FromJson(std::string_view aText, std::string* aError = nullptr,
+                                       SavedRecord::Notes* = nullptr) {
     auto lRecord = std::make_shared<Tag>();
     if (aText.empty()) return lRecord;
-    auto lJson = Json::Parse(aText, aError);
-    if (!lJson) return nullptr;
-    if (!lJson->is_object()) {
-      if (aError) *aError = "not a JSON object";
-      return nullptr;
-    }
+    if (!SavedRecord::ParseObject(aText, aError)) return nullptr;
     lRecord->mText = std::string(aText);
     return lRecord;
   }

@@ -10,6 +10,7 @@ class WaitForStringOrClick : public WaitForString {
   REELKIT_EVENT(WaitForStringOrClick)
  public:
   bool CheckConditions() override { return targetStringRecieved || Input::GetMouseButtonUp(0); }
+  bool PlayerCanAlwaysEnd() const override { return true; }
 };
 
 }  // namespace Brassfern::Reelkit

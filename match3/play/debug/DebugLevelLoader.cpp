@@ -155,6 +155,10 @@ void DebugLevelLoader::TriggerRainbowTileSpawn() {
   if (BoosterController* lBoosters = boosterController.Get()) lBoosters->AddExplosionPoints(kRainbowPoints);
 }
 
+void DebugLevelLoader::DoubleRainbowTileSpawn() {
+  if (BoosterController* lBoosters = boosterController.Get()) lBoosters->DebugSpawnDoubleRainbowTiles();
+}
+
 void DebugLevelLoader::AddEliteBooster(int32_t aIndex) {
   Match3Base* lBase = match3Base.Get();
   if (Match3PublicInterface* lFacade = lBase ? lBase->publicInterface.Get() : nullptr) lFacade->AddEliteBoosterCount(aIndex, 1);
@@ -170,6 +174,7 @@ void DebugLevelLoader::Update() {
   }
   if (Input::GetKeyUp(KeyCode::RightArrow)) LoadNextLevel();
   if (Input::GetKeyUp(KeyCode::Alpha5)) TriggerRainbowTileSpawn();
+  if (Input::GetKeyUp(KeyCode::Alpha6)) DoubleRainbowTileSpawn();
   if (Input::GetKeyUp(KeyCode::Alpha7)) AddEliteBooster(0);
   if (Input::GetKeyUp(KeyCode::Alpha8)) AddEliteBooster(1);
   if (Input::GetKeyUp(KeyCode::Alpha9)) AddEliteBooster(2);

@@ -50,6 +50,8 @@ class DebugLevelLoader : public Component {
   // The text field's level.
   void LoadLevelFromField();
   void TriggerRainbowTileSpawn();
+  // Two rainbow tiles side by side on free plain tiles (BoosterController::DebugSpawnDoubleRainbowTiles).
+  void DoubleRainbowTileSpawn();
   void AddEliteBooster(int32_t aIndex);
 
   int32_t CurrentLevelNumber() const { return currentLevelNumber; }

@@ -71,13 +71,37 @@ TEST(BoosterBank, CountsClearAndCycle) {
 }
 
 TEST(BoosterBank, TextsThatAreNoBankAreRefused) {
-  for (const char* lText : {R"({"boosters":[1,2,3]})", R"({"boosters":[0,0,0,4]})", R"({"nextReward":4})",
-                            R"({"boosterBankActive":"yes"})", "[]"}) {
+  for (const char* lText : {R"({"boosters":"full"})", R"({"boosters":[0,"x",0,0]})", R"({"boosterBankActive":"yes"})", "[]"}) {
     std::string lError;
     EXPECT_FALSE(BoosterBankData::FromJson(lText, &lError)) << lText;
     EXPECT_FALSE(lError.empty()) << lText;
   }
   EXPECT_TRUE(BoosterBankData::FromJson(""));
+}
+
+// Counts and the slot index out of range read as the nearest valid value, one line each.
+TEST(BoosterBank, ValuesOutOfRangeReadAsTheNearestValidOne) {
+  struct Case {
+    const char* text;
+    std::array<int, 4> slots;
+    int next;
+    const char* line;
+  };
+  for (const Case& lCase : {
+           Case{R"({"boosters":[1,2,3]})", {1, 2, 3, 0}, 0,
+                R"(member "boosters": 3 slots instead of 4; the missing read as 0, the extra are left out)"},
+           Case{R"({"boosters":[0,0,0,4]})", {0, 0, 0, 3}, 0, R"(member "boosters[3]": 4 is outside 0 to 3; read as 3)"},
+           Case{R"({"boosters":[-1,0,0,0],"nextReward":1})", {0, 0, 0, 0}, 1,
+                R"(member "boosters[0]": -1 is outside 0 to 3; read as 0)"},
+           Case{R"({"nextReward":4})", {0, 0, 0, 0}, 0, R"(member "nextReward": slot 4 is outside 0 to 3; read as 0)"},
+       }) {
+    SavedRecord::Notes lNotes;
+    auto lBank = BoosterBankData::FromJson(lCase.text, nullptr, &lNotes);
+    ASSERT_TRUE(lBank) << lCase.text;
+    EXPECT_EQ(lBank->Booster(), lCase.slots) << lCase.text;
+    EXPECT_EQ(static_cast<int>(lBank->NextReward()), lCase.next) << lCase.text;
+    EXPECT_EQ(lNotes, (SavedRecord::Notes{lCase.line}));
+  }
 }
 
 }  // namespace

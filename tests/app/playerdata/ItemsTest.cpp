@@ -81,8 +81,12 @@ TEST_F(Items, AnUnknownItemInTheInventoryIsKeptAndDoesNothing) {
 TEST_F(Items, InventoryTexts) {
   EXPECT_EQ(ItemInventoryData().ToJson(), R"({"data":[]})");
   std::string lError;
-  EXPECT_FALSE(ItemInventoryData::FromJson(R"({"data":[{"id":"a","data":[]},{"id":"a","data":[]}]})", &lError));
-  EXPECT_NE(lError.find("listed twice"), std::string::npos);
+  // A catalogue listed twice: the first counts, the second is one line and left out.
+  SavedRecord::Notes lNotes;
+  auto lTwice = ItemInventoryData::FromJson(R"({"data":[{"id":"a","data":["x"]},{"id":"a","data":[]}]})", &lError, &lNotes);
+  ASSERT_TRUE(lTwice) << lError;
+  EXPECT_TRUE(lTwice->Contains("a", "x"));
+  EXPECT_EQ(lNotes, (SavedRecord::Notes{R"(data[1] ("a"), member "id": repeats an earlier entry; the entry is left out)"}));
   EXPECT_FALSE(ItemInventoryData::FromJson(R"({"data":"none"})"));
   ItemInventoryData lInventory;
   EXPECT_TRUE(lInventory.TryAddItem("b", "x"));

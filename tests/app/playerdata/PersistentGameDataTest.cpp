@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/scenes/LocalSaveStart.h"
 #include "app/playerdata/detail/DeviceId.h"
@@ -94,30 +96,33 @@ TEST_F(PlayerDataTest, SurvivesAKillInTheMiddleOfAWrite) {
   Data().coins.SetValue(4321);
   ASSERT_TRUE(Data().SaveData(nullptr)->Success());
   const std::string lGood = ReadSave();
+  // The temporary files writes of the save leave beside it.
+  const auto Leftovers = [] {
+    std::vector<fs::path> lFound;
+    for (const auto& lEntry : fs::directory_iterator(PersistentGameData::SavePath().parent_path()))
+      if (lEntry.path().filename().string().starts_with("savefile.gls.tmp-")) lFound.push_back(lEntry.path());
+    return lFound;
+  };
 
-  // A write that dies before its rename: the temporary file is left half written.
-  fs::path lTemp = PersistentGameData::SavePath();
-  lTemp += ".tmp";
-  ASSERT_TRUE(Files::WriteAtomic(lTemp, lGood.substr(0, lGood.size() / 2)));
-  EXPECT_EQ(ReadSave(), lGood);
-
-  // A write that cannot even make its temporary file fails and leaves the save alone.
-  fs::remove(lTemp);
-  fs::create_directories(lTemp / "x");
-  Data().coins.SetValue(1);
-  EXPECT_FALSE(Data().SaveData(nullptr)->Success());
-  EXPECT_EQ(ReadSave(), lGood);
-  fs::remove_all(lTemp);
-  ASSERT_TRUE(Files::WriteAtomic(lTemp, "{\"coins\":"));
+  // Writes that die before they make their file, before they write it, and before the rename: the
+  // last leaves its whole temporary file behind.
+  for (const char* lStep : {"create", "write", "rename"}) {
+    Files::SetStepHookForTests([lStep](std::string_view aStep, const fs::path&) { return aStep != lStep; });
+    Data().coins.SetValue(1);
+    EXPECT_FALSE(Data().SaveData(nullptr)->Success()) << lStep;
+    Files::SetStepHookForTests(nullptr);
+    EXPECT_EQ(ReadSave(), lGood) << lStep;
+  }
+  ASSERT_EQ(Leftovers().size(), 2u);  // the one killed before its write is empty, the other whole
 
   Restart();
   Data().LoadLocalSave();
   EXPECT_EQ(Data().coins.Value(), 4321);
   EXPECT_TRUE(Data().IsDataLoaded());
   ASSERT_TRUE(Data().LocalFile());
-  // The next save replaces the leftover and the save.
+  // The next save replaces the save and removes the leftovers.
   EXPECT_TRUE(Data().SaveData(nullptr)->Success());
-  EXPECT_FALSE(fs::exists(lTemp));
+  EXPECT_TRUE(Leftovers().empty());
 }
 
 TEST_F(PlayerDataTest, ACorruptSaveIsKeptAsideAndTheGameStartsNew) {
@@ -167,78 +172,184 @@ TEST_F(PlayerDataTest, AnIdKeptInTheSettingsByAnEarlierInstallIsTakenOver) {
   EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
 }
 
-TEST_F(PlayerDataTest, ABrokenSubRecordFailsThatPartOnlyAndSkipsOnLoad) {
-  Data().LoadLocalSave();
-  SaveFile lFile = Snapshot();
-  lFile.coins = 42;
-  lFile.boosterBankDataJson = R"({"boosters":[9,9,9,9]})";
-  lFile.storyProgressJson = "{broken";
-  int lLoads = 0;
-  Data().OnLoad().AddListener([&] { ++lLoads; });
-  auto lOldBank = Data().BoosterBankData();
-  Log().Clear();
-  auto lOp = Data().LoadData(lFile, nullptr);
-  EXPECT_TRUE(lOp->IsComplete());
-  EXPECT_FALSE(lOp->Success());
-  EXPECT_FALSE(Data().IsDataLoaded());
-  EXPECT_EQ(Data().coins.Value(), 42);           // the rest still loads
-  EXPECT_EQ(Data().BoosterBankData(), lOldBank);  // that part keeps its record
-  EXPECT_TRUE(Log().Contains("Failed to load booster data."));
-  EXPECT_TRUE(Log().Contains("Failed to load StoryProgress data."));
-  EXPECT_EQ(lLoads, 0);
+// --- A save of which a part fails to load. ---
+
+// Writes the save as the game would, with one part's text replaced, and starts the program again.
+class BrokenPart : public PlayerDataTest {
+ protected:
+  std::string WriteWith(std::string SaveFile::*aPart, const std::string& aText, int aCoins = 77) {
+    SaveFile lFile = Snapshot();
+    lFile.coins = aCoins;
+    lFile.*aPart = aText;
+    const std::string lText = lFile.ToJson();
+    EXPECT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lText));
+    return lText;
+  }
+  // Restarts and loads the local save, counting OnLoad.
+  void RestartAndLoad() {
+    Restart();
+    mLoads = 0;
+    Data().OnLoad().AddListener([this] { ++mLoads; });
+    Log().Clear();
+    Data().LoadLocalSave();
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lLines = Log().Texts(LogLevel::Error);
+    for (const std::string& lLine : Log().Texts(LogLevel::Warning)) lLines.push_back(lLine);
+    return lLines;
+  }
+  std::string Prefix() const { return "Save file " + PersistentGameData::SavePath().string(); }
+  int mLoads = 0;
+};
+
+// A part that cannot be read at all, with no last good save: one line naming the file and the part,
+// the part starts new, the rest loads, "data loaded" and OnLoad come, and the state is saved whole.
+TEST_F(BrokenPart, APartThatCannotBeReadStartsNewWithOneLineNamingFileAndPart) {
+  struct Case {
+    std::string SaveFile::*part;
+    const char* key;
+    const char* text;
+  };
+  for (const Case& lCase : {Case{&SaveFile::storyProgressJson, "storyProgressJson", "{broken"},
+                            Case{&SaveFile::taskObjectDataJson, "taskObjectDataJson", R"({"entries":7})"},
+                            Case{&SaveFile::totemDataJson, "totemDataJson", "[1,2]"},
+                            Case{&SaveFile::dailyLoginJson, "dailyLoginJson", "not a calendar"},
+                            Case{&SaveFile::inventoryDataJson, "inventoryDataJson", R"({"data":"none"})"},
+                            Case{&SaveFile::boosterBankDataJson, "boosterBankDataJson", R"({"boosters":"full"})"},
+                            Case{&SaveFile::eventDataJson, "eventDataJson", "[]"}}) {
+    SCOPED_TRACE(lCase.key);
+    std::filesystem::remove(PersistentGameData::LastGoodPath());
+    const std::string lText = WriteWith(lCase.part, lCase.text);
+    RestartAndLoad();
+    const std::vector<std::string> lLines = Lines();
+    ASSERT_EQ(lLines.size(), 1u) << ::testing::PrintToString(lLines);
+    EXPECT_EQ(lLines[0].rfind(Prefix() + ", part \"" + lCase.key + "\": ", 0), 0u) << lLines[0];
+    EXPECT_NE(lLines[0].find("; started as a new record (the file as read is kept as savefile.gls.corrupt"), std::string::npos)
+        << lLines[0];
+    EXPECT_TRUE(Data().IsDataLoaded());
+    EXPECT_EQ(mLoads, 1);
+    EXPECT_EQ(Data().coins.Value(), 77);
+    EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+    Step();
+    // The state the game goes on with is saved whole; the next start reads every part.
+    Restart();
+    Log().Clear();
+    Data().LoadLocalSave();
+    EXPECT_TRUE(Lines().empty()) << ::testing::PrintToString(Lines());
+    EXPECT_TRUE(Data().LastLoadLines().empty());
+    std::filesystem::remove(World().DataDir() / "savefile.gls.corrupt");
+  }
 }
 
-// A save of which some parts do not parse: the rest loads, the parts are written back as read until
-// the game replaces them, and the whole file as read is kept beside the save.
-TEST_F(PlayerDataTest, APartThatDoesNotParseIsWrittenBackAsReadAndTheSaveIsCopiedAside) {
+// The last save that loaded whole is kept beside the save; a part that cannot be read later is taken
+// from it, and the whole file as read is kept aside.
+TEST_F(BrokenPart, APartThatCannotBeReadIsTakenFromTheLastGoodSave) {
   Data().LoadLocalSave();
-  SaveFile lFile = Snapshot();
-  lFile.coins = 77;
-  lFile.storyProgressJson = "{broken";
-  lFile.dailyLoginJson = "not a calendar";
-  const std::string lText = lFile.ToJson();
-  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lText));
-  Restart();
-  Data().LoadLocalSave();
-  EXPECT_FALSE(Data().IsDataLoaded());
-  EXPECT_EQ(Data().coins.Value(), 77);
-  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
-  EXPECT_TRUE(Log().ContainsPart("has parts that do not load; a copy is kept as savefile.gls.corrupt"));
-
-  Data().coins.AddValue(1, false);
-  Step();
-  OrderedJson lSaved = Json::Parse(ReadSave()).value();
-  EXPECT_EQ(lSaved["coins"], 78);
-  EXPECT_EQ(lSaved["storyProgressJson"], "{broken");
-  EXPECT_EQ(lSaved["dailyLoginJson"], "not a calendar");
-  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
-
-  // A part the game replaces is saved from then on.
   auto lProgress = std::make_shared<StoryProgressData>();
   lProgress->SetActiveChapterId("chapter-two");
   Data().SetStoryProgress(lProgress);
-  Data().MarkDirty();
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  RestartAndLoad();
+  ASSERT_TRUE(Lines().empty());
+  EXPECT_EQ(Files::ReadText(PersistentGameData::LastGoodPath()), ReadSave());
+
+  const std::string lText = WriteWith(&SaveFile::storyProgressJson, "{broken", 88);
+  RestartAndLoad();
+  const std::vector<std::string> lLines = Lines();
+  ASSERT_EQ(lLines.size(), 1u) << ::testing::PrintToString(lLines);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(lLines[0].rfind(Prefix() + ", part \"storyProgressJson\": ", 0), 0u) << lLines[0];
+  EXPECT_TRUE(lLines[0].ends_with(
+      "; taken from the last good save (savefile.gls.lastgood) (the file as read is kept as savefile.gls.corrupt)"))
+      << lLines[0];
+  EXPECT_EQ(Data().StoryProgress()->ActiveChapterId(), "chapter-two");
+  EXPECT_EQ(Data().coins.Value(), 88);
+  EXPECT_TRUE(Data().IsDataLoaded());
+  EXPECT_EQ(mLoads, 1);
+  EXPECT_EQ(Files::ReadText(World().DataDir() / "savefile.gls.corrupt"), lText);
+  // The recovered record is saved in this frame, never the broken text.
   Step();
-  EXPECT_EQ(Json::Parse(ReadSave()).value()["storyProgressJson"], lProgress->ToJson());
+  OrderedJson lSaved = Json::Parse(ReadSave()).value();
+  EXPECT_EQ(lSaved["storyProgressJson"], lProgress->ToJson());
+  EXPECT_EQ(lSaved["coins"], 88);
+  // The next start reads every part whole and keeps that save as the last good one.
+  RestartAndLoad();
+  EXPECT_TRUE(Lines().empty()) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(Files::ReadText(PersistentGameData::LastGoodPath()), ReadSave());
 }
 
-// "Data loaded" is set by the start road only when the whole save loaded.
-TEST_F(PlayerDataTest, TheStartRoadReportsDataLoadedOnlyForAWholeSave) {
+// A save that is not a save at all is set aside and the last good save is loaded in its place.
+TEST_F(BrokenPart, ASaveThatIsNotASaveGivesWayToTheLastGoodSave) {
   Data().LoadLocalSave();
-  SaveFile lFile = Snapshot();
-  lFile.boosterBankDataJson = "{broken";
-  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
-  Restart();
-  GameObject::Create("Start").AddComponent<LocalSaveStart>();
-  Step();
-  EXPECT_FALSE(Data().IsDataLoaded());
+  Data().coins.SetValue(321);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  RestartAndLoad();
+  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), "{\"coins\": 99, oops"));
+  RestartAndLoad();
+  EXPECT_EQ(Data().coins.Value(), 321);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_TRUE(Lines()[0].ends_with("kept as savefile.gls.corrupt; the last good save (savefile.gls.lastgood) is loaded"))
+      << Lines()[0];
+  EXPECT_TRUE(Data().LocalFile());
+}
 
-  lFile.boosterBankDataJson = "";
-  ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+// The start road goes on whatever part was recovered: "data loaded" is raised and the quit lock is
+// checked (a life is taken once).
+TEST_F(BrokenPart, TheStartRoadReportsDataLoadedAndChecksTheQuitLockWhateverWasRecovered) {
+  Data().LoadLocalSave();
+  WriteWith(&SaveFile::totemDataJson, "{broken", 5);
+  StoredSettings::SetInt("QuitLock", 1);
+  StoredSettings::Save();
   Restart();
+  Data().lives.SetInfiniteLivesTime(0);
+  const int lLives = Snapshot().lives;
   GameObject::Create("Start").AddComponent<LocalSaveStart>();
   Step();
   EXPECT_TRUE(Data().IsDataLoaded());
+  EXPECT_TRUE(Log().Contains("QuitLock detected, removing a life"));
+  EXPECT_EQ(Data().lives.Value(), lLives - 1);
+  EXPECT_EQ(StoredSettings::GetInt("QuitLock"), 0);
+}
+
+// A level read from the save stays within the main level sequence (0 .. its length, all won).
+TEST_F(BrokenPart, ASavedLevelOutsideTheSequenceReadsAsTheNearestValidLevel) {
+  struct Case {
+    int saved;
+    int read;
+    const char* line;  // after the file's name; empty for none
+  };
+  for (const Case& lCase : {Case{2147483647, 31, ": member \"level\": 2147483647 is past the end of the level sequence "
+                                                 "\"LevelSequence\" (31 levels); read as 31"},
+                            Case{-4, 0, ": member \"level\": -4 is below 0; read as 0"},
+                            Case{31, 31, ""},
+                            Case{12, 12, ""}}) {
+    SCOPED_TRACE(lCase.saved);
+    SaveFile lFile = Snapshot();
+    lFile.level = lCase.saved;
+    ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lFile.ToJson()));
+    RestartAndLoad();
+    EXPECT_EQ(Data().currentLevelNumber, lCase.read);
+    if (*lCase.line) {
+      ASSERT_EQ(Lines().size(), 1u);
+      EXPECT_TRUE(Lines()[0].starts_with(Prefix() + lCase.line)) << Lines()[0];
+    } else {
+      EXPECT_TRUE(Lines().empty());
+    }
+  }
+}
+
+// A cloud copy with a part that cannot be read loads the rest; the part is taken from the last good
+// save, said in one line.
+TEST_F(BrokenPart, ACloudCopyWithABrokenPartLoadsTheRest) {
+  Data().LoadLocalSave();
+  SaveFile lFile = Snapshot();
+  lFile.coins = 55;
+  lFile.dailyLoginJson = "[]";
+  auto lOp = Data().LoadData(lFile, nullptr, "Cloud save");
+  EXPECT_TRUE(lOp->Success());
+  EXPECT_EQ(Data().coins.Value(), 55);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_TRUE(Lines()[0].starts_with("Cloud save, part \"dailyLoginJson\": not a JSON object; ")) << Lines()[0];
 }
 
 TEST_F(PlayerDataTest, QuitLockCostsALifeAtTheNextStartUnlessLivesAreInfinite) {
@@ -261,6 +372,58 @@ TEST_F(PlayerDataTest, QuitLockCostsALifeAtTheNextStartUnlessLivesAreInfinite) {
   EXPECT_TRUE(Log().Contains("QuitLock detected, removing a life"));
   EXPECT_EQ(Data().lives.Value(), 4);
   EXPECT_EQ(StoredSettings::GetInt("QuitLock"), 0);
+}
+
+TEST_F(PlayerDataTest, AKillBeforeAnyFileStepOfTheStartThatTakesTheQuitLockLifeTakesItExactlyOnce) {
+  Data().LoadLocalSave();
+  ASSERT_EQ(Data().lives.Value(), 5);
+  ASSERT_TRUE(Data().SaveData(nullptr)->Success());
+  StoredSettings::SetInt("QuitLock", 1);
+  ASSERT_TRUE(StoredSettings::Save());
+  const fs::path lSettings = World().DataDir() / "settings.json";
+  const std::string lSave = ReadSave();
+  const std::string lLocked = Files::ReadText(lSettings).value_or("");
+
+  // Kill k stops the k-th step that changes the disk (and every later one): the steps of the start
+  // are counted from 0 until a start runs through with none stopped.
+  for (int lKill = 0;; ++lKill) {
+    // The locked state on disk again (after the last run's quit wrote its settings), read afresh.
+    Restart();
+    for (const auto& lEntry : fs::directory_iterator(World().DataDir()))
+      if (lEntry.path().filename().string().starts_with("savefile.gls.tmp-")) fs::remove(lEntry.path());
+    ASSERT_TRUE(Files::WriteAtomic(PersistentGameData::SavePath(), lSave));
+    ASSERT_TRUE(Files::WriteAtomic(lSettings, lLocked));
+    World().GetEngine().Settings().Load();
+    ASSERT_EQ(StoredSettings::GetInt("QuitLock"), 1);
+
+    int lSteps = 0;
+    Files::SetStepHookForTests([&](std::string_view, const fs::path&) { return lSteps++ < lKill; });
+    Data().LoadLocalSave();
+    Step(3);  // the autosave of the start
+    // The kill: the program ends with nothing more reaching the disk.
+    World().Restart();
+    Files::SetStepHookForTests(nullptr);
+    CreateManagers();
+    const bool lStopped = lSteps > lKill;
+
+    Log().Clear();
+    Data().LoadLocalSave();
+    Step(3);
+    EXPECT_EQ(Data().lives.Value(), 4) << "killed before step " << lKill;
+    EXPECT_EQ(StoredSettings::GetInt("QuitLock", -1), 0) << "killed before step " << lKill;
+    // And no later start takes another.
+    Restart();
+    Data().LoadLocalSave();
+    EXPECT_EQ(Data().lives.Value(), 4) << "killed before step " << lKill;
+    EXPECT_TRUE(Log().Contains("No QuitLock detected")) << "killed before step " << lKill;
+    EXPECT_FALSE(StoredSettings::HasKey("QuitLockSave")) << "killed before step " << lKill;
+    if (!lStopped) {
+      EXPECT_GE(lKill, 10);  // at least the settings and the save were written
+      RecordProperty("kills", lKill);
+      break;
+    }
+    ASSERT_LT(lKill, 200);
+  }
 }
 
 // --- The cloud copy. ---

@@ -5,6 +5,8 @@
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"
+#include "story/StoryProgressData.h"
+#include "support/DeepJson.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ std::vector<Member> Members() {
   auto lInt = [](auto aGet) { return [aGet](PersistentGameData& d) { return std::to_string(aGet(d)); }; };
   auto lText = [](auto aGet) { return [aGet](PersistentGameData& d) { return std::string(aGet(d)); }; };
   return {
-      {"level", [](auto& d) { d.currentLevelNumber = 41; }, lInt([](auto& d) { return d.currentLevelNumber; })},
+      {"level", [](auto& d) { d.currentLevelNumber = 21; }, lInt([](auto& d) { return d.currentLevelNumber; })},
       {"coins", [](auto& d) { d.coins.SetValue(1234); }, lInt([](auto& d) { return d.coins.Value(); })},
       {"bank", [](auto& d) { d.bank.SetValue(800); }, lInt([](auto& d) { return d.bank.Value(); })},
       {"tickets", [](auto& d) { d.tickets.SetValue(9); }, lInt([](auto& d) { return d.tickets.Value(); })},
@@ -320,6 +322,19 @@ TEST_F(PlayerDataTest, TextThatIsNoSaveRecordIsRefusedWithoutChange) {
   EXPECT_FALSE(lFile.FromJson(R"({"coins":"many"})"));
   EXPECT_FALSE(lFile.FromJson("[1,2,3]"));
   EXPECT_EQ(lFile.coins, 3);
+}
+
+TEST_F(PlayerDataTest, ADeepCopyFromTheCloudOrAPartNestedDeepIsRefusedWithoutChange) {
+  // The cloud copy is read as the local one is: a deep text is refused before any of it is built.
+  SaveFile lCloud;
+  lCloud.coins = 3;
+  std::string lError;
+  EXPECT_FALSE(lCloud.FromJson(DeepJson(), &lError));
+  EXPECT_NE(lError.find("nested deeper than 64 levels"), std::string::npos) << lError;
+  EXPECT_EQ(lCloud.coins, 3);
+  // A part of the save is a text of its own, read the same way.
+  EXPECT_FALSE(StoryProgressData::FromJson(DeepJson(), &lError));
+  EXPECT_NE(lError.find("nested deeper than 64 levels"), std::string::npos) << lError;
 }
 
 struct RefusedSave {

@@ -91,6 +91,42 @@ TEST_F(ReelkitSequenceTest, TimedTriggersCountTheReachingFrameAndATapPassesWaitF
   EXPECT_EQ(Infos().back(), "tapped");
 }
 
+TEST_F(ReelkitSequenceTest, AWaitNothingEndsIsPassedOverAfterTenMinutesWithOneLine) {
+  auto& lSequence = MakeSequence("Forever(Clone)", "Reelkit/Tests/WaitsForEver");
+  MakeController("Main", {&lSequence});
+  const float kSecond = 1.0f;
+  World().Step(1, kSecond);  // reaches the text nobody sends
+  World().Step(599, kSecond);
+  EXPECT_EQ(lSequence.EventIndex(), 1);
+  EXPECT_TRUE(Log().Texts(LogLevel::Error).empty());
+  World().Step(1, kSecond);  // ten minutes after it was reached
+  EXPECT_EQ(Infos().back(), "after the text");
+  ASSERT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(Log().Texts(LogLevel::Error)[0],
+            "Reelkit Error: Sequence on object Forever(Clone) waited 600 s at event 1 (WaitForString) for what never "
+            "came; the script goes on.");
+
+  // A wait of 1e30 seconds waits ten minutes too (the step that reached it counted one second of it).
+  World().Step(599, kSecond);
+  EXPECT_EQ(lSequence.EventIndex(), 3);
+  World().Step(1, kSecond);
+  EXPECT_EQ(Infos().back(), "after the long wait");
+  ASSERT_EQ(Log().Texts(LogLevel::Error).size(), 2u);
+  EXPECT_NE(Log().Texts(LogLevel::Error)[1].find("at event 3 (WaitForSeconds)"), std::string::npos);
+
+  // A wait within the bound ends on its own, with no line; one the player's click ends waits for it.
+  World().Step(589, kSecond);
+  EXPECT_EQ(Infos().back(), "after its own wait");
+  World().Step(2000, kSecond);
+  EXPECT_EQ(lSequence.EventIndex(), 7);
+  EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 2u);
+  World().Input().PointerDown({100, 100});
+  World().Step(1, kSecond);
+  World().Input().PointerUp({100, 100});
+  World().Step(1, kSecond);
+  EXPECT_EQ(Infos().back(), "clicked");
+}
+
 TEST_F(ReelkitSequenceTest, ABranchBackPassesAWaitForTriggerAgainButAWaitForStringWaitsAnew) {
   auto& lSequence = MakeSequence("Loop(Clone)", "Reelkit/Tests/TriggerLoop");
   MakeController("Main", {&lSequence});

@@ -11,6 +11,10 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
+#include "engine/Input.h"
+#include "match3/board/Match3Grid.h"
+#include "match3/board/Match3Tile.h"
+#include "match3/play/BoosterController.h"
 #include "match3/play/LevelScenes.h"
 
 namespace {
@@ -22,6 +26,8 @@ class DebugLevelLoaderTest : public LevelFixture {
     GameObject::Destroy(GameObject::Find("Match3Level"));
     Step();
     base = &BuildLevel();
+    facade = base->publicInterface.Get();
+    board = base->gameBoard.Get();
     Step();
     loader = base->DebugLoader();
     ASSERT_TRUE(loader);
@@ -51,7 +57,7 @@ TEST_F(DebugLevelLoaderTest, ItListsTheMainSequenceAndLoadsALevelByIndexAsATestL
   GameObject* lButton = GameObject::Find("DebugLevel2");
   ASSERT_NE(lButton, nullptr);
   EXPECT_EQ(lButton->GetTransform().Find("Label")->GetGameObject().GetComponent<Text>()->GetText(), "2 - Campaign_03");
-  lButton->GetComponent<Button>()->onClick.Invoke();
+  ASSERT_TRUE(lButton->GetComponent<Button>()->Press());
   EXPECT_EQ(base->LevelName(), "Campaign_03");
   loader->LoadLevel(4);
   EXPECT_EQ(base->LevelName(), "Campaign_05");
@@ -86,5 +92,41 @@ TEST_F(DebugLevelLoaderTest, TheMenuOpensOnlyOnceInitialized) {
   EXPECT_TRUE(GameObject::Find("DebugLevels"));
   loader->CloseMenu();
   EXPECT_FALSE(GameObject::Find("DebugLevels"));
+}
+// Key 6 and the panel's button each put two rainbow tiles side by side on the board.
+std::vector<Vector2Int> RainbowCells(Match3Base& aBase) {
+  std::vector<Vector2Int> lCells;
+  std::vector<Match3Tile*> lTiles;
+  aBase.Grid()->GetAllTilesOnGrid(lTiles);
+  const int32_t lRainbow = aBase.boosterController.Get()->RainbowId();
+  for (Match3Tile* lTile : lTiles)
+    if (lTile && lTile->Id() == lRainbow) lCells.push_back(lTile->coords);
+  return lCells;
+}
+
+void ExpectOnePairSideBySide(const std::vector<Vector2Int>& aCells) {
+  ASSERT_EQ(aCells.size(), 2u);
+  const Vector2Int lLeft = aCells[0].x < aCells[1].x ? aCells[0] : aCells[1];
+  const Vector2Int lRight = aCells[0].x < aCells[1].x ? aCells[1] : aCells[0];
+  EXPECT_EQ(lRight, lLeft + Vector2Int(1, 0));
+}
+
+TEST_F(DebugLevelLoaderTest, KeySixPutsTwoRainbowTilesSideBySide) {
+  Play(kDragLevel);
+  ASSERT_TRUE(RainbowCells(*base).empty());
+  World().Input().KeyDown(KeyCode::Alpha6);
+  Step();
+  World().Input().KeyUp(KeyCode::Alpha6);
+  Step();
+  ExpectOnePairSideBySide(RainbowCells(*base));
+}
+
+TEST_F(DebugLevelLoaderTest, TheDoubleRainbowButtonDoesTheSame) {
+  Play(kDragLevel);
+  loader->OpenMenu();
+  GameObject* lButton = GameObject::Find("DebugDoubleRainbow");
+  ASSERT_TRUE(lButton);
+  ASSERT_TRUE(lButton->GetComponent<Button>()->Press());
+  ExpectOnePairSideBySide(RainbowCells(*base));
 }
 }  // namespace

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "app/menus/BackButtonManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/menus/MenuStack.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "framework/MultiLock.h"
@@ -116,6 +118,34 @@ TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensThePurchasePopupWhichSaysThe
   EXPECT_FALSE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());
 }
 
+// The back key on the popup does what its button does: the popup goes, the elite boosters hear the
+// store window is finished and the coin counter goes away; afterwards the back key is the scene's again.
+TEST_F(EliteBoosterControllerTest, TheBackKeyClosesThePurchasePopupAndPutsTheCoinCounterAway) {
+  GameObject& lMenus = GameObject::Create("Menus");
+  lMenus.SetActive(false);
+  lMenus.AddComponent<MenuStack>();
+  auto& lManager = lMenus.AddComponent<MenuManager>();
+  lManager.AddMenu(EliteBoosterController::kPurchaseMenu, "Menus/BoosterPurchase");
+  auto& lBack = lMenus.AddComponent<BackButtonManager>();
+  lBack.localMenuManager = &lManager;
+  lMenus.SetActive(true);
+  Step(2);
+  Stock(1).SetValue(0);
+  facade->SpawnEliteBooster(1);
+  ASSERT_TRUE(MenuManager::Instance()->IsMenuCurrent(EliteBoosterController::kPurchaseMenu));
+  Step();
+  ASSERT_TRUE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());
+  EXPECT_EQ(lBack.overrideCount, 3);
+
+  World().Input().KeyPress(Input::kBackKey);
+  Step(3);
+  EXPECT_FALSE(MenuManager::Instance()->IsMenuCurrent(EliteBoosterController::kPurchaseMenu));
+  EXPECT_FALSE(elite->IsPurchasingWindowOpen());
+  Step();
+  EXPECT_FALSE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());
+  EXPECT_EQ(lBack.overrideCount, 0);
+}
+
 TEST_F(EliteBoosterControllerTest, APlacementTakesOneAndASecondReleaseWithinTheCooldownIsIgnored) {
   facade->SpawnEliteBooster(1);
   Step();
@@ -197,7 +227,8 @@ TEST_F(EliteBoosterControllerTest, TheLevelShowsOnlyTheButtonsItAllows) {
   EXPECT_TRUE(elite->eliteBoosterData[2].button.Get()->GetGameObject().ActiveSelf());
 }
 
-// The "elitebooster" text reaches the tutorial only for a pick that was made.
+// The "elitebooster" text reaches running sequences at every press of a placing button, before the
+// pick and whatever the pick then does.
 class EliteBoosterTriggerTest : public EliteBoosterControllerTest {
  protected:
   void SetUp() override {
@@ -217,18 +248,15 @@ class EliteBoosterTriggerTest : public EliteBoosterControllerTest {
   bool Picked() { return Log().Contains("elite booster picked"); }
 };
 
-TEST_F(EliteBoosterTriggerTest, ARefusedPickOnAnEmptyStockSendsNothing) {
+TEST_F(EliteBoosterTriggerTest, APressOnAnEmptyStockIsHeardThoughNothingIsPicked) {
   Stock(0).SetValue(0);
   facade->SpawnEliteBooster(0);
-  Step(2);
-  EXPECT_FALSE(Picked());
-  Stock(0).SetValue(1);
-  facade->SpawnEliteBooster(0);
+  EXPECT_EQ(elite->currentEliteBooster.Get(), nullptr);
   Step(2);
   EXPECT_TRUE(Picked());
 }
 
-TEST_F(EliteBoosterTriggerTest, ARefusedPickWhileTheBoardSlidesSendsNothing) {
+TEST_F(EliteBoosterTriggerTest, APressWhileTheBoardSlidesIsHeardThoughThePickIsRefused) {
   World().Input().PointerDown(ScreenOf({0, 3}));
   Step();
   World().Input().PointerMove(ScreenOf({0, 2}));
@@ -237,7 +265,7 @@ TEST_F(EliteBoosterTriggerTest, ARefusedPickWhileTheBoardSlidesSendsNothing) {
   facade->SpawnEliteBooster(0);
   EXPECT_EQ(elite->currentEliteBooster.Get(), nullptr);
   Step(2);
-  EXPECT_FALSE(Picked());
+  EXPECT_TRUE(Picked());
   EXPECT_FALSE(elite->IsPlacing());  // the placing flag cleared by the next placement step
 }
 

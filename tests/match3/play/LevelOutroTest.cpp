@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
@@ -16,6 +17,7 @@
 #include "engine/Xml.h"
 #include "match3/board/LevelData.h"
 #include "match3/play/FXTicketHolderScript.h"
+#include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/RandomLevelController.h"
 #include "match3/play/SkipController.h"
 #include "support/CaseName.h"
@@ -153,34 +155,110 @@ TEST_F(LevelOutroTest, TheTapEndsTheLevelOnlyOnceTheOutroIsFinished) {
 struct PayCase {
   const char* name;
   bool skip;
+  int swapsLeft;   // at the win
+  int paidBeyondBase;  // coins paid besides the win's base, with 7 collected in play
 };
 JR_CASE_PRINTS_NAME(PayCase)
 
 class SkipPays : public LevelOutroTest, public ::testing::WithParamInterface<PayCase> {};
 
-// Swaps and boosters left pay a coin each; the coins collected in play are kept by a skip too.
-TEST_P(SkipPays, TheSameCoinsAsWatching) {
+// Watching pays the coins collected; a skip pays the base and one coin for each swap and booster
+// left, whatever was collected in play.
+TEST_P(SkipPays, TheBaseAndTheTurnsLeftOrWhatWasCollected) {
   const int lCoins = Data().coins.Value();
   LoadJson(kWonLevel);
   base->AppendSwapCount(-100);
+  base->AppendSwapCount(GetParam().swapsLeft);
   Data().gameStats.coinsCollected = 7;
   base->FinishIntro();
   ASSERT_TRUE(StepUntil(60, [&] { return StateIs(GameState::OnWinSpawningBoosters); }));
   if (GetParam().skip) {
+    EXPECT_EQ(Data().gameStats.turnsRemaining, GetParam().swapsLeft);
     base->skipController.Get()->Upkeep();
     base->skipController.Get()->ReportTapButtonPressed();
     EXPECT_TRUE(base->GetSkippingRewards());
   }
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return StateIs(GameState::Won); }));
-  EXPECT_EQ(Data().coins.Value(), lCoins + base->coinsOnWin + 7);
+  EXPECT_EQ(Data().coins.Value(), lCoins + base->coinsOnWin + GetParam().paidBeyondBase);
   if (GetParam().skip) {
+    EXPECT_EQ(Data().gameStats.coinsCollected, base->coinsOnWin + GetParam().swapsLeft);
+    EXPECT_TRUE(Log().ContainsPart(fmt::format("awarding base + swaps only {} + {}", base->coinsOnWin, GetParam().swapsLeft)));
     Step(2);
     EXPECT_EQ(base->CurrentOutroState(), Outro::Finished);  // the show skipped to its end
     EXPECT_TRUE(Log().Contains("Skip button pressed"));
   }
 }
-INSTANTIATE_TEST_SUITE_P(LevelOutro, SkipPays, ::testing::Values(PayCase{"Watching", false}, PayCase{"Skipping", true}),
+INSTANTIATE_TEST_SUITE_P(LevelOutro, SkipPays,
+                         ::testing::Values(PayCase{"Watching", false, 0, 7}, PayCase{"SkippingWithNoSwapsLeft", true, 0, 0},
+                                           PayCase{"SkippingWithThreeSwapsLeft", true, 3, 3}),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+// The live events as a double: a coin event with its multiplier, recording the level-finished event.
+class CoinEvent : public LevelPlayNeighbours {
+ public:
+  CoinEvent(bool aActive, float aMultiplier) : active(aActive), multiplier(aMultiplier) {}
+  bool IsSpecialCoinEventActive() override { return active; }
+  float GetEventMultiplier(const std::string& aEventId) override { return aEventId == "special_coin_event" ? multiplier : 1; }
+  void OnLevelFinished() override { ++finished; }
+  bool active;
+  float multiplier;
+  int finished = 0;
+};
+
+struct WinTextCase {
+  const char* name;
+  bool eventActive;
+  float multiplier;
+  const char* shown;  // the multiplier label at the end of the pay-out; null: hidden
+};
+JR_CASE_PRINTS_NAME(WinTextCase)
+
+class EventWinText : public LevelOutroTest, public ::testing::WithParamInterface<WinTextCase> {
+ protected:
+  void TearDown() override {
+    LevelPlayNeighbours::Set(nullptr);
+    LevelOutroTest::TearDown();
+  }
+};
+
+// The level listens to the events' level-finished event from its load: a coin event's caption and
+// "x N" show when the pay-out is over, and nothing shows without one.
+TEST_P(EventWinText, ShowsTheCoinEventsMultiplierWhenThePayOutIsOver) {
+  auto lEvents = std::make_shared<CoinEvent>(GetParam().eventActive, GetParam().multiplier);
+  LevelPlayNeighbours::Set(lEvents);
+  WinWithNoSwaps();
+  EXPECT_EQ(lEvents->LevelFinishedListenerCount(), 1u);
+  EXPECT_FALSE(base->coinMultiplierText.Get()->GetGameObject().ActiveSelf());
+  ASSERT_TRUE(StepUntil(60 * 10, [&] { return StateIs(GameState::Won); }));
+  EXPECT_EQ(lEvents->finished, 1);
+  Text* lMultiplier = base->coinMultiplierText.Get();
+  if (GetParam().shown) {
+    EXPECT_TRUE(lMultiplier->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(base->eventBonusText.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(lMultiplier->GetText(), GetParam().shown);
+  } else {
+    EXPECT_FALSE(lMultiplier->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(base->eventBonusText.Get()->GetGameObject().ActiveSelf());
+  }
+  // The listener goes with the level scene.
+  GameObject::Destroy(GameObject::Find("Match3Level"));
+  Step();
+  EXPECT_EQ(lEvents->LevelFinishedListenerCount(), 0u);
+}
+INSTANTIATE_TEST_SUITE_P(LevelOutro, EventWinText,
+                         ::testing::Values(WinTextCase{"NoEvent", false, 1, nullptr},
+                                           WinTextCase{"TierThreeEvent", true, 4, "x 4"},
+                                           WinTextCase{"FractionalMultiplier", true, 2.5f, "x 2"}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+TEST_F(LevelOutroTest, AReloadedLevelListensOnceToTheLevelFinishedEvent) {
+  auto lEvents = std::make_shared<CoinEvent>(true, 2);
+  LevelPlayNeighbours::Set(lEvents);
+  LoadJson(kWonLevel);
+  LoadJson(kWonLevel);
+  EXPECT_EQ(lEvents->LevelFinishedListenerCount(), 1u);
+  LevelPlayNeighbours::Set(nullptr);
+}
 
 TEST_F(LevelOutroTest, ATestLevelPaysNoBaseAndNeverTakesCoins) {
   const int lCoins = Data().coins.Value();

@@ -11,6 +11,7 @@
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3PotOfGoldTile.h"
 #include "match3/play/Match3RainbowTile.h"
+#include "match3/play/tutorial/TutorialController.h"
 
 namespace {
 constexpr int32_t kRainbow = 104;
@@ -48,10 +49,13 @@ TEST_F(Match3RainbowTileTest, ChoosingANeighbourTakesEveryTileOfItsColourForOneS
   EXPECT_TRUE(Shown(lRainbow->centerMask));
   StepSeconds(0.4);
   EXPECT_EQ(lRainbow->CurrentState(), State::Input);
+  ASSERT_TRUE(base->tutorialController.Get());
+  EXPECT_FALSE(base->tutorialController.Get()->isRainbowTileTriggered);
   Tap({4, 3});
   EXPECT_EQ(lRainbow->CurrentState(), State::Popping);
   EXPECT_EQ(lRainbow->SelectedId(), lColour);
   EXPECT_EQ(base->Swaps(), lSwaps - 1);
+  EXPECT_TRUE(base->tutorialController.Get()->isRainbowTileTriggered);  // a tutorial hears of the choice
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return lRainbow->CurrentState() == State::Inactive; }));
   EXPECT_FALSE(base->allowInput.IsLocked());
   EXPECT_EQ(base->Swaps(), lSwaps - 1);
@@ -191,7 +195,8 @@ TEST_F(Match3RainbowTileTest, AChoosingRainbowHoldsTheEliteBoosterButtonsUntilIt
   EXPECT_FALSE(lElite->IsButtonLocked(1));
 }
 
-TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitOncePerPop) {
+// The rainbow's own pop hits the bramble in its cell, and its final pop hits it once more.
+TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitTwiceByItsLastPop) {
   Play(NineByNine(R"(,"trackModifierCoords":[[4,4]],"trackModifierIds":[400])"));
   auto* lBramble = dynamic_cast<Brambles*>(Grid().GetTrackModifierOnGrid(4, 4));
   ASSERT_TRUE(lBramble);
@@ -200,7 +205,7 @@ TEST_F(Match3RainbowTileTest, ABrambleUnderTheRainbowIsHitOncePerPop) {
   Settle();
   Choose({4, 4}, {4, 3});
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return !base->allowInput.IsLocked(); }));
-  EXPECT_EQ(lBramble->health, lHealth - 1);
+  EXPECT_EQ(lBramble->health, lHealth - 2);
 }
 
 TEST_F(Match3RainbowTileTest, APotOfGoldPaysACoinForEveryTileItPopsItselfIncluded) {

@@ -1,5 +1,6 @@
 // Out of swaps with a goal unmet: the play-on offers and their prices, the store when the coins are
 // short, keep-trying, the give-up that costs one life, the retry panel, the quit lock.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,12 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/StoredSettings.h"
+#include "engine/Audio.h"
 #include "engine/Text.h"
+#include "engine/UIGraphic.h"
+#include "match3/board/TileData.h"
+#include "match3/board/TileDataList.h"
+#include "framework/AudioManager.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "online/AnalyticsManager.h"
 #include "support/CaseName.h"
@@ -46,6 +52,22 @@ class OutOfMovesTest : public BoosterFixture {
   }
   std::string Price() const { return base->playOnText.Get()->GetText(); }
 };
+
+// The loss sounds: the first clip of "Match3_Lose" from the level's own sound table, on "SFX".
+TEST_F(OutOfMovesTest, TheLossPlaysTheLoseSoundOnTheEffectsChannel) {
+  using Brassfern::Utilities::AudioManager;
+  ASSERT_TRUE(base->match3AudioDatabase);
+  Lose();
+  AudioManager* lAudio = AudioManager::Instance();
+  ASSERT_TRUE(lAudio);
+  const AudioManager::ChannelData* lSfx = lAudio->FindChannel(AudioManager::kSFXChannel);
+  ASSERT_TRUE(lSfx);
+  bool lHeard = false;
+  for (const auto& lSource : lSfx->sources)
+    if (const AudioSource* lLive = lSource.source.Get(); lLive && lLive->IsPlaying() && lLive->GetClip())
+      lHeard = lHeard || lLive->GetClip()->Name().starts_with("Match3_Lose");
+  EXPECT_TRUE(lHeard);
+}
 
 TEST_F(OutOfMovesTest, EachPlayOnTakesTheNextOfferAndTheLastOneRepeats) {
   Data().coins.SetValue(1000);
@@ -185,6 +207,49 @@ TEST_F(OutOfMovesTest, ARandomLevelsRetryPanelIsTitledRandom) {
   Lose();
   base->GiveUp(false);
   EXPECT_EQ(base->retryLevelNumberDisplay.Get()->GetText(), "Random level");
+}
+
+// The retry panel's booster buttons: the give-up clears the choice, the panel shows what is owned,
+// a press chooses a booster for the next attempt, and the next attempt places it.
+TEST_F(OutOfMovesTest, TheRetryPanelChoosesTheCarriedInBoostersAgain) {
+  Data().boosters[0]->SetValue(2);
+  Data().boosters[1]->SetValue(0);
+  Data().selectedBoosters[0] = true;  // chosen for this attempt and not placed yet
+  Lose();
+  base->GiveUp(false);
+  ASSERT_TRUE(base->retryCanvas.Get()->IsShown());
+  for (const bool lChosen : Data().selectedBoosters) EXPECT_FALSE(lChosen);
+  ASSERT_EQ(base->boosterIcons.size(), 5u);
+  const Match3Base::BoosterIcon& lJackhammer = base->boosterIcons[0];
+  const Match3Base::BoosterIcon& lBalloon = base->boosterIcons[1];
+  EXPECT_EQ(lJackhammer.countText.Get()->GetText(), "2");
+  EXPECT_FALSE(lJackhammer.plusImage.Get()->ActiveSelf());
+  EXPECT_EQ(lBalloon.countText.Get()->GetText(), "");
+  EXPECT_TRUE(lBalloon.plusImage.Get()->ActiveSelf());
+
+  Button* lButton = lJackhammer.parent.Get()->GetComponent<Button>();
+  ASSERT_TRUE(lButton);
+  ASSERT_TRUE(lButton->Press());
+  EXPECT_TRUE(Data().selectedBoosters[0]);
+  EXPECT_TRUE(lJackhammer.selection.Get()->ActiveSelf());
+  ASSERT_TRUE(lButton->Press());
+  EXPECT_FALSE(Data().selectedBoosters[0]);
+  ASSERT_TRUE(lButton->Press());
+  // None owned: no choice, the coin counter shows for the store.
+  ASSERT_TRUE(lBalloon.parent.Get()->GetComponent<Button>()->Press());
+  EXPECT_FALSE(Data().selectedBoosters[1]);
+  EXPECT_TRUE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());
+
+  base->RetryLevel();
+  EXPECT_TRUE(Log().Contains("Match3Base: no loading screen to play the level again"));  // the reload is asked for
+  // The next attempt: the chosen jackhammer lands on the board at its first rest.
+  Play(NineByNine());
+  base->SpawnInitialBoosters();
+  EXPECT_EQ(Data().boosters[0]->Value(), 1);
+  std::vector<Match3Tile*> lTiles;
+  Grid().GetAllTilesOnGrid(lTiles);
+  const int32_t lJackhammerId = base->Tiles()->boosterTileData[0]->id;
+  EXPECT_EQ(std::count_if(lTiles.begin(), lTiles.end(), [&](const Match3Tile* aTile) { return aTile && aTile->Id() == lJackhammerId; }), 1);
 }
 
 struct QuitCase {

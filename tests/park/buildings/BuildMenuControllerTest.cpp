@@ -11,17 +11,7 @@ namespace {
 
 class BuildMenuControllerTest : public ParkTest {
  protected:
-  OverworldTaskObject& Built(int aSkins) {
-    OverworldTaskObject& lBuilding = Building(Asset("carousel", 0, aSkins));
-    lBuilding.BeginTask(nullptr);
-    Step();
-    return lBuilding;
-  }
-  BuildMenuController& Menu() {
-    BaseShowable* lPanel = nullptr;
-    EXPECT_TRUE(Menus().TryGetShowable("BuildMenu", lPanel));
-    return *lPanel->GetComponent<BuildMenuController>();
-  }
+  BuildMenuController& Menu() { return BuildMenu(); }
   int ShownButtons() {
     int lShown = 0;
     for (const auto& lButton : Menu().skinButtons) lShown += lButton.Get()->GetGameObject().ActiveSelf() ? 1 : 0;
@@ -30,7 +20,7 @@ class BuildMenuControllerTest : public ParkTest {
 };
 
 TEST_F(BuildMenuControllerTest, OpensOnTheSavedLookAndPreviewsIt) {
-  OverworldTaskObject& lBuilding = Built(3);
+  OverworldTaskObject& lBuilding = BuiltCarousel(3);
   Save().SelectSkin(*lBuilding.taskObject, 2);
   lBuilding.HandleShowSkinSelection();
   EXPECT_TRUE(Menus().IsMenuCurrent("BuildMenu"));
@@ -41,7 +31,7 @@ TEST_F(BuildMenuControllerTest, OpensOnTheSavedLookAndPreviewsIt) {
 }
 
 TEST_F(BuildMenuControllerTest, SelectingPreviewsWithoutSavingAndConfirmingSaves) {
-  OverworldTaskObject& lBuilding = Built(3);
+  OverworldTaskObject& lBuilding = BuiltCarousel(3);
   lBuilding.HandleShowSkinSelection();
   Menu().SetSelectedIndex(1);
   EXPECT_EQ(SpriteOf(lBuilding.GetGameObject()), "carousel_Look1");
@@ -53,7 +43,7 @@ TEST_F(BuildMenuControllerTest, SelectingPreviewsWithoutSavingAndConfirmingSaves
 }
 
 TEST_F(BuildMenuControllerTest, TheBackKeyConfirmsLikeTheButton) {
-  OverworldTaskObject& lBuilding = Built(3);
+  OverworldTaskObject& lBuilding = BuiltCarousel(3);
   lBuilding.HandleShowSkinSelection();
   Menu().SetSelectedIndex(2);
   World().Input().KeyPress(Input::kBackKey);
@@ -63,7 +53,7 @@ TEST_F(BuildMenuControllerTest, TheBackKeyConfirmsLikeTheButton) {
 }
 
 TEST_F(BuildMenuControllerTest, AResearchedLookIsKeptOnlyOnceTheResearchIsComplete) {
-  OverworldTaskObject& lBuilding = Built(4);
+  OverworldTaskObject& lBuilding = BuiltCarousel(4);
   Save().SelectSkin(*lBuilding.taskObject, 1);
   lBuilding.HandleShowResearchPanel();
   EXPECT_EQ(Menu().SelectedIndex(), 3);

@@ -4,6 +4,9 @@
 
 #include "../ParkFixture.h"
 #include "online/PlayFabManager.h"
+#include "story/ResearchDataPayload.h"
+#include "story/TaskObjectData.h"
+#include "support/CaseName.h"
 #include "tests/framework/AudioTestSupport.h"
 
 namespace park_test {
@@ -112,6 +115,22 @@ TEST_F(OverworldTaskObjectTest, ABuildResumesAfterARestartAndFinishesOnTime) {
   EXPECT_TRUE(lAgain.IsComplete());
 }
 
+// A timed building whose saved start is gone (its entry was left out at load) starts its build again,
+// for its full time, with one line; one with a saved start, or an instant one, is left as it is.
+TEST_F(OverworldTaskObjectTest, ATimedBuildWithoutASavedStartStartsAgainRatherThanFinished) {
+  auto lAsset = Asset("carousel", 3600);
+  OverworldTaskObject& lBuilding = Building(lAsset);
+  Log().Clear();
+  EXPECT_TRUE(lBuilding.StartBuildWithoutSavedStart());
+  EXPECT_EQ(Log().Texts(LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(lBuilding.IsInProgress());
+  EXPECT_NEAR(lBuilding.SecondsLeft(), 3600, 0.01);
+  EXPECT_FALSE(lBuilding.StartBuildWithoutSavedStart());  // now it has one
+  EXPECT_FALSE(Building(Asset("gate", 0)).StartBuildWithoutSavedStart());
+  World().Step(3601, 1.0f);
+  EXPECT_TRUE(lBuilding.IsComplete());
+}
+
 TEST_F(OverworldTaskObjectTest, ABuildThatEndedWhileThePackWasClosedIsCompleteWithoutAnAnnouncement) {
   auto lAsset = Asset("carousel", 3600);
   Building(lAsset).BeginTask(nullptr);
@@ -148,6 +167,43 @@ TEST_F(OverworldTaskObjectTest, CoinsArePaidOncePerServerDayCountedFromMidnight)
   lBuilding.CollectCoins();
   EXPECT_EQ(Data().Coins().Value(), lCoins + 80);
 }
+
+// A collection early in a server day, down to its first second (the saved text keeps whole seconds,
+// so such a one reads back as midnight), pays once that day and again from the next midnight.
+struct EarlyCase {
+  const char* name;
+  double seconds;  // past midnight
+};
+JR_CASE_PRINTS_NAME(EarlyCase)
+
+class EarlyCollection : public OverworldTaskObjectTest, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(EarlyCollection, PaysOnceThatServerDay) {
+  OverworldTaskObject& lBuilding = Building(Asset("stand", 0, 1, 40));
+  lBuilding.BeginTask(nullptr);
+  World().Step(2, 1.0f);
+  ASSERT_TRUE(lBuilding.IsComplete());
+  const DateTime lNow = PlayFabManager::ServerTime();
+  const DateTime lMidnight = lNow.Date().AddSeconds(86400);
+  World().Clock().Advance(lMidnight - lNow + TimeSpan::FromSeconds(GetParam().seconds));
+  const int lCoins = Data().Coins().Value();
+  lBuilding.CollectCoins();
+  EXPECT_EQ(Data().Coins().Value(), lCoins + 40);
+  for (const double lLater : {0.2, 1.0, 3600.0, 86399.0 - GetParam().seconds - 1.0}) {
+    const DateTime lAt = lMidnight.AddSeconds(GetParam().seconds + lLater);
+    World().Clock().Advance(lAt - PlayFabManager::ServerTime());
+    EXPECT_FALSE(lBuilding.HasCoinsAvailable()) << lAt.ToString();
+    lBuilding.CollectCoins();
+    EXPECT_EQ(Data().Coins().Value(), lCoins + 40) << lAt.ToString();
+  }
+  World().Clock().Advance(lMidnight.AddSeconds(86400) - PlayFabManager::ServerTime());
+  EXPECT_TRUE(lBuilding.HasCoinsAvailable());
+}
+INSTANTIATE_TEST_SUITE_P(OverworldTaskObject, EarlyCollection,
+                         ::testing::Values(EarlyCase{"AtMidnight", 0.0}, EarlyCase{"AQuarterSecondIn", 0.25},
+                                           EarlyCase{"JustBeforeTheFirstSecondEnds", 0.999}, EarlyCase{"OneSecondIn", 1.0},
+                                           EarlyCase{"AMinuteIn", 59.0}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 TEST_F(OverworldTaskObjectTest, ABuildingWithoutDailyCoinsNeverOffersAny) {
   OverworldTaskObject& lBuilding = Building(Asset("sign", 0, 1, 0));
@@ -193,6 +249,38 @@ TEST_F(OverworldTaskObjectTest, AFinishedResearchIsConcludedOnceWhenTheSkinSelec
   EXPECT_EQ(lFinished, 1);
   EXPECT_TRUE(Save().IsResearchConcluded(*lBuilding.taskObject));
 }
+
+// A research stamped ahead of the clock (a clock set back, a save from another device) counts as no
+// time passed, for the building as for the research panel: a finished one stays finished and one under
+// way loses no points.
+struct AheadCase {
+  const char* name;
+  int rate;
+  int value;
+  bool complete;
+};
+JR_CASE_PRINTS_NAME(AheadCase)
+
+class ResearchStampedAhead : public OverworldTaskObjectTest, public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(ResearchStampedAhead, TheBuildingAndThePanelAgree) {
+  OverworldTaskObject& lBuilding = Building(Asset("balloon", 0, 4));
+  lBuilding.BeginTask(nullptr);
+  TaskObjectDataEntry& lEntry = Save().GetOrCreateData(*lBuilding.taskObject);
+  lEntry.lastResearchChangeUtc = PlayFabManager::ServerTime().AddSeconds(7200).ToString();
+  lEntry.lastResearchRate = GetParam().rate;
+  lEntry.lastResearchValue = GetParam().value;
+  int lFinished = 0;
+  lBuilding.OnResearchFinished.AddListener([&](OverworldTaskObject*) { ++lFinished; });
+  lBuilding.HandleShowSkinSelection();
+  EXPECT_EQ(lFinished, GetParam().complete ? 1 : 0);
+  EXPECT_EQ(Save().GetResearchValues(*lBuilding.taskObject).IsResearchComplete(), GetParam().complete);
+  EXPECT_EQ(Save().GetResearchValues(*lBuilding.taskObject).CurrentValue(), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(OverworldTaskObject, ResearchStampedAhead,
+                         ::testing::Values(AheadCase{"Finished", 4, 86400, true}, AheadCase{"UnderWay", 4, 86000, false},
+                                           AheadCase{"NotStarted", 0, 0, false}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 }  // namespace
 }  // namespace park_test

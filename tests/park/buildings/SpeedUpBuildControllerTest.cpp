@@ -74,6 +74,25 @@ TEST_F(SpeedUpBuildControllerTest, WithoutEnoughCoinsThePurchaseIsRefused) {
   EXPECT_TRUE(lBuilding.IsInProgress());
 }
 
+// The same building's menu opened again after the coins changed: the purchase follows the coins.
+TEST_F(SpeedUpBuildControllerTest, ReopeningTheSameBuildingsMenuAsksTheCoinsAgain) {
+  OverworldTaskObject& lBuilding = Building(Asset("balloon", 3600));
+  lBuilding.BeginTask(nullptr);
+  Data().Coins().SetValue(79);
+  SpeedUpBuildController& lMenu = Open(lBuilding);
+  EXPECT_FALSE(lMenu.purchaseButton.Get()->IsUsable());
+  Menus().CloseMenu();
+  Step();
+  Data().Coins().SetValue(80);
+  Open(lBuilding);
+  EXPECT_TRUE(lMenu.purchaseButton.Get()->IsUsable());
+  Menus().CloseMenu();
+  Step();
+  Data().Coins().SetValue(10);
+  Open(lBuilding);
+  EXPECT_FALSE(lMenu.purchaseButton.Get()->IsUsable());
+}
+
 TEST_F(SpeedUpBuildControllerTest, TheMenuClosesByItselfWhenTheBuildEnds) {
   OverworldTaskObject& lBuilding = Building(Asset("sign", 5));
   lBuilding.BeginTask(nullptr);

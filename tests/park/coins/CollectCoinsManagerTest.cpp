@@ -9,6 +9,7 @@
 #include "park/coins/CoinCollectorMenuController.h"
 #include "park/coins/CollectCoinsController.h"
 #include "park/controller/ParkControllerScene.h"
+#include "park/controller/PromptAnchors.h"
 
 namespace park_test {
 namespace {
@@ -20,6 +21,24 @@ TEST_F(CoinPrompts, BuildingsWithCoinsWaitingGetAPromptShowingTheirDailyCoins) {
   EXPECT_EQ(manager->PromptOf(*ten)->coinText.Get()->GetText(), "10");
   EXPECT_TRUE(manager->checkIfCoinPromptsSpawned());
   EXPECT_TRUE(Log().Contains("Coin prompt count:2"));
+}
+
+// The prompt floats over the building's 3D button, not the building; a building without any 3D button
+// gets no prompt.
+TEST_F(CoinPrompts, APromptFloatsOverTheBuildingsThreeDButton) {
+  OverworldTaskObject& lStand = Building(Asset("PopcornStand", 0, 2, 15), "PopcornStand");
+  lStand.GetTransform().SetPosition({10, 0, 4});
+  ButtonOf(lStand).GetTransform().SetLocalPosition({2, 0, 3});
+  lStand.MarkTaskAnimComplete();  // finished during the visit: its prompt comes at once
+  CollectCoinsController* lPrompt = manager->PromptOf(lStand);
+  ASSERT_NE(lPrompt, nullptr);
+  EXPECT_EQ(lPrompt->GetTransform().Position(), Vector3(12, 0, 7) + PromptAnchors::BaseOffset());
+
+  OverworldTaskObject& lBare = Building(Asset("Kiosk", 0, 2, 15), "Kiosk");
+  GameObject::DestroyImmediate(&ButtonOf(lBare));
+  lBare.MarkTaskAnimComplete();
+  manager->TryAddIncomePrompt(&lBare);
+  EXPECT_EQ(manager->PromptOf(lBare), nullptr);
 }
 
 TEST_F(CoinPrompts, ATapCollectsOnceAndThePromptCountsDownAndGoes) {

@@ -9,7 +9,8 @@
 #include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
 #include "match3/play/LevelPanels.h"
-#include "park/controller/ParkHardUISwap.h"
+#include "engine/UIGraphic.h"
+#include "match3/play/FXHardUI.h"
 #include "story/StoryManager.h"
 #include "support/CaseName.h"
 #include "player/TerminalView.h"
@@ -277,26 +278,47 @@ struct DifficultyCase {
   const char* name;
   int level;       // index in the campaign
   int difficulty;
-  const char* ribbon;
+  const char* ribbon;      // the ribbon's text; null: no ribbon shown
+  const char* playButton;  // the play button's picture
   const char* log;
 };
 JR_CASE_PRINTS_NAME(DifficultyCase)
 
 class ParkDifficulty : public ParkScene, public ::testing::WithParamInterface<DifficultyCase> {};
 
+// The panel's skin is the level effects' FXHardUI: the play button, the topper and the ribbon.
 TEST_P(ParkDifficulty, ThePanelWearsTheLevelsDifficulty) {
   OpenPark([&](PersistentGameData& aData) { aData.currentLevelNumber = GetParam().level; });
   EXPECT_EQ(Park().nextMainLevelDifficulty, GetParam().difficulty);
-  EXPECT_EQ(Park().HardUISwap()->Worn(), GetParam().difficulty);
-  EXPECT_EQ(GameObject::Find("PuzzleSetup/Difficulty")->GetComponent<Text>()->GetText(), GetParam().ribbon);
+  FXHardUI* lSkin = Park().HardUISwap();
+  ASSERT_NE(lSkin, nullptr);
+  EXPECT_EQ(lSkin->playButtonImage.Get()->GetSprite(), GetParam().playButton);
+  EXPECT_EQ(lSkin->puzzleRibbonImage.Get()->GetGameObject().ActiveSelf(), GetParam().ribbon != nullptr);
+  EXPECT_EQ(lSkin->puzzleTitleTopperImage.Get()->GetGameObject().ActiveSelf(), GetParam().ribbon != nullptr);
+  if (GetParam().ribbon) {
+    EXPECT_EQ(lSkin->ribbonDifficultyText.Get()->GetText(), GetParam().ribbon);
+  }
   EXPECT_TRUE(Log().Contains(GetParam().log));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParkDifficulty,
-                         ::testing::Values(DifficultyCase{"Normal", 2, 0, "", "LEVEL DIFF: NORMAL "},
-                                           DifficultyCase{"Hard", 7, 1, "Hard level!", "LEVEL DIFF: HARD"},
-                                           DifficultyCase{"SuperHard", 14, 2, "Super hard level!", "LEVEL DIFF: SUPER HARD"}),
+                         ::testing::Values(DifficultyCase{"Normal", 2, 0, nullptr, "", "LEVEL DIFF: NORMAL "},
+                                           DifficultyCase{"Hard", 7, 1, "Hard level!", "PlayButton_Hard", "LEVEL DIFF: HARD"},
+                                           DifficultyCase{"SuperHard", 14, 2, "Super hard level!", "PlayButton_SuperHard",
+                                                          "LEVEL DIFF: SUPER HARD"}),
                          CaseName());
+
+// A normal level after a hard one in the same panel: the ribbon goes, the defaults come back.
+TEST_F(ParkScene, ANormalLevelAfterAHardOneWearsNoDifficulty) {
+  OpenPark([](PersistentGameData& aData) { aData.currentLevelNumber = 7; });
+  FXHardUI& lSkin = *Park().HardUISwap();
+  ASSERT_TRUE(lSkin.puzzleRibbonImage.Get()->GetGameObject().ActiveSelf());
+  Park().HandlePersistentDataChanged(std::make_shared<LevelInfo>("LevelSequence", 2, LevelInfo::LevelType::LEVEL_STANDARD, ""), nullptr);
+  EXPECT_EQ(Park().nextMainLevelDifficulty, 0);
+  EXPECT_FALSE(lSkin.puzzleRibbonImage.Get()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(lSkin.puzzleTitleTopperImage.Get()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(Park().HardUISwap()->popupBGImage.Get()->GetSprite(), "PuzzleSetupBG");
+}
 
 TEST_F(ParkScene, ABoosterWithNoStockOpensItsPurchaseAndOneInStockIsChosen) {
   OpenPark([](PersistentGameData& aData) { aData.currentLevelNumber = 3; });

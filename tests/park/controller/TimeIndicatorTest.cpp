@@ -40,6 +40,26 @@ TEST_F(BuildClock, ShowsWholeDaysSoADayAndAnHourDoesNotReadAsAnHour) {
   EXPECT_TRUE(Menus().IsMenuCurrent("SpeedUpBuild"));
 }
 
+// The clock floats over the building's 3D button with the building's research offset; a building
+// without a 3D button has it at its own position.
+TEST_F(BuildClock, FloatsOverTheThreeDButtonWithTheResearchOffset) {
+  OverworldTaskObject& lBuilding = Building(Asset("Carousel", 600), "Carousel");
+  lBuilding.GetTransform().SetPosition({10, 0, 4});
+  ButtonOf(lBuilding).GetTransform().SetLocalPosition({2, 0, 3});
+  lBuilding.GetGameObject().AddComponent<PromptOffset>().researchIndicatorPositionOffset = {0, 2, 0};
+  GameObject& lCopy = GameObject::Instantiate(*Resources::LoadTemplate(TimeIndicator::kTemplate));
+  TimeIndicator& lClock = *lCopy.GetComponent<TimeIndicator>();
+  lClock.Initialize(lBuilding);
+  EXPECT_EQ(lClock.GetTransform().Position(), Vector3(12, 2, 7));
+
+  OverworldTaskObject& lBare = Building(Asset("Kiosk", 600), "Kiosk");
+  lBare.GetTransform().SetPosition({5, 0, 5});
+  GameObject::DestroyImmediate(&ButtonOf(lBare));
+  GameObject& lOther = GameObject::Instantiate(*Resources::LoadTemplate(TimeIndicator::kTemplate));
+  lOther.GetComponent<TimeIndicator>()->Initialize(lBare);
+  EXPECT_EQ(lOther.GetTransform().Position(), Vector3(5, 0, 5));
+}
+
 TEST_F(BuildClock, GoesWhenTheBuildIsOver) {
   OverworldTaskObject& lBuilding = Building(Asset("Carousel", 60), "Carousel");
   lBuilding.BeginTask({});

@@ -57,6 +57,41 @@ TEST_F(OverworldMapTest, ACellIsItsCornerOnTheGroundAndConvertsBack) {
     EXPECT_EQ(lMap.WorldToCell(lMap.CellToWorld(lCell) + Vector3(0.5f, 0, 0.5f)), lCell);
 }
 
+// On a turned or scaled map every cell's corner converts back to its own cell, not a neighbour.
+struct PlacementCase {
+  const char* name;
+  Vector3 degrees;
+  Vector3 scale;
+  Vector3 position;
+};
+JR_CASE_PRINTS_NAME(PlacementCase)
+
+class TurnedGrid : public OverworldMapTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(TurnedGrid, EveryCornerOfTheParkConvertsBackToItsCell) {
+  GameObject& lRoot = GameObject::Create("Grid");
+  auto& lGrid = lRoot.AddComponent<GridLayout>();
+  lGrid.cellSwizzle = GridLayout::CellSwizzle::XZY;
+  lRoot.GetTransform().SetLocalEulerAngles(GetParam().degrees);
+  lRoot.GetTransform().SetLocalScale(GetParam().scale);
+  lRoot.GetTransform().SetPosition(GetParam().position);
+  int lWrong = 0;
+  for (int x = -2; x <= 26; ++x)
+    for (int y = -2; y <= 14; ++y) {
+      const Vector3Int lCell{x, y, 0};
+      const Vector3Int lBack = lGrid.WorldToCell(lGrid.CellToWorld(lCell));
+      if (lBack != lCell) ++lWrong;
+      EXPECT_EQ(lBack, lCell) << x << "," << y;
+      if (lWrong > 5) return;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Map, TurnedGrid,
+                         ::testing::Values(PlacementCase{"Turned", {0, 37, 0}, {1, 1, 1}, {0, 0, 0}},
+                                           PlacementCase{"Scaled", {0, 0, 0}, {0.7f, 1, 1.3f}, {0.1f, 0, 0.3f}},
+                                           PlacementCase{"TurnedAndScaled", {0, 123.4f, 0}, {1.1f, 1, 0.9f}, {-3.3f, 0, 7.7f}},
+                                           PlacementCase{"Tilted", {30, 45, 0}, {1, 1, 1}, {0, 0, 0}}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
 TEST_F(OverworldMapTest, TheGlobalGridIsMadeOnceAndFollowsAMovedMap) {
   OverworldMap& lMap = MakeMap();
   GridLayout& lFirst = lMap.GlobalGrid();

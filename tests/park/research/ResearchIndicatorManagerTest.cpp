@@ -118,6 +118,23 @@ TEST_F(ResearchIndicators, TwoButtonsGetTwoIndicatorsThatSwitchTogether) {
   for (const auto& lIndicator : lGroup->Indicators()) EXPECT_FALSE(InProgressLook(*lIndicator.Get()));
 }
 
+// Without a replaced lookup the indicators float over the building's own 3D buttons.
+TEST_F(ResearchIndicators, EachThreeDButtonOfTheBuildingGetsAnIndicatorOverIt) {
+  OverworldTaskObject& lBuilding = Finished("Carousel");
+  lBuilding.GetTransform().SetPosition({10, 0, 4});
+  ButtonOf(lBuilding).GetTransform().SetLocalPosition({2, 0, 3});
+  GameObject& lSecond = GameObject::Create("Button2", &lBuilding.GetTransform());
+  lSecond.AddComponent<Button3D>();
+  lSecond.GetTransform().SetLocalPosition({-1, 0, 0});
+  Save().RecordResearchChange(*lBuilding.TaskData(), 1, 0);
+  Manager().Initialize();
+  ResearchIndicatorController* lGroup = Manager().PromptOf(lBuilding);
+  ASSERT_NE(lGroup, nullptr);
+  ASSERT_EQ(lGroup->Indicators().size(), 2u);
+  EXPECT_EQ(lGroup->Indicators()[0].Get()->GetTransform().Position(), Vector3(12, 0, 7) + PromptAnchors::BaseOffset());
+  EXPECT_EQ(lGroup->Indicators()[1].Get()->GetTransform().Position(), Vector3(9, 0, 4) + PromptAnchors::BaseOffset());
+}
+
 TEST_F(ResearchIndicators, ShowOnlyWhileTheParkMenuIsTheActiveMenu) {
   OverworldTaskObject& lBuilding = Finished("Carousel");
   Save().RecordResearchChange(*lBuilding.TaskData(), 1, 0);

@@ -42,10 +42,34 @@ TEST(TotemObjectData, EmptyTextAndMissingMembersAreEmptyData) {
 TEST(TotemObjectData, ABrokenTextIsRefusedWithItsReason) {
   std::string lError;
   EXPECT_FALSE(TotemObjectData::FromJson(R"({"unlockedTotemIds":"owl"})", &lError));
-  EXPECT_EQ(lError, "member \"unlockedTotemIds\" is not a list");
-  EXPECT_FALSE(TotemObjectData::FromJson(R"({"totemPlots":[{"plotId":4}]})", &lError));
-  EXPECT_EQ(lError, "member \"totemPlots[0].plotId\" is not a text");
+  EXPECT_EQ(lError, "member \"unlockedTotemIds\": a list expected");
+  EXPECT_FALSE(TotemObjectData::FromJson(R"({"totemPlots":{}})", &lError));
+  EXPECT_EQ(lError, "member \"totemPlots\": a list expected");
   EXPECT_FALSE(TotemObjectData::FromJson("[1,2]", &lError));
+}
+
+// Only totems the save unlocks stand on plots, each on one plot; every other record is one line and is
+// left out, and the rest loads.
+TEST(TotemObjectData, OnlyUnlockedTotemsArePutBackEachOnOnePlot) {
+  SavedRecord::Notes lNotes;
+  std::string lError;
+  std::shared_ptr<TotemObjectData> lData = TotemObjectData::FromJson(
+      R"({"unlockedTotemIds":["owl",3,"carp"],"totemPlots":[{"plotId":"GatePlot","plotTotemId":"owl"},)"
+      R"({"plotId":"CarouselPlot","plotTotemId":"owl"},{"plotId":"SignPlot","plotTotemId":"bear"},)"
+      R"({"plotId":4},{"plotId":"GatePlot","plotTotemId":"carp"},{"plotId":"RidePlot","plotTotemId":"carp"}]})",
+      &lError, &lNotes);
+  ASSERT_TRUE(lData) << lError;
+  EXPECT_EQ(lData->UnlockedTotemIds(), (std::vector<std::string>{"owl", "carp"}));
+  EXPECT_EQ(lData->Plots().size(), 2u);
+  EXPECT_EQ(lData->TotemOnPlot("GatePlot"), "owl");
+  EXPECT_EQ(lData->TotemOnPlot("RidePlot"), "carp");
+  EXPECT_EQ(lNotes, (SavedRecord::Notes{
+                        R"(unlockedTotemIds[1]: a text expected, found 3; the entry is left out)",
+                        R"(totemPlots[1] ("CarouselPlot"), member "plotTotemId": the totem "owl" stands on an earlier plot; the entry is left out)",
+                        R"(totemPlots[2] ("SignPlot"), member "plotTotemId": the totem "bear" is not unlocked; the entry is left out)",
+                        R"(totemPlots[3], member "plotId": a text expected, found 4; the entry is left out)",
+                        R"(totemPlots[4] ("GatePlot"), member "plotId": repeats an earlier entry; the entry is left out)",
+                    }));
 }
 
 TEST(TotemObjectData, UnlockAndEditAnswerWhetherAnythingChanged) {
@@ -140,6 +164,30 @@ TEST_F(TotemsTest, APlacedTotemIsSavedAndPutBackAfterARestart) {
   ASSERT_NE(lAgain.Totem(), nullptr);
   EXPECT_EQ(lAgain.Totem()->id, "lucky_horseshoe");
   EXPECT_EQ(Data().GetLives().Max(), lCap + 1);  // its effect is applied again
+}
+
+// The starter totem raises the life cap by one, once: every later park visit of the run finds the
+// effect applied and only shows the totem on its plot; a restart applies it once again.
+TEST_F(TotemsTest, APlacedTotemsEffectIsAppliedOnceNotAtEveryParkVisit) {
+  auto lGate = Asset("gate", 0);
+  Building(lGate);
+  const int lCap = Data().GetLives().Max();
+  Plot(lGate).ApplyTotem(*Manager().Definition("lucky_horseshoe"));
+  for (int lVisit = 0; lVisit < 3; ++lVisit) {
+    GameObject::Destroy(GameObject::Find("GatePlot"));
+    Step();
+    TotemObject& lAgain = Plot(lGate);
+    ASSERT_NE(lAgain.Totem(), nullptr);
+    EXPECT_EQ(lAgain.Totem()->id, "lucky_horseshoe");
+    EXPECT_EQ(Data().GetLives().Max(), lCap + 1) << "visit " << lVisit;
+  }
+  Restart();
+  TotemScenes::EnsureManager();
+  Step();
+  Building(lGate);
+  Plot(lGate);
+  Plot(lGate);
+  EXPECT_EQ(Data().GetLives().Max(), lCap + 1);
 }
 
 TEST_F(TotemsTest, ReplacingATotemDeactivatesTheOldOne) {

@@ -273,24 +273,11 @@ TEST_F(ParkLessons, TheFirstLevelsTaskButtonRuleHoldsOnlyWhileTheTaskLessonIsToC
 
 // --- The research lesson comes from the build menu ---
 
-class ResearchLesson : public ParkLessons {
- protected:
-  OverworldTaskObject& Built(int aSkins) {
-    OverworldTaskObject& lBuilding = Building(Asset("carousel", 0, aSkins));
-    lBuilding.BeginTask(nullptr);
-    Step();
-    return lBuilding;
-  }
-  BuildMenuController& BuildMenu() {
-    BaseShowable* lPanel = nullptr;
-    EXPECT_TRUE(Menus().TryGetShowable("BuildMenu", lPanel));
-    return *lPanel->GetComponent<BuildMenuController>();
-  }
-};
+using ResearchLesson = ParkLessons;
 
 TEST_F(ResearchLesson, ABuildingWithResearchedLooksTeachesResearchOnceAndTheChoiceEndsIt) {
   Data().lastTutorialCompletedID = 5;
-  OverworldTaskObject& lBuilding = Built(4);
+  OverworldTaskObject& lBuilding = BuiltCarousel(4);
   lBuilding.HandleShowSkinSelection();
   EXPECT_EQ(Running(), "ParkTutorialST_FirstResearch(Clone)");
   StepSeconds(0.5);
@@ -306,7 +293,7 @@ TEST_F(ResearchLesson, ABuildingWithResearchedLooksTeachesResearchOnceAndTheChoi
 
 TEST_F(ResearchLesson, ConfirmingTheMenuEndsTheLessonToo) {
   Data().lastTutorialCompletedID = 2;
-  Built(4).HandleShowSkinSelection();
+  BuiltCarousel(4).HandleShowSkinSelection();
   StepSeconds(0.1);  // the choice comes before the page waits for it
   BuildMenu().HandleConfirm();
   StepSeconds(0.8);
@@ -316,11 +303,11 @@ TEST_F(ResearchLesson, ConfirmingTheMenuEndsTheLessonToo) {
 
 TEST_F(ResearchLesson, NoLessonForThreeLooksOrForAPlayerPastIt) {
   Data().lastTutorialCompletedID = 5;
-  Built(3).HandleShowSkinSelection();
+  BuiltCarousel(3).HandleShowSkinSelection();
   EXPECT_EQ(Running(), "");
   BuildMenu().HandleConfirm();
   Data().lastTutorialCompletedID = 6;
-  Built(4).HandleShowSkinSelection();
+  BuiltCarousel(4).HandleShowSkinSelection();
   EXPECT_EQ(Running(), "");
 }
 
