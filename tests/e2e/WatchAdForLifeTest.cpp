@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 6\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 
 class WatchAdForLife : public ScriptRun {};
 
