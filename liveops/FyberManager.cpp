@@ -8,6 +8,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/menus/SimpleShowable.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/BuildExtensions.h"
 #include "app/scenes/DevelopmentMode.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "framework/AudioManager.h"
 #include "liveops/IAPController.h"
 #include "online/AnalyticsManager.h"
+#include "online/PlayFabManager.h"
 #include "services/AdMediation.h"
 
 using namespace MenuBuilder;
@@ -236,7 +238,69 @@ void FyberButton::Update() {
     if (Button* lButton = button.Get()) lButton->SetInteractable(true);
 }
 
+void FyberAdButton::Start() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  if (lData->VideoAdResetTimestamp() < PlayFabManager::ServerTime())
+    lData->SetDailyAdViews(0);
+  else
+    HideWhenUsedUp();
+}
+
+void FyberAdButton::HideWhenUsedUp() {
+  const PersistentGameData* lData = PersistentGameData::Instance();
+  if (lData && lData->DailyAdViews() >= static_cast<int>(payoutAmounts.size())) GetGameObject().SetActive(false);
+}
+
+void FyberAdButton::OpenVideoRewardCoins() {
+  if (cooldown > 0) return;
+  if (FyberManager* lManager = FyberManager::Instance()) {
+    Handle<FyberAdButton> lSelf(this);
+    lManager->ShowAd("ParkRewardVideo", &FyberButton::AdStart, [lSelf] {
+      AdFinished();
+      if (FyberAdButton* lMe = lSelf.Get()) lMe->RewardWithCoins();
+    }, &FyberButton::AdFinished);
+  }
+  ButtonCooldown();
+}
+
+void FyberAdButton::RewardWithCoins() {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData) return;
+  const int lViews = lData->DailyAdViews();
+  if (lViews < 0 || lViews >= static_cast<int>(payoutAmounts.size())) return;
+  const int lAmount = payoutAmounts[static_cast<size_t>(lViews)];
+  lData->Coins().AddValue(lAmount, false);
+  AnalyticsManager::LogEvent("video_watched");
+  IAPController::ShowRewardPopup({RewardPopup(lData->Coins().DisplayData().CurrencyIcon(), std::to_string(lAmount))},
+                                 fmt::format("You earned {} coins!", lAmount), nullptr, false);
+  lData->SetDailyAdViews(lViews + 1);
+  if (lViews + 1 == 1) {
+    Log::Info("Setting video ad reset timer.");
+    lData->SetVideoAdResetTimestamp(PlayFabManager::ServerTime().AddHours(kWindowHours));
+  }
+  lData->MarkDirty();
+  HideWhenUsedUp();
+}
+
 namespace {
+void AddParkAdButtons(GameObject& aHud) {
+  GameObject& lVideo = Element("VideoForCoins", aHud.GetTransform(), {400, 300}, {200, 80});
+  auto& lCoins = lVideo.AddComponent<FyberAdButton>();
+  Handle<FyberAdButton> lHandle(&lCoins);
+  lCoins.button = &LabelledButton("WatchVideoForCoins", lVideo.GetTransform(), {0, 0}, nullptr, "", [lHandle] {
+    if (FyberAdButton* lLive = lHandle.Get()) lLive->OpenVideoRewardCoins();
+  });
+  if (Text* lLabel = ButtonLabel(*lCoins.button.Get())) lLabel->SetText("Free coins");
+  GameObject& lWall = Element("OfferWall", aHud.GetTransform(), {400, 150}, {200, 80});
+  auto& lOffers = lWall.AddComponent<FyberButton>();
+  Handle<FyberButton> lWallHandle(&lOffers);
+  lOffers.button = &LabelledButton("OpenOfferWall", lWall.GetTransform(), {0, 0}, nullptr, "", [lWallHandle] {
+    if (FyberButton* lLive = lWallHandle.Get()) lLive->OpenOffer();
+  });
+  if (Text* lLabel = ButtonLabel(*lOffers.button.Get())) lLabel->SetText("Offers");
+}
+
 void BuildLifeMenu(GameObject& aRoot) {
   Panel(aRoot, "Store.xml", 16);
   auto& lButtons = aRoot.AddComponent<FyberButton>();
@@ -263,5 +327,6 @@ void Register() {
   Resources::RegisterTemplate(kBorderTemplate, BuildBorder);
   SceneMenuTable::Add("Park", kLifeMenu, kLifeTemplate);
   for (const char* lScene : {"Park", "Match3"}) SceneMenuTable::Add(lScene, kBorderMenu, kBorderTemplate);
+  BuildExtensions::Add(std::string(BuildExtensions::kParkHud), AddParkAdButtons);
 }
 }  // namespace FyberMenus

@@ -78,11 +78,31 @@ class FyberButton : public Component {
 
  protected:
   void Update() override;
+  float cooldown = 0;  // game seconds until the button takes presses again
+};
+
+// The coin video button of the park: each video of a window pays the next entry of payoutAmounts;
+// the window opens with the first paid view and lasts kWindowHours of server time; the button hides
+// once the table is used up and shows again at the first park load after the window.
+class FyberAdButton : public FyberButton {
+  JR_COMPONENT(FyberAdButton)
+ public:
+  static constexpr double kWindowHours = 3;
+  FyberAdButton() = default;
+  std::vector<int> payoutAmounts{50, 100, 200};  // coins of the first, second, ... video of a window
+
+  void OpenVideoRewardCoins();
+  // Pays the current view's coins with the popup and counts the view.
+  void RewardWithCoins();
+
+ protected:
+  void Start() override;
 
  private:
-  float cooldown = 0;
+  void HideWhenUsedUp();
 };
 
 namespace FyberMenus {
+// The menus "WatchAdForLife" and "AdBorder", and the park's coin video and offer-wall buttons.
 void Register();
 }  // namespace FyberMenus

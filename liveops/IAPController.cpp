@@ -19,9 +19,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/StoredSettings.h"
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
 #include "online/PlayFabManager.h"
+#include "services/InstallAttribution.h"
 #include "story/StoryManager.h"
 
 namespace {
@@ -301,6 +303,14 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StorePurchaseDeliv
     if (auto lFailed = std::move(onPurchaseFailed)) lFailed();
     return PurchaseProcessingResult::Complete;
   }
+  // The attribution SDK hears of the purchase; its answer is not used.
+  InstallAttribution::PurchaseReport lReport;
+  lReport.publicKey = StoredSettings::GetString(kStoreLicenceKeySetting, AppStore::Current()->PublicKey());
+  lReport.signature = lSignature;
+  lReport.purchaseData = lJson;
+  lReport.price = fmt::format("{}", lProduct->localizedPrice);
+  lReport.currency = lProduct->isoCurrencyCode;
+  InstallAttribution::Current().ValidateAndSendInAppPurchase(std::move(lReport));
   PlayFabManager* lManager = PlayFabManager::Instance();
   if (!lManager || !lManager->IsLoggedIn()) {
     KeepPending("Purchase pending: not connected to the server. It is completed at the next start.");
@@ -521,7 +531,28 @@ void IAPController::OnBankPurchase() {
 }
 
 void IAPController::OnBoosterBankPurchase() {
-  // The booster bank's slots come with its own menu; nothing to move without it.
+  PersistentGameData* lData = PersistentGameData::Instance();
+  if (!lData || !lData->BoosterBankData()) return;
+  BoosterBankData& lBank = *lData->BoosterBankData();
+  const std::array<int, BoosterBankData::kSlotCount> lCounts = lBank.Booster();
+  // The slots go to the jackhammers, balloons, fireworks and barrels; the bank empties only when every
+  // count fits its booster's bound, so nothing the player paid for is lost.
+  for (size_t i = 0; i < lCounts.size(); ++i) {
+    const VirtualCurrency* lBooster = lData->boosters[i];
+    if (!lBooster || (lCounts[i] > 0 && lBooster->Value() > lBooster->Max() - lCounts[i])) {
+      Log::Error("The booster bank's boosters do not fit the booster counters; the booster bank keeps them");
+      rewards.clear();
+      return;
+    }
+  }
+  rewards.clear();
+  for (size_t i = 0; i < lCounts.size(); ++i) {
+    if (lCounts[i] < 1) continue;
+    VirtualCurrency& lBooster = *lData->boosters[i];
+    lBooster.AddValue(lCounts[i], false);
+    rewards.emplace_back(lBooster.DisplayData().CurrencyIcon(), lBooster.Display(lCounts[i], false));
+  }
+  lBank.ClearBoosters();
 }
 
 void IAPController::DebugHideMenu() {

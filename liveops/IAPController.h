@@ -35,6 +35,9 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
  public:
   static constexpr float kValidationTimeoutSeconds = 15.f;  // unscaled seconds
   static constexpr const char* kContentPath = "Store/IAPController";
+  // The stored setting of the store licence public key reported with each purchase to the attribution
+  // SDK; unset, the store's own public key.
+  static constexpr const char* kStoreLicenceKeySetting = "StoreLicencePublicKey";
 
   IAPController() = default;
 

@@ -8,6 +8,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/detail/SpecialOfferData.h"
 #include "engine/GameObject.h"
+#include "liveops/BankMenus.h"
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
@@ -19,8 +20,11 @@
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"
 #include "liveops/StoreMenus.h"
+#include "match3/play/Match3Base.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
+#include "park/strength/StrengthNeighbours.h"
+#include "services/InstallAttribution.h"
 
 void ParkLiveOps::GetUserInventory() {
   if (IAPController* lController = IAPController::Instance()) lController->RequestParkInventory();
@@ -68,8 +72,16 @@ bool LevelPlayLiveOps::ShowPendingSpecialOffer() {
   const auto lFirst = lData->SpecialOfferData()->First();
   if (!lFirst || !lFirst->offerActivated || lFirst->shownToPlayer) return false;
   MenuManager* lMenus = MenuManager::Instance();
-  BaseShowable* lTemplate = nullptr;
-  if (!lMenus || !lMenus->TryGetShowableTemplate(SpecialOfferMenuController::kMenu, lTemplate)) return false;
+  BaseShowable* lMenu = nullptr;
+  if (!lMenus || !lMenus->TryGetShowable(SpecialOfferMenuController::kMenu, lMenu) || !lMenu) return false;
+  // Closed without buying, the give-up goes on to the level's retry screen (the offer is shown by then,
+  // so it does not open again); a purchase or its failure goes back to the park.
+  if (SpecialOfferMenuController* lOffer = lMenu->GetComponent<SpecialOfferMenuController>();
+      lOffer && lOffer->OnMenuClosed().ListenerCount() == 0)
+    lOffer->OnMenuClosed().AddListener([] {
+      Match3Base* lLevel = GameObject::FindObjectOfType<Match3Base>();
+      if (lLevel && lLevel->CurrentState() == GameState::GivingUp) lLevel->FinishGivingUp();
+    });
   lMenus->ShowMenu(SpecialOfferMenuController::kMenu);
   return true;
 }
@@ -83,11 +95,18 @@ void Register() {
   ParkControllerNeighbours::Set(std::make_shared<ParkLiveOps>());
   LevelPlayNeighbours::Set(std::make_shared<LevelPlayLiveOps>());
   StoreMenus::Register();
+  BankMenus::Register();
   SpecialOfferMenu::Register();
   FyberMenus::Register();
   RankChangeMenu::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
+  // The test of strength's bonus attempt plays its video through the ad manager.
+  StrengthNeighbours::Current().playRewardedVideo = [](const std::string& aPlacement, std::function<void()> aOnStart,
+                                                       std::function<void()> aOnWatched, std::function<void()> aOnFailed) {
+    if (FyberManager* lManager = FyberManager::Instance())
+      lManager->ShowAd(aPlacement, std::move(aOnStart), std::move(aOnWatched), std::move(aOnFailed));
+  };
 }
 
 void EnsureManagers() {
@@ -105,6 +124,9 @@ void EnsureManagers() {
   };
   OnlineNeighbours::Current().adUserLogin = [](const std::string& aPlayerId) {
     if (FyberManager* lManager = FyberManager::Instance()) lManager->OnUserLogin(aPlayerId);
+  };
+  OnlineNeighbours::Current().attributionUninstallToken = [](const std::string& aToken) {
+    InstallAttribution::Current().UpdateServerUninstallToken(aToken);
   };
   OnlineNeighbours::Current().catalogArrived = [](const std::vector<nlohmann::json>& aItems) {
     if (IAPController* lController = IAPController::Instance()) lController->InitializePurchasing(aItems);

@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
 #include "liveops/IAPController.h"
+#include "liveops/PurchaseBoosterController.h"
 #include "online/AnalyticsManager.h"
 #include "online/PlayFabManager.h"
 
@@ -76,9 +77,10 @@ void BuildLoading(GameObject& aRoot) {
 }
 
 void AddStoreButton(GameObject& aHud) {
-  LabelledButton("StoreButton", aHud.GetTransform(), {400, 450}, nullptr, "", [] {
+  Button& lButton = LabelledButton("StoreButton", aHud.GetTransform(), {400, 450}, nullptr, "", [] {
     if (MenuManager* lMenus = MenuManager::Instance()) lMenus->ShowMenu("Store");
   });
+  if (Text* lLabel = ButtonLabel(lButton)) lLabel->SetText("Store");
 }
 }  // namespace
 
@@ -188,6 +190,8 @@ void Register() {
     SceneMenuTable::Add(lScene, "Store", kStoreTemplate);
     SceneMenuTable::Add(lScene, "Loading", kLoadingTemplate);
   }
+  // The park's puzzle-setup panel sells boosters with the level's coin booster popup.
+  SceneMenuTable::Add("Park", "PuzzleSetupBoosterPurchase", PurchaseBoosterController::kTemplate);
   BuildExtensions::Add(std::string(BuildExtensions::kParkHud), AddStoreButton);
 }
 }  // namespace StoreMenus

@@ -22,6 +22,7 @@
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/TerminalText.h"
+#include "services/AdMediation.h"
 #include "services/AppStore.h"
 #include "services/BackendClient.h"
 
@@ -191,6 +192,8 @@ int Program::Boot(const ProgramOptions& aOptions) {
     AppStore::Install(nullptr);
     lStoreProblem = lEx.what();
   }
+  // The ad SDK of this run starts with nothing scripted and no video fetched.
+  AdMediation::Reset();
   BackendClientOptions lBackend;
   lBackend.backendUrl = aOptions.backendUrl;
   if (AppStore* lStore = AppStore::Current()) lBackend.storePublicKey = lStore->PublicKey();

@@ -14,6 +14,7 @@
 #include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
 #include "liveops/LiveOpsScenes.h"
+#include "online/LoginScenes.h"
 #include "online/OnlineScenes.h"
 #include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
@@ -88,6 +89,7 @@ void RegisterPlayerScenes() {
   RegisterParkScenes();
   RegisterOnlineScenes();
   LiveOpsScenes::Register();
+  RegisterLoginScenes();
   // Each scene that shows a board adds a board source here (see BoardCells.h).
   BoardCells::AddBoardSource(BoardTestBoard);
   BoardCells::AddBoardSource(LevelBoard);

@@ -135,6 +135,7 @@ void EliteBoosterController::OpenPurchaseWindow(int32_t aIndex) {
   if (!lMenus || !lMenus->TryGetShowable(kPurchaseMenu, lPopup) || !lPopup) return;
   if (PurchaseBoosterController* lPurchase = lPopup->GetComponent<PurchaseBoosterController>()) {
     lPurchase->showBoosterData(aIndex, true);
+    lPurchase->matchInterface = match3;
     Handle<EliteBoosterController> lSelf(this);
     Handle<Match3PublicInterface> lMatch3 = match3;
     lPurchase->onClosed = [lSelf, lMatch3] {

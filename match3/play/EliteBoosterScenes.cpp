@@ -28,7 +28,7 @@ constexpr const char* kEagleTemplate = "Match3/EliteBooster/Eagle";
 constexpr const char* kFreefallTemplate = "Match3/EliteBooster/Freefall";
 constexpr const char* kBroomTemplate = "Match3/EliteBooster/Broom";
 constexpr const char* kBroomShuffleTemplate = "Match3/EliteBooster/BroomShuffle";
-constexpr const char* kPurchaseTemplate = "Menus/BoosterPurchase";
+constexpr const char* kPurchaseTemplate = PurchaseBoosterController::kTemplate;
 constexpr int kBoosterOrder = 60;  // over the tiles and the markers
 constexpr int kBarOrder = 1;       // with the play screen's counters
 constexpr int kPopupOrder = 20;    // popups over everything of the level
@@ -55,8 +55,15 @@ SpriteRenderer& Picture(GameObject& aRoot, const char* aSprite) {
 
 void BuildPurchasePopup(GameObject& aRoot) {
   MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, kTextFile, kPopupOrder);
-  MenuBuilder::ExtraTexts(lTranslator, {"ELITE_EAGLE_NAME", "ELITE_FREEFALL_NAME", "ELITE_BROOM_NAME"});
   auto& lPopup = aRoot.AddComponent<PurchaseBoosterController>();
+  lPopup.boosterData = PurchaseBoosterController::DefaultBoosters();
+  lPopup.eliteBoosterData = PurchaseBoosterController::DefaultEliteBoosters();
+  if (!lTranslator.allExtraText) lTranslator.allExtraText.emplace();
+  for (const auto* lList : {&lPopup.boosterData, &lPopup.eliteBoosterData})
+    for (const BoosterData& lEntry : *lList) {
+      lTranslator.allExtraText->Add(lEntry.name, "");
+      lTranslator.allExtraText->Add(lEntry.desc, "");
+    }
   // The back key closes the popup as its button does while it is up (the level's overrides).
   if (auto* lShowable = aRoot.GetComponent<SimpleShowable>()) {
     lShowable->onShow.AddSceneListener([](BaseShowable*) {
@@ -67,11 +74,19 @@ void BuildPurchasePopup(GameObject& aRoot) {
     });
   }
   Transform& lRoot = aRoot.GetTransform();
-  MenuBuilder::Label("Title", lRoot, {0, 400}, &lTranslator, "BOOSTER_PURCHASE_TITLE");
-  lPopup.boosterNameText = &MenuBuilder::Label("Booster", lRoot, {0, 250}, nullptr, "");
-  MenuBuilder::Label("StoreClosed", lRoot, {0, 100}, &lTranslator, "BOOSTER_PURCHASE_STORE_CLOSED");
+  MenuBuilder::Label("Title", lRoot, {0, 450}, &lTranslator, "BOOSTER_PURCHASE_TITLE");
+  lPopup.titleText = &MenuBuilder::Label("Booster", lRoot, {0, 350}, nullptr, "");
+  lPopup.sprite = &MenuBuilder::Element("Picture", lRoot, {0, 250}, {120, 120}).AddComponent<Image>();
+  lPopup.descText = &MenuBuilder::Label("Description", lRoot, {0, 150}, nullptr, "");
+  lPopup.amountText = &MenuBuilder::Label("Amount", lRoot, {-150, 50}, nullptr, "");
+  MenuBuilder::Label("CostLabel", lRoot, {100, 50}, &lTranslator, "BOOSTER_PURCHASE_COINS");
+  lPopup.costText = &MenuBuilder::Label("Cost", lRoot, {250, 50}, nullptr, "");
+  lPopup.statusText = &MenuBuilder::Label("Status", lRoot, {0, -50}, nullptr, "");
   Handle<PurchaseBoosterController> lHandle(&lPopup);
-  MenuBuilder::LabelledButton("BoosterPurchaseClose", lRoot, {0, -200}, &lTranslator, "BOOSTER_PURCHASE_CLOSE", [lHandle] {
+  lPopup.purchaseButton = &MenuBuilder::LabelledButton("BoosterPurchaseBuy", lRoot, {0, -150}, &lTranslator, "BOOSTER_PURCHASE_BUY", [lHandle] {
+    if (PurchaseBoosterController* lLive = lHandle.Get()) lLive->purchaseBooster();
+  });
+  MenuBuilder::LabelledButton("BoosterPurchaseClose", lRoot, {0, -250}, &lTranslator, "BOOSTER_PURCHASE_CLOSE", [lHandle] {
     if (PurchaseBoosterController* lLive = lHandle.Get()) lLive->Close();
   });
 }

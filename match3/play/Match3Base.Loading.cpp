@@ -403,9 +403,13 @@ void Match3Base::ToggleBooster(int32_t aIndex) {
     if (lMenus && lMenus->TryGetShowable(kBoosterPurchaseMenu, lPopup) && lPopup) {
       if (PurchaseBoosterController* lPurchase = lPopup->GetComponent<PurchaseBoosterController>()) {
         lPurchase->showBoosterData(aIndex, false);
+        lPurchase->matchInterface = publicInterface;
         Handle<Match3Base> lSelf(this);
         lPurchase->onClosed = [lSelf] {
-          if (Match3Base* lBase = lSelf.Get()) lBase->DisableCoinCanvas();
+          if (Match3Base* lBase = lSelf.Get()) {
+            lBase->DisableCoinCanvas();
+            lBase->UpdateBoosterCounts(false);
+          }
         };
       }
       lMenus->ShowMenu(kBoosterPurchaseMenu);

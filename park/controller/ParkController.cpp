@@ -26,6 +26,7 @@
 #include "framework/AudioManager.h"
 #include "framework/Utilities.h"
 #include "framework/reelkit/ReelkitController.h"
+#include "liveops/PurchaseBoosterController.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
@@ -159,7 +160,9 @@ void ParkController::Start() {
     Log::Info("Save Sync menu activating!!!");
     ParkMenus::Show(kSaveSyncMenu);
   } else {
-    if (const auto lUser = lNeighbours.CurrentUser(); lUser && lUser->userName != lData->PlayerName()) {
+    // A player without a name yet sends none (the backend refuses an empty display name).
+    if (const auto lUser = lNeighbours.CurrentUser();
+        lUser && !lData->PlayerName().empty() && lUser->userName != lData->PlayerName()) {
       Log::Info("Updating username for Account: " + lUser->id + " from '" + lUser->userName + "' to '" + lData->PlayerName() + "'");
       lNeighbours.UpdateDisplayName(lData->PlayerName());
     }
@@ -426,11 +429,21 @@ void ParkController::ToggleBooster(int aIndex) {
   const auto lSlot = static_cast<size_t>(aIndex);
   const VirtualCurrency* lStock = lSlot < lData->boosters.size() ? lData->boosters[lSlot] : nullptr;
   if (!lStock || lStock->Value() < 1) {
-    // The booster purchase popup belongs to the store; until it exists the player is told why nothing
-    // is chosen.
-    if (!ParkMenus::Show(kBoosterPurchaseMenu))
-      if (MenuManager* lMenus = Menus())
-        lMenus->TriggerMessagePopup("Boosters", "You have none of this booster, and the park shop is not open yet.");
+    // The coin booster popup sells it; a park without the popup tells the player why nothing is chosen.
+    MenuManager* lMenus = Menus();
+    BaseShowable* lPopup = nullptr;
+    if (lMenus && lMenus->TryGetShowable(kBoosterPurchaseMenu, lPopup) && lPopup) {
+      if (PurchaseBoosterController* lPurchase = lPopup->GetComponent<PurchaseBoosterController>()) {
+        lPurchase->showBoosterData(aIndex, false);
+        lPurchase->matchInterface = {};
+        Handle<ParkController> lSelf(this);
+        lPurchase->onClosed = [lSelf, aIndex] {
+          if (ParkController* lPark = lSelf.Get()) lPark->Refresh(aIndex);
+        };
+      }
+    }
+    if (!ParkMenus::Show(kBoosterPurchaseMenu) && lMenus)
+      lMenus->TriggerMessagePopup("Boosters", "You have none of this booster, and the park shop is not open yet.");
     return;
   }
   if (lSlot >= lData->selectedBoosters.size()) return;

@@ -517,7 +517,7 @@ TEST_P(BackendContract, ReopeningTheStoreKeepsItsSchemaAndSeedsOnce) {
   backend::Service lAgain(mDb->Open(), TestOptions());
   EXPECT_EQ(lAgain.GetStore().SchemaVersion(), backend::Store::LatestSchemaVersion());
   EXPECT_EQ(lAgain.Call("GetTitleData", {{"keys", {"worstPlayerId"}}}, lP.ticket).result["data"]["worstPlayerId"], lWorst);
-  EXPECT_EQ(mAdmin->CountRows("catalog_items"), 9);
+  EXPECT_EQ(mAdmin->CountRows("catalog_items"), 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendContract, ::testing::ValuesIn(StoreKinds()),
@@ -578,7 +578,7 @@ TEST(BackendSeedContent, ABrokenFileIsOneErrorNamingTheFileAndTheEntry) {
 TEST(BackendSeedContent, TheShippedFilesRead) {
   const backend::SeedContent lSeed = backend::ReadSeedContent(JOYRIDGE_SOURCE_CONTENT);
   EXPECT_EQ(lSeed.titleId, "JR001");
-  EXPECT_EQ(lSeed.items.size(), 9u);
+  EXPECT_EQ(lSeed.items.size(), 11u);
   EXPECT_EQ(lSeed.leaderboards.front(), std::make_pair(std::string("League_rank_0"), std::string("Week")));
   EXPECT_EQ(lSeed.titleData.size(), 3u);
 }

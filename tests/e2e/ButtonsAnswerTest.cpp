@@ -1,5 +1,5 @@
 // Every button and key answers: what it does, or one line that says why nothing happened. A booster
-// the player has none of, placing a totem with none chosen, the back key with nothing to close, a tap
+// the player has none of (its coin popup), placing a totem with none chosen, the back key with nothing to close, a tap
 // off the screen. (The life-cap upgrade without the coins: tests/app/screens/ItemPurchaseButtonTest.)
 #include <filesystem>
 #include <fstream>
@@ -11,8 +11,8 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 
 class ButtonsAnswer : public ScriptRun {
  protected:
@@ -32,12 +32,22 @@ class ButtonsAnswer : public ScriptRun {
   }
 };
 
-TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedSaysTheShopIsNotOpen) {
+TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedIsSoldForCoinsInItsPopup) {
   // Without a ticket the task list sends the player to the puzzle-setup panel; the rainbow is owned by
-  // no new player.
+  // no new player, who has the 500 coins it costs.
   const std::string lOut = Run(std::string(kToPark) +
-                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 2\npress Booster5\nframes 2\nshow\n");
-  ExpectIn(lOut, "[PopupMenu]\n  Boosters\n  You have none of this booster, and the park shop is not open yet.\n");
+                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 2\npress Booster5\nframes 2\nshow\n"
+                               "press BoosterPurchaseBuy\nframes 2\nshow\n");
+  const size_t lPopup = lOut.find("[BoosterPurchase]");
+  ASSERT_NE(lPopup, std::string::npos) << lOut;
+  ExpectIn(lOut.substr(lPopup), "  Rainbow\n");
+  ExpectIn(lOut.substr(lPopup), "  x3\n  Coins\n  500\n");
+  const std::string lAfter = lOut.substr(lOut.find("[PuzzleSetup", lPopup + 1));
+  EXPECT_EQ(lAfter.find("[BoosterPurchase]"), std::string::npos) << lAfter;
+  ExpectIn(lAfter, "  <Rainbow 3> Booster5\n");
+  std::stringstream lSave;
+  lSave << std::ifstream(mDir / "data" / "savefile.gls").rdbuf();
+  ExpectIn(lSave.str(), "\"coins\":0,");
 }
 
 TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {

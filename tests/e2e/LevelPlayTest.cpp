@@ -1,18 +1,26 @@
 // The level from the park: the play button, the loading screen and the lives gate, the intro, the
 // goal counts and swaps in `show`, a won level back to the park, a level played out of swaps, and a
 // stuck board shuffled behind the smoke.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/detail/SpecialOfferData.h"
+#include "liveops/IAPController.h"
+#include "services/AppStore.h"
+#include "services/BackendClient.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
+#include "engine/Time.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
@@ -28,8 +36,8 @@
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";  // consent given before
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\n";
 // From the second level on the play button opens the puzzle-setup panel first.
 constexpr const char* kThroughThePanel = "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\nframes 10\n";
@@ -95,7 +103,7 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins " + std::to_string(lWonCoins) +
                                       "\n  Tickets 1\n", lTalk);
   ASSERT_NE(lPark, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
+  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n" + kShopLocked + "  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
   const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
                                 "show\n");
@@ -111,6 +119,7 @@ class LevelRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }
@@ -232,6 +241,19 @@ TEST_F(LevelRoad, OutOfSwapsThePlayerBuysAPlayOnThenGivesUpAndRetries) {
   ASSERT_TRUE(StepUntil(60 * 20, [&] { return Level()->CurrentState() == GameState::Lost; }));
   mView.Render();
   EXPECT_NE(Ui().find("  Play on with\n  +5\n  +\n  Jackhammer\n  Coins\n  200\n"), std::string::npos) << Ui();
+  // Short of the coins, the play-on button opens the level's store and takes nothing.
+  lData->coins.SetValue(150);
+  Press("PlayOn");
+  mView.Render();
+  EXPECT_TRUE(Ui().find("[Store]") != std::string::npos || Ui().find("Store was unable to intialize") != std::string::npos) << Ui();
+  EXPECT_EQ(lData->coins.Value(), 150);
+  EXPECT_EQ(Level()->Swaps(), 0);
+  for (int i = 0; i < 3 && (Ui().find("[Store]") != std::string::npos || Ui().find("[PopupMenu]") != std::string::npos); ++i) {
+    MenuManager::Instance()->CloseMenu();
+    Step(2);
+    mView.Render();
+  }
+  ASSERT_NE(Ui().find("[OutOfMoves]"), std::string::npos) << Ui();
 
   // Giving up costs a life; the balloons pop and the retry panel names the level.
   const int lLives = lData->lives.Value();
@@ -253,6 +275,112 @@ TEST_F(LevelRoad, OutOfSwapsThePlayerBuysAPlayOnThenGivesUpAndRetries) {
   EXPECT_EQ(Level()->ContinueCount(), 0);
   EXPECT_EQ(lData->lives.Value(), lLives - 1);
   EXPECT_EQ(StoredSettings::GetInt("QuitLock", -1), 1);
+}
+
+// A special offer on the road of the levels: tracked from the level won at its minimum level, active
+// after a level given up, it opens at the end of the give-up; closed, the give-up goes on to the retry
+// panel; in the park its button counts down its day, and bought there it pays and goes.
+class OfferRoad : public LevelRoad {
+ protected:
+  // The store's stand-in beside the test's data, its key given to the embedded backend, before the start.
+  void SetUp() override {
+    std::string lTemplate = (std::filesystem::temp_directory_path() / "joyridge-offer-store-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(lTemplate.data()), nullptr);
+    mStoreDir = lTemplate;
+    AppStore::Install(std::make_shared<AppStore>(mStoreDir / "store"));
+    BackendClientOptions lOptions;
+    lOptions.storePublicKey = AppStore::Current()->PublicKey();
+    BackendClient::Configure(lOptions);
+    LevelRoad::SetUp();
+  }
+  void TearDown() override {
+    LevelRoad::TearDown();
+    AppStore::Install(nullptr);
+    BackendClient::ResetConfiguration();
+    std::error_code lEc;
+    std::filesystem::remove_all(mStoreDir, lEc);
+  }
+  std::filesystem::path mStoreDir;
+};
+
+TEST_F(OfferRoad, AnOfferFromAWonLevelOpensAfterAGiveUpCountsDownInTheParkAndIsBoughtAway) {
+  PersistentGameData* lData = PersistentGameData::Instance();
+  IAPController* lStore = IAPController::Instance();
+  ASSERT_TRUE(StepUntil(900, [&] { return lStore->CommerceIsInitialized(); }));
+  SpecialOffer lOffer;
+  lOffer.offerId = "lastoffer";
+  lOffer.purchaseId = "coins_medium";
+  lOffer.minLevelRequirement = 30;
+  lOffer.failAmountRequirement = 1;
+  lOffer.daysActive = 1;
+  lOffer.cost = 1.99f;
+  lOffer.salePercentage = 70;
+  const std::vector<SpecialOffer> lOffers{lOffer};
+  lStore->ApplyNewInAppPurchaseData(nullptr, nullptr, &lOffers);
+
+  // Level 30 won: every goal met as its pops would meet it.
+  lData->currentLevelNumber = 29;
+  EnterLevel();
+  ASSERT_EQ(Level()->LevelName(), "Campaign_30");
+  Press("IntroPlay");
+  ASSERT_TRUE(Settle());
+  for (const auto& [lId, lGoal] : Level()->Objectives()) Level()->AppendObjectiveAmount(lId, lGoal.requiredCount - lGoal.currentCount);
+  ASSERT_TRUE(StepUntil(600, [&] { return lData->currentLevelNumber == 30; }));
+  EXPECT_TRUE(lData->SpecialOfferData()->entriesDict.Contains("lastoffer"));
+  ASSERT_TRUE(StepUntil(6000, [&] {
+    if (Time::FrameCount() % 30 == 0) {
+      World().Input().PointerDown({540, 960});
+      Step();
+      World().Input().PointerUp({540, 960});
+    }
+    return SceneManager::GetActiveScene().name == "Park";
+  }));
+  Step(10);
+  for (int i = 0; i < 10 && !MenuManager::Instance()->IsShowingBaseUI(); ++i) {
+    MenuManager::Instance()->CloseMenu();
+    Step(3);
+  }
+
+  // Level 31 played out of swaps and given up: the offer in place of the retry panel.
+  EnterLevel();
+  ASSERT_EQ(Level()->LevelName(), "Campaign_31");
+  Press("IntroPlay");
+  auto lLevel = LevelData::Load("LevelData/Campaign_31");
+  ASSERT_TRUE(lLevel);
+  while (Level()->CurrentState() == GameState::Standard && Level()->Swaps() > 0) {
+    if (!Settle() || Level()->CurrentState() != GameState::Standard) break;
+    if (!MakeAMove(*lLevel)) break;
+  }
+  ASSERT_TRUE(StepUntil(60 * 20, [&] { return Level()->CurrentState() == GameState::Lost; }));
+  Press("GiveUp");
+  ASSERT_TRUE(StepUntil(300, [&] { return MenuManager::Instance()->IsMenuCurrent("SpecialOffer"); }));
+  mView.Render();
+  EXPECT_NE(Ui().find("[SpecialOffer]\n  Special offer!\n  70%\n  6000\n"), std::string::npos) << Ui();
+  EXPECT_FALSE(Level()->retryCanvas.Get()->IsShown());
+  Press("CloseOffer");
+  ASSERT_TRUE(StepUntil(120, [&] { return Level()->retryCanvas.Get()->IsShown(); }));
+
+  // In the park the button counts the day down; bought, the coins come and the offer goes.
+  Press("QuitLevel");
+  ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == "Park"; }));
+  Step(10);
+  for (int i = 0; i < 10 && !MenuManager::Instance()->IsShowingBaseUI(); ++i) {
+    MenuManager::Instance()->CloseMenu();
+    Step(3);
+  }
+  mView.Render();
+  const size_t lButton = Ui().find("SpecialOfferButton\n");
+  ASSERT_NE(lButton, std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("23 h, 59 m"), std::string::npos) << "the day counts down: " << Ui();
+  const int lCoins = lData->coins.Value();
+  Press("SpecialOfferButton");
+  Press("BuyOffer");
+  ASSERT_TRUE(StepUntil(120, [&] { return lData->coins.Value() == lCoins + 6000; }));
+  Step(5);
+  EXPECT_FALSE(lData->SpecialOfferData()->entriesDict.Contains("lastoffer"));
+  EXPECT_EQ(lData->SpecialOfferData()->First(), nullptr);
+  mView.Render();
+  EXPECT_EQ(Ui().find("SpecialOfferButton"), std::string::npos) << Ui();
 }
 
 // The campaign's booster level: a lifted column makes a group of four that earns a jackhammer, which a

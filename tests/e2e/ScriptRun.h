@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ inline std::string ClocksMasked(std::string aText) {
       for (size_t j : {0, 1, 3, 4, 6, 7}) aText[i + j] = '#';
   return aText;
 }
+
+// The park display's shop buttons as show lists them after the task list (and the test of strength):
+// usable, and held by a park lesson.
+inline const std::string kShop = "  <Store> StoreButton\n  <Free coins> WatchVideoForCoins\n  <Offers> OpenOfferWall\n";
+inline const std::string kShopLocked =
+    "  <Store> StoreButton (not usable)\n  <Free coins> WatchVideoForCoins (not usable)\n  <Offers> OpenOfferWall (not usable)\n";
 
 class ScriptRun : public ::testing::Test {
  protected:
@@ -55,16 +62,25 @@ class ScriptRun : public ::testing::Test {
     return lOut;
   }
   // The same, handing back what the run wrote to its error stream instead of expecting nothing there.
-  std::string Run(const std::string& aScript, std::string& aErrors) {
+  std::string Run(const std::string& aScript, std::string& aErrors, bool aDevelopment = false) {
     const auto lScript = mDir / "play.txt";
     std::ofstream(lScript) << aScript;
     std::ostringstream lOut, lErr;
     Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data",
-                                      (mDir / "data").string(), "--seed", "7", "--script", lScript.string()});
+    std::vector<std::string> lArgs{"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
+                                   "--seed", "7", "--script", lScript.string()};
+    if (aDevelopment) lArgs.insert(lArgs.begin() + 1, "--dev");
+    const int lStatus = lProgram.Run(lArgs);
     EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
     aErrors = lErr.str();
     return lOut.str();
+  }
+  // A run with the development option (the scripted answers of the backend, the ads and the store); its
+  // output and its error stream together.
+  std::string RunDev(const std::string& aScript) {
+    std::string lErrors;
+    std::string lOut = Run(aScript, lErrors, true);
+    return lOut + lErrors;
   }
 
   // Sets the save's member aMember ("level", "tickets", "lastTutorialCompleted", a done-once flag) to
@@ -82,16 +98,18 @@ class ScriptRun : public ::testing::Test {
     std::ofstream(lPath) << lSave;
   }
   void SetSaveNumber(const std::string& aMember, long aValue) { SetSaveValue(aMember, std::to_string(aValue)); }
-  // A player past the first levels: the consent given, two levels won (the prologue's visit is over)
-  // and the park's task lesson done. A new player at main level 0 is sent into the first level a
+  // A player past the first levels: the consent given, two levels won (the prologue's visit is over),
+  // the park's task lesson done and a name chosen. A new player at main level 0 is sent into the first level a
   // second after the park shows, so a script that stays in the park starts from a save like this.
   void ReturningPlayer() {
-    Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n");
+    Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
     PastTheFirstLevels();
   }
+  // The player also chose a name (the park asks it of a player who has none).
   void PastTheFirstLevels() {
     SetSaveNumber("level", 2);
     SetSaveNumber("lastTutorialCompleted", 2);
+    SetSaveValue("playerName", "\"Robin\"");
   }
 
   std::filesystem::path mDir;

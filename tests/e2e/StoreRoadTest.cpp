@@ -9,25 +9,17 @@
 
 #include "ScriptRun.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/store/Store.h"
 #include "player/Program.h"
 
 namespace {
 
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 6\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 
 class StoreRoad : public ScriptRun {
  protected:
-  std::string RunDev(const std::string& aScript) {
-    const auto lScript = mDir / "play.txt";
-    std::ofstream(lScript) << aScript;
-    std::ostringstream lOut, lErr;
-    Program lProgram(lOut, lErr);
-    const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
-                                      "--seed", "7", "--dev", "--script", lScript.string()});
-    EXPECT_EQ(lStatus, Program::kExitOk) << lErr.str();
-    return lOut.str() + lErr.str();
-  }
   std::string Query(const std::string& aSql) {
     auto lStore = backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string());
     std::string lText;
@@ -40,6 +32,11 @@ class StoreRoad : public ScriptRun {
     return lAt == std::string::npos ? -1 : std::stoi(aOut.substr(lAt + 3 + kCoins.size()));
   }
   int CoinsNow() { return Coins(Run(std::string(kBackToThePark) + "show\n")); }
+  // The saved player as JSON.
+  nlohmann::json Save() {
+    std::ifstream lIn(mDir / "data" / "savefile.gls");
+    return nlohmann::json::parse(lIn);
+  }
 };
 
 TEST_F(StoreRoad, ACoinPackBoughtInTheStoreShowsItsCoinsAndItsPopupAndEmptiesTheInventory) {
@@ -83,6 +80,31 @@ TEST_F(StoreRoad, AQuitOrALostNetworkBeforeTheGrantIsGrantedOnceAtTheNextStart) 
     EXPECT_EQ(Query("SELECT COUNT(*) FROM inventory WHERE remaining_uses > 0"), "0");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM receipts"), "1");
   }
+}
+
+// A player far enough for the coin bank buys it at its minimum: its coins move to the counter, the
+// bank is empty after, and the receipt is granted once. (The booster bank opens past the campaign's
+// last level: tests/liveops/StoreScreensTest.)
+TEST_F(StoreRoad, TheCoinBankIsBoughtIntoTheCoinsAndEmptied) {
+  ReturningPlayer();
+  SetSaveNumber("level", 30);
+  SetSaveNumber("bank", 3000);
+  const std::string lOut = Run(std::string(kBackToThePark) + "press FreeBoostersConfirm\nframes 2\npress CloseButton\nframes 2\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n"
+                               "press BuyBank\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n");
+  const size_t lBank = lOut.find("[Bank]");
+  ASSERT_NE(lBank, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("  3000\n  <Buy $2.99> BuyBank\n", lBank), std::string::npos) << lOut.substr(lBank, 300);
+  const size_t lPopup = lOut.find("[RewardPopup]", lBank);
+  ASSERT_NE(lPopup, std::string::npos) << lOut.substr(lBank);
+  EXPECT_NE(lOut.find("3000", lPopup), std::string::npos) << lOut.substr(lPopup, 300);
+  const int lBefore = Coins(lOut.substr(0, lBank));
+  const size_t lAgain = lOut.find("[Bank]", lPopup);
+  ASSERT_NE(lAgain, std::string::npos) << lOut.substr(lPopup);
+  EXPECT_EQ(Coins(lOut.substr(0, lAgain)), lBefore + 3000);
+  EXPECT_NE(lOut.find("  0\n  <Beat more levels!> BuyBank (not usable)\n", lAgain), std::string::npos) << lOut.substr(lAgain, 300);
+  EXPECT_EQ(Save()["bank"], 0);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM receipts WHERE product_id = 'bank' AND granted <> ''"), "1");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM inventory WHERE remaining_uses > 0"), "0");
 }
 
 }  // namespace

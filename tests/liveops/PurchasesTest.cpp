@@ -61,6 +61,14 @@ TEST_F(StoreFixture, BuyingACoinPackGrantsItOnceAndEmptiesTheInventory) {
   EXPECT_EQ(Sent("ValidateGooglePlayPurchase")[0]["purchasePrice"], 99);
   // No secret of the receipt reaches the log.
   const json lSentReceipt = Sent("ValidateGooglePlayPurchase")[0];
+  // The attribution SDK heard of it with the same record and signature.
+  ASSERT_EQ(InstallAttribution::Current().PurchaseReports().size(), 1u);
+  const InstallAttribution::PurchaseReport& lReport = InstallAttribution::Current().PurchaseReports()[0];
+  EXPECT_EQ(lReport.purchaseData, lSentReceipt["receiptJson"]);
+  EXPECT_EQ(lReport.signature, lSentReceipt["signature"]);
+  EXPECT_EQ(lReport.price, "0.99");
+  EXPECT_EQ(lReport.currency, "USD");
+  EXPECT_EQ(lReport.publicKey, Store().PublicKey());
   const std::string lToken = json::parse(lSentReceipt["receiptJson"].get<std::string>())["purchaseToken"];
   for (const LogLine& lLine : Log().Lines()) {
     EXPECT_EQ(lLine.text.find(lToken), std::string::npos) << lLine.text;

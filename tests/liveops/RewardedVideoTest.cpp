@@ -7,6 +7,9 @@
 
 #include "StoreFixture.h"
 #include "liveops/FyberManager.h"
+#include "liveops/LiveOpsScenes.h"
+#include "online/PlayFabManager.h"
+#include "park/strength/StrengthNeighbours.h"
 #include "services/AdMediation.h"
 
 namespace {
@@ -92,6 +95,59 @@ TEST_F(RewardedVideo, TheOfferWallsDeltaIsTruncatedAndBounded) {
     EXPECT_EQ(Ads().OnVirtualCurrency(c.delta, "t"), c.added) << c.delta;
     EXPECT_EQ(Data().Coins().Value(), 5000 + c.added) << c.delta;
   }
+}
+
+// The coin video: each view of a window pays the next entry of the table; the first view opens the
+// window for three hours of server time; the used-up table hides the button until a park load after
+// the window's end finds the count back at 0.
+TEST_F(RewardedVideo, CoinVideosPayTheirTableInAThreeHourWindow) {
+  struct Case {
+    std::vector<int> payouts;
+  };
+  for (const Case& c : {Case{{50, 100, 200}}, Case{{75}}}) {
+    SCOPED_TRACE(c.payouts.size());
+    Data().SetDailyAdViews(0);
+    Data().SetVideoAdResetTimestamp(DateTime::SpecifyKind(DateTime::MinValue(), DateTimeKind::Utc));
+    auto lMake = [&] {
+      GameObject& lObject = GameObject::Create("CoinVideo");
+      auto& lButton = lObject.AddComponent<FyberAdButton>();
+      lButton.payoutAmounts = c.payouts;
+      Step();
+      return &lButton;
+    };
+    FyberAdButton* lButton = lMake();
+    const DateTime lFirstView = PlayFabManager::ServerTime();
+    for (size_t i = 0; i < c.payouts.size(); ++i) {
+      ASSERT_TRUE(lButton->GetGameObject().ActiveSelf()) << i;
+      const int lCoins = Data().Coins().Value();
+      lButton->RewardWithCoins();
+      EXPECT_EQ(Data().Coins().Value(), lCoins + c.payouts[i]) << i;
+      EXPECT_EQ(Data().DailyAdViews(), static_cast<int>(i) + 1);
+    }
+    EXPECT_FALSE(lButton->GetGameObject().ActiveSelf()) << "the table is used up";
+    const double lWindow = (Data().VideoAdResetTimestamp().Ticks() - lFirstView.Ticks()) / 1e7;
+    EXPECT_NEAR(lWindow, FyberAdButton::kWindowHours * 3600, 5);
+    // A park load inside the window keeps the button hidden; one after it starts a new window.
+    EXPECT_FALSE(lMake()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Data().DailyAdViews(), static_cast<int>(c.payouts.size()));
+    Data().SetVideoAdResetTimestamp(PlayFabManager::ServerTime().AddSeconds(-1));
+    EXPECT_TRUE(lMake()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Data().DailyAdViews(), 0);
+  }
+}
+
+// The test of strength's bonus attempt plays its video through the ad manager.
+TEST_F(RewardedVideo, TheTestOfStrengthsVideoPlaysThroughTheAdManager) {
+  LiveOpsScenes::Register();
+  ASSERT_TRUE(LogIn());
+  Ads().OnUserLogin(Manager().CurrentUser().ID());
+  Step(2);
+  ASSERT_TRUE(StrengthNeighbours::Current().playRewardedVideo);
+  int lWatched = 0;
+  StrengthNeighbours::Current().playRewardedVideo("TestOfStrength", nullptr, [&] { ++lWatched; }, nullptr);
+  Step(4);
+  EXPECT_EQ(lWatched, 1);
+  EXPECT_TRUE(Log().ContainsPart("FYBER MANAGER - PLACEMENT ID: android_test_of_strength"));
 }
 
 }  // namespace

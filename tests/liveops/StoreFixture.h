@@ -16,6 +16,7 @@
 #include "liveops/LiveOpsScenes.h"
 #include "online/OnlineNeighbours.h"
 #include "services/AppStore.h"
+#include "services/InstallAttribution.h"
 
 class StoreFixture : public OnlineFixture {
  protected:
@@ -23,6 +24,7 @@ class StoreFixture : public OnlineFixture {
     BackendClientOptions lOptions;
     lOptions.development = true;
     BackendClient::Configure(lOptions);
+    InstallAttribution::Reset();
     OnlineFixture::SetUp();
     mStoreDir = World().DataDir().parent_path() / (World().DataDir().filename().string() + "-store");
     std::filesystem::create_directories(mStoreDir);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/DevelopmentMode.h"
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -281,7 +283,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandCase{"PinchNegativeTime", "pinch 2 -1", "pinch: \"-1\" is not a time in seconds (0 to 3600)"},
         BadCommandCase{"PinchTooMuch", "pinch 2 1 1",
                        "pinch: expected pinch FACTOR [SECONDS], FACTOR from 0.05 to 20 (2 spreads the fingers to twice "
-                       "their distance, 0.5 pinches them to half)"}),
+                       "their distance, 0.5 pinches them to half)"},
+        BadCommandCase{"AdsWithoutTheDevelopmentOption", "ads next fail",
+                       "ads: scripted videos need the development option (--dev)"},
+        BadCommandCase{"StoreWithoutTheDevelopmentOption", "store next cancel",
+                       "store: scripted purchases need the development option (--dev)"}),
+    [](const auto& aInfo) { return aInfo.param.name; });
+
+// With the development option the service commands check their words.
+class CommandRunnerBadServiceCommand : public CommandRunnerBadCommand {
+ protected:
+  void SetUp() override {
+    CommandRunnerBadCommand::SetUp();
+    DevelopmentMode::SetEnabled(true);
+  }
+  void TearDown() override {
+    DevelopmentMode::SetEnabled(false);
+    CommandRunnerBadCommand::TearDown();
+  }
+};
+
+TEST_P(CommandRunnerBadServiceCommand, FailsWithOneLine) {
+  const auto lOutcome = Run(GetParam().line);
+  EXPECT_EQ(lOutcome.kind, Kind::Failed);
+  EXPECT_EQ(lOutcome.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, CommandRunnerBadServiceCommand,
+    ::testing::Values(
+        BadCommandCase{"AdsUnknownEnd", "ads next skip",
+                       "ads next: expected \"ads next rewarded|unrewarded|fail|hide [TIMES]\" (TIMES 1 to 1000)"},
+        BadCommandCase{"AdsTooManyTimes", "ads next hide 5000",
+                       "ads next: expected \"ads next rewarded|unrewarded|fail|hide [TIMES]\" (TIMES 1 to 1000)"},
+        BadCommandCase{"AdsOfferWallNotANumber", "ads offerwall lots", "ads offerwall: COINS is a number"},
+        BadCommandCase{"AdsOfferWallInfinite", "ads offerwall inf", "ads offerwall: COINS is a number"},
+        BadCommandCase{"AdsNothing", "ads",
+                       "ads: expected \"ads next rewarded|unrewarded|fail|hide [TIMES]\", \"ads unavailable PLACEMENT_ID\" or "
+                       "\"ads offerwall COINS\""},
+        BadCommandCase{"StoreUnknownEnd", "store next refund",
+                       "store next: expected \"store next buy|cancel|fail|defer|interrupt [TIMES]\" (TIMES 1 to 1000)"},
+        BadCommandCase{"StoreNoTimes", "store next fail 0",
+                       "store next: expected \"store next buy|cancel|fail|defer|interrupt [TIMES]\" (TIMES 1 to 1000)"}),
     [](const auto& aInfo) { return aInfo.param.name; });
 
 TEST_F(CommandRunnerTest, HoldKeepsThePointerDownUntilRelease) {
@@ -349,9 +392,29 @@ TEST_F(CommandRunnerTest, HelpListsTheFingerCommands) {
     EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
 }
 
+TEST_F(CommandRunnerTest, TypeGoesIntoTheFocusedFieldOnly) {
+  GameObject& lMenu = GameObject::Create("Menu");
+  lMenu.AddComponent<Canvas>();
+  InputField& lOther = GameObject::Create("Other", &lMenu.GetTransform()).AddComponent<InputField>();
+  InputField& lName = GameObject::Create("Name", &lMenu.GetTransform()).AddComponent<InputField>();
+  std::vector<std::string> lChanges;
+  lName.onValueChanged.AddListener([&](const std::string& aText) { lChanges.push_back(aText); });
+  // Nothing has the focus yet: refused, nothing typed.
+  const CommandRunner::Outcome lRefused = Run("type Ann");
+  EXPECT_EQ(lRefused.kind, Kind::Failed);
+  EXPECT_EQ(lRefused.error, "type: no input field has the focus");
+  lName.ActivateInputField();
+  EXPECT_EQ(Run("type Ann Lee  # a comment").kind, Kind::Done);
+  EXPECT_EQ(Run("type _x").kind, Kind::Done);
+  EXPECT_EQ(lName.GetText(), "Ann Lee_x");
+  EXPECT_EQ(lChanges, (std::vector<std::string>{"Ann Lee", "Ann Lee_x"})) << "the field's listeners hear each text";
+  EXPECT_EQ(lOther.GetText(), "");
+  EXPECT_EQ(Run("type").kind, Kind::Failed);
+}
+
 TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
   EXPECT_TRUE(Run("help").printedView);
-  for (const char* lName : {"tap", "drag", "press", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
+  for (const char* lName : {"tap", "drag", "press", "type", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
     EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
 }
 }  // namespace

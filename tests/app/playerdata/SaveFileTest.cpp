@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/playerdata/detail/PurchaseGrants.h"
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"
@@ -162,6 +163,12 @@ std::vector<Member> Members() {
          d.BoosterBankData()->IncrementBoosterBank();
        },
        lText([](auto& d) { return d.BoosterBankData()->ToJson(); })},
+      {"grantedPurchases", [](auto&) { PurchaseGrants::Recorded().push_back("instance-7"); },
+       lText([](auto&) {
+         std::string lIds;
+         for (const std::string& lId : PurchaseGrants::Recorded()) lIds += lId + ";";
+         return lIds;
+       })},
   };
 }
 

@@ -90,7 +90,7 @@ TEST_F(EliteBoosterControllerTest, AnotherButtonDropsTheFirstAndPicksTheSecond) 
   EXPECT_EQ(GameObject::FindObjectsOfType<ScreechinEagle>().size(), 0u);
 }
 
-TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensThePurchasePopupWhichSaysTheStoreIsClosed) {
+TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensTheCoinPopupForThatEliteBooster) {
   GameObject& lMenus = GameObject::Create("Menus");
   lMenus.SetActive(false);
   lMenus.AddComponent<MenuStack>();
@@ -106,8 +106,10 @@ TEST_F(EliteBoosterControllerTest, AnEmptyStockOpensThePurchasePopupWhichSaysThe
   ASSERT_TRUE(MenuManager::Instance()->IsMenuCurrent(EliteBoosterController::kPurchaseMenu));
   auto* lPopup = GameObject::FindObjectOfType<PurchaseBoosterController>();
   ASSERT_NE(lPopup, nullptr);
-  EXPECT_EQ(lPopup->boosterIndex, 1);
+  EXPECT_EQ(lPopup->currentIndex, 1);
   EXPECT_TRUE(lPopup->isElite);
+  EXPECT_EQ(lPopup->CurrentBooster(), &Stock(1));
+  EXPECT_EQ(lPopup->costText.Get()->GetText(), "900");
   Step();
   ASSERT_NE(base->coinCanvas.Get(), nullptr);
   EXPECT_TRUE(base->coinCanvas.Get()->canvas.Get()->IsEnabled());  // coins show while it is open
@@ -275,9 +277,12 @@ class EliteBoosterTextsTest : public EngineFixture, public ::testing::WithParamI
 TEST_P(EliteBoosterTextsTest, EveryTextOfTheBarAndThePopupIsTranslated) {
   const TranslationContainer lTable("EliteBoosters.xml", std::string_view(GetParam()));
   ASSERT_FALSE(lTable.IsEmpty());
-  for (const char* lId : {"ELITE_EAGLE_NAME", "ELITE_FREEFALL_NAME", "ELITE_BROOM_NAME", "ELITE_PICKED_TAP_A_TILE",
-                          "ELITE_PICKED_DRAG", "BOOSTER_PURCHASE_TITLE", "BOOSTER_PURCHASE_STORE_CLOSED",
-                          "BOOSTER_PURCHASE_CLOSE"})
+  std::vector<std::string> lIds{"ELITE_EAGLE_NAME",       "ELITE_FREEFALL_NAME",    "ELITE_BROOM_NAME",
+                                 "ELITE_PICKED_TAP_A_TILE", "ELITE_PICKED_DRAG",      "BOOSTER_PURCHASE_TITLE",
+                                 "BOOSTER_PURCHASE_COINS",  "BOOSTER_PURCHASE_BUY",   "BOOSTER_PURCHASE_CLOSE"};
+  for (const std::vector<BoosterData>& lList : {PurchaseBoosterController::DefaultBoosters(), PurchaseBoosterController::DefaultEliteBoosters()})
+    for (const BoosterData& lEntry : lList) lIds.insert(lIds.end(), {lEntry.name, lEntry.desc});
+  for (const std::string& lId : lIds)
     EXPECT_NE(lTable.Item(lId), "") << lId;
 }
 

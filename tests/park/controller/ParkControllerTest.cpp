@@ -1,6 +1,7 @@
 #include "park/controller/ParkController.h"
 
 #include "ParkFixture.h"
+#include "app/menus/MenuManager.h"
 #include "app/playerdata/BoosterBankData.h"
 #include "app/screens/DailyLoginController.h"
 #include "app/playerdata/LevelInfo.h"
@@ -8,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
+#include "liveops/PurchaseBoosterController.h"
 #include "match3/play/LevelPanels.h"
 #include "engine/UIGraphic.h"
 #include "match3/play/FXHardUI.h"
@@ -121,11 +123,10 @@ TEST_F(ParkScene, TheFreeLifeIsOfferedOnceAServerDayAtZeroLives) {
     aData.GetLives().SetValue(0);
     aData.SetLifeAdTimestamp(lNow.AddDays(-1));
   });
-  EXPECT_TRUE(Log().ContainsPart("WatchAdForLife"));
+  EXPECT_TRUE(MenuManager::Instance()->IsMenuCurrent("WatchAdForLife"));
   EXPECT_EQ(Data().LifeAdTimestamp().Date(), lNow.Date());
-  Log().Clear();
   OpenPark();
-  EXPECT_FALSE(Log().ContainsPart("WatchAdForLife")) << "the stamp is from today";
+  EXPECT_FALSE(MenuManager::Instance()->IsMenuCurrent("WatchAdForLife")) << "the stamp is from today";
 }
 
 TEST_F(ParkScene, NoFreeLifeOfferWithALifeLeft) {
@@ -331,8 +332,13 @@ TEST_F(ParkScene, ABoosterWithNoStockOpensItsPurchaseAndOneInStockIsChosen) {
   EXPECT_EQ(lEmpty.countText.Get()->GetText(), "");
   EXPECT_EQ(lEmpty.icon.Get()->GetColor(), Colors::Grey);
   Park().ToggleBooster(1);
-  EXPECT_TRUE(Log().ContainsPart("PuzzleSetupBoosterPurchase"));
+  EXPECT_TRUE(MenuManager::Instance()->IsMenuCurrent("PuzzleSetupBoosterPurchase"));
+  auto* lPopup = GameObject::FindObjectOfType<PurchaseBoosterController>();
+  ASSERT_NE(lPopup, nullptr);
+  EXPECT_EQ(lPopup->currentIndex, 1);
+  EXPECT_FALSE(lPopup->isElite);
   EXPECT_FALSE(Data().selectedBoosters[1]);
+  lPopup->Close();
   Park().ToggleBooster(0);
   EXPECT_TRUE(Data().selectedBoosters[0]);
   EXPECT_TRUE(Park().boosterIcons[0].selection.Get()->ActiveSelf());
