@@ -45,6 +45,13 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
   std::vector<PurchaseId> purchaseIds;
   std::vector<SpecialOffer> specialOffers;
   std::vector<InAppPurchaseData> inAppPurchases;
+  // The store's art while a discount event runs (its sprites, the discount texts' colour and the
+  // banner's title); empty texts keep the store's own.
+  struct StoreArt {
+    std::string storeMenuSkin, discountSkin, buySectionSkin, storeHangSkin, storeTopSkin;
+    std::vector<float> discountFontColor{1, 1, 1, 1};
+    std::string discountTitle;
+  } storeArt;
   // Which products' completion events carry the bank and booster-bank hooks (by one of their ids).
   std::string bankProductId;
   std::string boosterBankProductId = "boosterbank";

@@ -169,6 +169,13 @@ void DiscountEvent::ActivateEvent() {
     return;
   }
   lController->ApplyNewInAppPurchaseData(&purchaseIds, &iapData, nullptr);
+  IAPController::StoreArt& lArt = lController->storeArt;
+  for (auto [lFrom, lTo] : {std::pair{&storeMenuSkin, &lArt.storeMenuSkin}, std::pair{&discountSkin, &lArt.discountSkin},
+                            std::pair{&buySectionSkin, &lArt.buySectionSkin}, std::pair{&storeHangSkin, &lArt.storeHangSkin},
+                            std::pair{&storeTopSkin, &lArt.storeTopSkin}})
+    if (!lFrom->empty()) *lTo = *lFrom;
+  lArt.discountFontColor = discountFontColor;
+  if (!discountTitle.empty()) lArt.discountTitle = discountTitle;
 }
 
 DailyLoginEvent::DailyLoginEvent() : dailyLogin(std::make_shared<DailyLogin>()) {}

@@ -21,6 +21,7 @@
 #include "liveops/SpecialOfferMenu.h"
 #include "liveops/StoreMenus.h"
 #include "match3/play/Match3Base.h"
+#include "online/LoginNeighbours.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayFabManager.h"
 #include "park/strength/StrengthNeighbours.h"
@@ -116,6 +117,10 @@ void EnsureManagers() {
   OnlineNeighbours::Current().liveEventTitleData = [](const nlohmann::json& aTitleData) {
     if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnTitleDataSuccess(aTitleData);
   };
+  LoginNeighbours::Current().liveEventNoFeed = [] {
+    if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnNoFeed();
+  };
+  LoginNeighbours::Current().setWorstPlayerId = [](const std::string& aId) { LiveEventManager::WorstPlayerId() = aId; };
   PlayerNeighbours::Current().activeDailyLoginEvents = [] {
     std::vector<DailyLogin> lCalendars;
     if (LiveEventManager* lManager = LiveEventManager::Instance())

@@ -162,7 +162,9 @@ void StoreMenuController::CheckCommerceInitialization() {
 void StoreMenuController::SetDiscount(DateTime aStart, DateTime aEnd) {
   startDiscountTime = aStart;
   endDiscountTime = aEnd;
-  if (Text* lTitle = discountTitleText.Get()) lTitle->SetText("Sale!");
+  const IAPController* lController = IAPController::Instance();
+  const std::string lTitleText = lController && !lController->storeArt.discountTitle.empty() ? lController->storeArt.discountTitle : "Sale!";
+  if (Text* lTitle = discountTitleText.Get()) lTitle->SetText(lTitleText);
   if (GameObject* lBanner = discountObj.Get()) lBanner->SetActive(true);
 }
 

@@ -233,11 +233,11 @@ void LoginController::GetTitleDataSuccess(const json& aResult) {
     else if (PersistentGameData* lPlayer = PersistentGameData::Instance())
       lPlayer->ApplyHotfix(lRecord);
   }
+  // The live events read the answer whether it holds "activeEvents" or not: title data without the
+  // key is an empty feed (a feed that was read), unlike a title data that did not arrive.
   const std::string lEvents = TextOf(lData, "activeEvents", lHas);
-  if (lHas) {
-    if (auto& lFeed = OnlineNeighbours::Current().liveEventTitleData) lFeed(aResult);
-    Log::Info(lEvents);
-  }
+  if (auto& lFeed = OnlineNeighbours::Current().liveEventTitleData) lFeed(aResult);
+  if (lHas) Log::Info(lEvents);
   const std::string lWorst = TextOf(lData, "worstPlayerId", lHas);
   if (lHas) {
     LoginNeighbours::WorstPlayerId() = lWorst;

@@ -6,8 +6,8 @@
 //   the purchase controller initialises store purchasing with them. Empty: no store.
 // - adUserLogin: FyberManager.OnUserLogin (the backend player id), after a successful login. Empty: no
 //   ad SDK.
-// - liveEventTitleData: LiveEventManager.OnTitleDataSuccess (a title data answer that holds
-//   "activeEvents"). Empty: no live events.
+// - liveEventTitleData: LiveEventManager.OnTitleDataSuccess (every title data answer of the login:
+//   one without "activeEvents" is an empty feed). Empty: no live events.
 // - attributionUninstallToken: the install-attribution SDK's uninstall-tracking token report (the
 //   messaging token). Empty: no attribution SDK.
 #include <functional>

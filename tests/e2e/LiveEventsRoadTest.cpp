@@ -1,4 +1,4 @@
-// The live events on the whole game's road, with the embedded backend serving the feed: a win streak
+// The live events on the whole game's road, the login screen reading the embedded backend's feed: a win streak
 // paying its multiplier and reset by a give-up, a side-level event advanced by its wins (a stand-in
 // of the side-level map shows the reward due), the discount's store tile, and a league season posted
 // and settled once across restarts.
@@ -11,7 +11,6 @@
 
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/scenes/DevelopmentMode.h"
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
 #include "engine/Camera.h"
@@ -30,6 +29,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "services/BackendClient.h"
+#include "support/LoginScreen.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -42,15 +42,13 @@ class LiveEventsRoad : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     RegisterPlayerScenes();
-    // The park's backend panel (a development run) reads the title data's feed.
-    DevelopmentMode::SetEnabled(true);
+    // Scripted backend failures (the development option of the backend client).
     BackendClientOptions lOptions;
     lOptions.development = true;
     BackendClient::Configure(lOptions);
     StoredSettings::SetInt("Consent", 1);
   }
   void TearDown() override {
-    DevelopmentMode::SetEnabled(false);
     mRunner.reset();
     mAdmin.reset();
     EngineFixture::TearDown();
@@ -74,34 +72,31 @@ class LiveEventsRoad : public EngineFixture {
     });
     return lText;
   }
-  // The worst player's id as the login hands it to the league (the title data's "worstPlayerId").
-  void TakeTheWorstPlayersId() {
-    LiveEventManager::WorstPlayerId() = Query("SELECT value FROM title_data WHERE data_key = 'worstPlayerId'");
-  }
-  // A quit and a new start on the same data folder, to the park, where the backend panel reads the
-  // feed, and the park once more.
+  // A quit and a new start on the same data folder, to the park.
   void RestartToThePark() {
     mRunner.reset();
     World().Restart();
     RegisterPlayerScenes();
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
-    ClaimTheDailyReward();
-    TakeTheWorstPlayersId();
-    ASSERT_TRUE(StepUntil(300, [&] { return Events().FeedRead(); }));
+    StartToThePark();
   }
   PersistentGameData& Data() { return *PersistentGameData::Instance(); }
   bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
 
-  // A player past level 20 (the park's lessons seen) on a backend whose clock is the test's; the feed
-  // on the backend once it has started; the park entered again, where the backend panel reads the
-  // feed, and once more, where the events go on.
+  // From the splash through the login screen (which reads the title data) to the park.
+  void StartToThePark() {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
+    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
+    Step(10);
+    ClaimTheDailyReward();
+  }
+  // A player at level 10 (the park's lessons seen) on a backend whose clock is the test's; the feed
+  // on the backend once it has started; a new start, whose login reads the feed before the park.
   void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds, const std::function<void()>& aOnTheBackend = {}) {
     Admin().SetClock("2026-12-26T12:00:00Z");
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
+    StartToThePark();
     PersistentGameData& d = Data();
-    d.currentLevelNumber = 20;
+    d.currentLevelNumber = 9;  // next level 10: every event unlocked, no daily calendar yet
     d.lastTutorialCompletedID = 14;
     d.tutorialFinishedLivesExtension = true;
     d.tutorialFinishedParkTestOfStrength = true;
@@ -113,13 +108,7 @@ class LiveEventsRoad : public EngineFixture {
       lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
     Admin().SetTitleData("activeEvents", lFeed.dump());
     if (aOnTheBackend) aOnTheBackend();
-    ReenterThePark();
-    ASSERT_TRUE(StepUntil(300, [&] {
-      for (ILiveEventCollection* lCollection : Events().LiveEventCollections())
-        if (!lCollection->ActiveEventIds().empty()) return true;
-      return false;
-    }));
-    ReenterThePark();
+    RestartToThePark();
   }
   void ReenterThePark() {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
@@ -230,11 +219,7 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
     (void)aEvent;
     return true;
   };
-  ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr) << [&] {
-    std::string lLines = "configured " + std::to_string(Events().SpecialEvents().events.Size()) + " feed " + std::to_string(Events().FeedRead()) + "\n";
-    for (const LogLine& l : Log().Lines()) lLines += l.text + "\n";
-    return lLines;
-  }();
+  ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr);
   ASSERT_NE(Ui().find("SideLevelButton"), std::string::npos) << Ui();
 
   std::vector<Won> lWins;
@@ -259,12 +244,7 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   Level()->OpenEndGamePanel();
   Step(2);
   Press("EndGameQuit");
-  EXPECT_NE(Ui().find("x2"), std::string::npos) << "the warning's multiplier\n" << Ui() << [&] {
-    std::string lLines;
-    for (const LogLine& l : Log().Lines())
-      if (l.text.find("treak") != std::string::npos || l.text.find("eep") != std::string::npos) lLines += l.text + "\n";
-    return lLines;
-  }();
+  EXPECT_NE(Ui().find("x2"), std::string::npos) << "the warning's multiplier\n" << Ui();
   EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 4);
   Press("EndGameQuit");
   Step(5);
@@ -278,7 +258,6 @@ TEST_F(LiveEventsRoad, ALeagueSeasonPostsItsScoreAndIsSettledOnce) {
   EnterTheParkWithTheFeed({"league", "lantern_trail"}, [&] {
     for (int i = 0; i < 3; ++i)
       Admin().SetScore(Admin().SeedAccount("rival-" + std::to_string(i), "Rival " + std::to_string(i)), "League_rank_0", 1 + i);
-    TakeTheWorstPlayersId();
   });
   Events().openSideLevelMap = [](SideLevelEvent&, SideLevelEventEntry&, ParkController*) { return true; };
   const std::string lPlayer = PlayFabManager::Instance()->CurrentUser().ID();
@@ -292,25 +271,21 @@ TEST_F(LiveEventsRoad, ALeagueSeasonPostsItsScoreAndIsSettledOnce) {
   // The season is over; the next start asks for the position, which answers, and the size, which
   // does not before the program quits (the size's request is silenced as it goes).
   Admin().SetClock("2026-12-29T12:00:00Z");
-  RestartToThePark();
+  const int lBefore = Data().Coins().Value();
   int lAsked = 0;
   EventConnection lSent = PlayFabManager::OnRequestSent().Connect([&](const std::string& aOperation, const nlohmann::json&) {
     if (aOperation == "GetLeaderboardAroundPlayer" && ++lAsked == 2)
       BackendClient::Current().ScriptNoAnswer("GetLeaderboardAroundPlayer", 1);
   });
-  ReenterThePark();
-  const int lCoins = Data().Coins().Value();  // after the day's calendar
+  RestartToThePark();
   ASSERT_TRUE(StepUntil(120, [&] { return lAsked == 2; }));
   Step(30);
   lSent.Disconnect();
-  EXPECT_EQ(Data().Coins().Value(), lCoins) << "nothing paid before the answers";
+  EXPECT_EQ(Data().Coins().Value(), lBefore) << "nothing paid before the answers";
   EXPECT_EQ(Ui().find("[RankChange]"), std::string::npos);
+  ASSERT_NE(Data().EventData()->leagueEventData.Find("weekly_league"), nullptr) << "still to be settled";
 
   RestartToThePark();
-  ASSERT_NE(Data().EventData()->leagueEventData.Find("weekly_league"), nullptr) << "still to be settled";
-  ClaimTheDailyReward();
-  const int lBefore = Data().Coins().Value();
-  ReenterThePark();
   ASSERT_TRUE(StepUntil(120, [&] { return Data().EventData()->leagueEventData.Find("weekly_league") == nullptr; }));
   Step(5);
   const std::string lShown = Ui();
@@ -321,7 +296,6 @@ TEST_F(LiveEventsRoad, ALeagueSeasonPostsItsScoreAndIsSettledOnce) {
   EXPECT_EQ((*Data().EventData()->leagueTierData.Find("weekly_league"))->leagueTier, 1);
 
   RestartToThePark();
-  ReenterThePark();
   Step(60);
   EXPECT_EQ(Ui().find("[RankChange]"), std::string::npos) << Ui();
   EXPECT_EQ(Data().Coins().Value(), lBefore + 2000);
