@@ -2,8 +2,9 @@
 // What the live operations give level play: the one adapter of the level's seam (LevelPlayNeighbours).
 //
 // Who makes it: LiveOpsScenes::Register installs it once, with LevelPlayNeighbours::Set, when the
-// program registers its scenes. Who extends it: the live events (win streaks, side levels, leagues)
-// override their members of the seam IN THIS CLASS; nobody calls Set a second time, which would drop
+// program registers its scenes. Who extends it: the special offers (LiveOpsScenes.cpp) and the live
+// events (win streaks, side levels, leagues: LiveEventSeams.cpp) override their members of the seam
+// IN THIS CLASS; nobody calls Set a second time, which would drop
 // the members filled here. Members not overridden keep the seam's offline answers.
 #include "match3/play/LevelPlayNeighbours.h"
 

@@ -70,7 +70,7 @@ class LiveEvent : public LiveEventFields, public std::enable_shared_from_this<Li
   virtual void OnLevelLose();
   virtual void OnLevelFinished();
 
-  // The popup of the event at park start, until acknowledged (the event popup's own issue fills it
+  // The popup of the event at park start, until acknowledged (the event popup's screen fills it
   // through LiveEventManager::showEventPopup).
   void ShowEventPopup(LiveEventEntry& aEntry);
 
@@ -158,7 +158,7 @@ class SideLevelEvent : public LiveEvent, public SideLevelEventFields {
   void ActivateSideLevel();
   // The side level's win handler: counts the win and asks for the map at the next park start.
   void OnSideLevelWin();
-  // Opens "SideLevelsMap" for this event (the map's own issue fills LiveEventManager::openSideLevelMap).
+  // Opens "SideLevelsMap" for this event (the map's screen fills LiveEventManager::openSideLevelMap).
   void OpenSideLevelMap();
   // Pays the rewards of the level count reached, once per win (advanceNode).
   void DispenseReward();

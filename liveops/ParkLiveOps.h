@@ -3,8 +3,9 @@
 // (ParkControllerNeighbours).
 //
 // Who makes it: LiveOpsScenes::Register installs it once, with ParkControllerNeighbours::Set, when
-// the program registers its scenes. Who extends it: the live events (the event manager, leagues,
-// the event list) override their members of the seam IN THIS CLASS; nobody calls Set a second time,
+// the program registers its scenes. Who extends it: the purchases and special offers (their members
+// in LiveOpsScenes.cpp) and the live events (the event manager, leagues, side levels: their members
+// in LiveEventSeams.cpp) override their members of the seam IN THIS CLASS; nobody calls Set a second time,
 // which would drop the members filled here. Members not overridden keep the seam's offline answers.
 #include "park/controller/ParkControllerNeighbours.h"
 

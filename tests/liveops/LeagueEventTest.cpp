@@ -7,6 +7,7 @@
 
 #include "LiveEventFixture.h"
 #include "liveops/RankChangeMenu.h"
+#include "match3/board/TileDataList.h"
 #include "online/PlayFabManager.h"
 
 namespace {
@@ -58,6 +59,15 @@ TEST_F(LeagueEventTest, AFinishedLevelPostsTheRaisedLeagueScore) {
   Data().gameStats.matchTime = 200;
   Events().OnLevelFinished.Invoke();
   EXPECT_EQ(Lines("Leaderboard is in the process of resetting. No update can occur."), 1);
+
+  // The booster tracker counts the pops of booster tiles only.
+  const auto lTiles = TileDataList::Load(Data().TileListDataPath());
+  ASSERT_TRUE(lTiles && !lTiles->BoosterTileData().empty());
+  const int32_t lBooster = lTiles->BoosterTileData().front()->id;
+  Entry()->currentStatValue = 0;
+  Data().gameStats.tileStats = {{lBooster, 3}, {1, 10}};
+  Events().TrackBoosters("weekly_league");
+  EXPECT_EQ(Entry()->currentStatValue, 3);
 
   Events().TrackSpeedPass("no_such_league");
   EXPECT_EQ(Lines("TrackSpeedPass: the league no_such_league has no saved entry; nothing is tracked"), 1);

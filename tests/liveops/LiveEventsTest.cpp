@@ -9,6 +9,9 @@
 #include "app/detail/Neighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Xml.h"
+#include "match3/board/LevelData.h"
 #include "engine/Text.h"
 #include "liveops/IAPController.h"
 #include "liveops/SideLevelButton.h"
@@ -306,4 +309,23 @@ TEST_F(LiveEventsTest, TheSavedEventsRoundTripAndARepeatedIdIsLeftOut) {
   std::string lError;
   EXPECT_FALSE(LiveEventData::FromJson(R"({"leagueEventList":{}})", &lError));
   EXPECT_NE(lError.find("leagueEventList"), std::string::npos);
+}
+
+// The game's own events load whole, name only handlers the manager has, and every level of the side
+// trail loads.
+TEST_F(LiveEventsTest, TheShippedEventsLoadAndTheirSideLevelsExist) {
+  EXPECT_FALSE(Lines("LiveEvents/LiveEvents.json:"));
+  EXPECT_EQ(Events().SimpleEvents().events.Size(), 1u);
+  EXPECT_EQ(Events().SpecialEvents().events.Find("special_coin_event")->get()->rewardTiers.size(), 3u);
+  EXPECT_EQ(Events().LeagueEvents().events.Size(), 1u);
+  EXPECT_EQ(Events().DiscountEvents().events.Size(), 1u);
+  EXPECT_EQ(Events().DailyLoginEvents().events.Find("harvest_calendar")->get()->dailyLogin->LoginBonuses().size(), 5u);
+  const SideLevelEvent& lTrail = *Events().SideLevelEvents().events.Find("lantern_trail")->get();
+  std::string lError;
+  auto lSequence = Resources::LoadXml(lTrail.levelSequence, &lError);
+  ASSERT_TRUE(lSequence) << lError;
+  int lLevels = 0;
+  for (Xml::Node lLevel = lSequence->document_element().first_child(); lLevel; lLevel = lLevel.next_sibling(), ++lLevels)
+    EXPECT_TRUE(LevelData::Load(std::string("LevelData/") + lLevel.text().get())) << lLevel.name();
+  EXPECT_EQ(lLevels, lTrail.LastRewardLevel()) << "one level per count the rewards reach";
 }

@@ -130,6 +130,22 @@ TEST_F(LoginRoad, TheScreenLogsInReadsTheTitleDataInOrderResetsTheLapsedStatisti
   EXPECT_TRUE(Login::IsLoggedIn());
 }
 
+// Title data without "activeEvents" still reaches the live events: an empty feed, which was read.
+TEST_F(LoginRoad, TitleDataWithoutTheFeedKeyIsHandedToTheLiveEventsAsAnEmptyFeed) {
+  ASSERT_TRUE(LogIn());
+  Admin().SetTitleData("activeEvents", std::nullopt);
+  World().Restart();
+  std::vector<std::string> lSeen;
+  OnlineNeighbours::Current().liveEventTitleData = [&](const json& aAnswer) {
+    lSeen.push_back(aAnswer["data"].contains("activeEvents") ? "feed" : "no key");
+  };
+  LoginNeighbours::Current().liveEventNoFeed = [&] { lSeen.push_back("no feed"); };
+  Manager();
+  LoginController& lScreen = AddLoginScreen();
+  ASSERT_TRUE(StepUntil(60, [&] { return lScreen.IsReady(); }));
+  EXPECT_EQ(lSeen, std::vector<std::string>{"no key"});
+}
+
 TEST_F(LoginRoad, BelowTheMinimumVersionTheScreenStopsBeforeTheRestOfTheTitleData) {
   ASSERT_TRUE(LogIn());
   Admin().SetTitleData("minVersion", "99.0");
