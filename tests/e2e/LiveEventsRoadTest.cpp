@@ -209,21 +209,34 @@ class LiveEventsRoad : public EngineFixture {
 };
 
 // With tiers 3/6/10 the fourth win pays twice the level's coins and shows "x 2"; one give-up sets the
-// saved streak to 0. Each side-level win advances the trail: the map's stand-in is offered the reward
-// due at the next park start.
+// saved streak to 0. Each side-level win advances the trail: at the next park start the map's
+// stand-in is offered the walk and pays the reward due (1 and 3 wins pay; the popup shows it).
 TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   std::vector<std::pair<int, int>> lRewardsDue;  // (level count, advanceNode) when the map was offered
   EnterTheParkWithTheFeed({"win_streak", "lantern_trail"});
   Events().openSideLevelMap = [&](SideLevelEvent& aEvent, SideLevelEventEntry& aEntry, ParkController*) {
     lRewardsDue.emplace_back(aEntry.currentLevel, aEntry.advanceNode ? 1 : 0);
-    (void)aEvent;
+    aEvent.DispenseReward();  // the stand-in's walk arrives at once
     return true;
   };
   ASSERT_NE(Events().SpecialEvents().Active("special_coin_event"), nullptr);
   ASSERT_NE(Ui().find("SideLevelButton"), std::string::npos) << Ui();
 
   std::vector<Won> lWins;
-  for (int i = 0; i < 4; ++i) lWins.push_back(WinTheNextSideLevel());
+  std::vector<std::string> lRewardPopups;  // the park's reward popup after each win ("" for none)
+  for (int i = 0; i < 4; ++i) {
+    lWins.push_back(WinTheNextSideLevel());
+    const std::string lPark = Ui();
+    const size_t lAt = lPark.find("Completion Reward!");
+    lRewardPopups.push_back(lAt == std::string::npos ? "" : lPark.substr(lPark.rfind('\n', lAt) + 1));
+    if (lAt != std::string::npos) Press("ContinueButton");
+  }
+  ASSERT_EQ(lRewardPopups.size(), 4u);
+  EXPECT_NE(lRewardPopups[0].find("Level 1 Completion Reward!"), std::string::npos) << lRewardPopups[0];
+  EXPECT_NE(lRewardPopups[0].find("200"), std::string::npos) << lRewardPopups[0];
+  EXPECT_EQ(lRewardPopups[1], "") << "nothing at 2";
+  EXPECT_NE(lRewardPopups[2].find("Level 3 Completion Reward!"), std::string::npos) << lRewardPopups[2];
+  EXPECT_NE(lRewardPopups[2].find("500"), std::string::npos) << lRewardPopups[2];
   ASSERT_EQ(lWins.size(), 4u);
   EXPECT_EQ(lWins[1].coins, lWins[1].collected) << "the second win: no tier yet";
   EXPECT_EQ(lWins[3].coins, 2 * lWins[3].collected) << "the fourth win: tier 1 pays twice";
@@ -233,6 +246,7 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   ASSERT_EQ(lRewardsDue.size(), 4u);
   EXPECT_EQ(lRewardsDue[0], std::make_pair(1, 1));
   EXPECT_EQ(lRewardsDue[3], std::make_pair(4, 1));
+  EXPECT_FALSE((*Data().EventData()->sideLevelEventData.Find("lantern_trail"))->advanceNode) << "paid";
 
   // A give-up: the end-game panel warns once (the streak is worth x2), then gives up.
   Press("SideLevelButton");
