@@ -358,7 +358,10 @@ void Login::PFLoginSuccess(const json& aResult) {
     }
     if (const auto lLinked = lProfile->find("linkedAccounts"); lLinked != lProfile->end() && lLinked->is_array()) {
       std::string lLine = "Linked Accounts: ";
+      // The profile lists every link the account has now: flags of an earlier login (another account
+      // on this device, or a link undone elsewhere) do not survive it.
       PlayFabManager::PlayFabAccountsLinks& lFlags = PlayFabManager::LinkedAccounts();
+      lFlags = {};
       for (const json& lEntry : *lLinked) {
         if (!lEntry.is_object() || !lEntry.contains("platform") || !lEntry["platform"].is_number_integer()) continue;
         const int lKind = lEntry["platform"].get<int>();

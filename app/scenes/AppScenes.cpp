@@ -11,7 +11,6 @@
 #include "app/playerdata/ItemManager.h"
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
-#include "app/scenes/LocalSaveStart.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/localization/MenuTranslator.h"

@@ -12,7 +12,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 
 namespace {
 class FreeBoostersRoad : public EngineFixture {

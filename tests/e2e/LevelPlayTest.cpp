@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Camera.h"

@@ -265,8 +265,7 @@ TEST_F(OnlineRoad, TheLoginScreensConnectLinksTheSocialAccountAndASecondPressUnl
 // Two devices (data folders on one backend) linked to one social account: the second's link finds
 // the first's account, whose save came from another device, so "SaveSync" offers both; choosing the
 // cloud loads the first's level and coins, and nothing uploads before the choice.
-// Not working yet: the second device's connect answers with the unlink popup (see the closing note).
-TEST_F(OnlineRoad, DISABLED_ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoadsTheCloudSave) {
+TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoadsTheCloudSave) {
   const std::string kConnect = "press Connect\nframes 2\npress FacebookButton\nframes 12\n";
   const std::string kCloudSave = "SELECT value FROM user_data WHERE data_key = 'Save' AND player_id = $1";
   // The first device: its player reaches level 5 with 1234 coins and links the social account.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -27,7 +27,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 
 namespace {
 

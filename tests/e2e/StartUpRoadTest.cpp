@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
@@ -79,12 +79,12 @@ TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
   for (const char* lFile : {"savefile.gls", "settings.json"}) {
     SCOPED_TRACE(lFile);
     std::filesystem::remove_all(mDir / "data");
-    Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
+    Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
     std::ofstream(mDir / "data" / lFile, std::ios::trunc) << DeepJson();
     std::string lErrors;
     // Without its settings the game asks for the consent again.
     const std::string lConsent = std::string(lFile) == "settings.json" ? "press ConsentAgree\n" : "";
-    const std::string lOut = Run(std::string(kToStart) + lConsent + kThroughLoading + "show\n", lErrors);
+    const std::string lOut = Run(std::string(kToStart) + lConsent + kLogin + kThroughLoading + "show\n", lErrors);
     // One line naming the file and why; the text kept beside it as it was; the game goes on.
     EXPECT_EQ(std::count(lErrors.begin(), lErrors.end(), '\n'), 1) << lErrors;
     EXPECT_NE(lErrors.find((mDir / "data" / lFile).string()), std::string::npos) << lErrors;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "LoginScreen.h"
+#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"

@@ -8,7 +8,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  const std::string lInput = Fuzz::Text(aData, aSize);
+  const std::string lInput(Fuzz::Text(aData, aSize));
   const size_t lCut = lInput.find('\0');
   const std::string_view lWords = std::string_view(lInput).substr(0, lCut);
   const std::string_view lRest = lCut == std::string::npos ? std::string_view() : std::string_view(lInput).substr(lCut + 1);
