@@ -20,6 +20,9 @@
 #include "online/FriendListScenes.h"
 #include "online/FriendSaveData.h"
 #include "online/FriendsListMenuController.h"
+#include "story/TaskToastManager.h"
+#include "app/playerdata/detail/DeviceId.h"
+#include "engine/UIGraphic.h"
 #include "services/FacebookSdk.h"
 #include "services/WebTextureDownloader.h"
 
@@ -217,6 +220,41 @@ TEST_F(FriendsMenu, TheSendChainAnswersAnOpenAskAndRunsAloneWhileItWaits) {
   ASSERT_TRUE(lBea.button.Get()->Press());
   EXPECT_FALSE(lMenu.sendButton.Get()->IsInteractable());
   EXPECT_TRUE(lMenu.askFriendsButton.Get()->IsInteractable());
+}
+
+// A player without a social link sees the connect panel; connecting links the account, builds the
+// rows and primes the park's one-time reward toast for the link.
+TEST_F(FriendsMenu, TheConnectPanelLinksBuildsTheRowsAndPrimesTheLinkReward) {
+  // Dan plays on this device; his social account is new to the backend.
+  std::filesystem::remove(World().DataDir() / DeviceId::kFileName);
+  World().Restart();
+  FacebookSdk::LogOut();
+  PlayFabManager::LinkedAccounts() = {};
+  Admin().SeedSocialAccount("dan-social", "Dan", "secret-dan");
+  Admin().MakeSocialFriends("dan-social", "bea-social");
+  StoredSettings::SetString(FacebookSdk::kDevUserSetting, "dan-social");
+  StoredSettings::SetString(FacebookSdk::kDevPasswordSetting, "secret-dan");
+  Manager();
+  ASSERT_TRUE(LogIn());
+  auto lConfig = PlayerConfig::Load();
+  GameObject& lObject = GameObject::Create("PlayerData");
+  lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
+  lObject.AddComponent<PersistentGameData>(*lConfig).LoadLocalSave();
+  GameObject::Create("TaskToasts").AddComponent<TaskToastManager>();
+  const int lCoins = Data().Coins().Value();
+
+  GameObject* lTemplate = Resources::LoadTemplate("Menus/FriendList");
+  ASSERT_NE(lTemplate, nullptr);
+  FriendsListMenuController& lMenu = *GameObject::Instantiate(*lTemplate).GetComponent<FriendsListMenuController>();
+  Step();
+  GameObject* lPanel = lMenu.connectToFacebookContent.Get();
+  ASSERT_TRUE(lPanel && lPanel->ActiveInHierarchy());
+  ASSERT_TRUE(Button::Find("ConnectFacebook")->Press());
+  ASSERT_TRUE(StepUntil(60, [&] { return lMenu.Entry("bea-social") != nullptr; }));
+  EXPECT_FALSE(lPanel->ActiveSelf());
+  Step(3);
+  EXPECT_EQ(Data().Coins().Value(), lCoins + TaskToastManager::kBonusCoins) << "the link's reward toast";
+  EXPECT_TRUE(Data().FacebookLinkBonus());
 }
 
 TEST(FriendsListSuccess, EachKindOfAnswerLogsItsLinesAndOnlyAFilledAnswerPasses) {
