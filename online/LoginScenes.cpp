@@ -126,8 +126,8 @@ void BuildProfileChange(GameObject& aRoot) {
   lMenu.petButton = &LabelledButton("RenamePet", lRoot, {300, 600}, &lTranslator, "PROFILE_RENAME_PET",
                                     Call(lMenu, &ProfileChangeScript::InitiateSquirrelNameChange));
   float lY = 400;
-  const PlayerPortraitManager* lPortraits = PlayerPortraitManager::Instance();
-  if (lPortraits) {
+  // The manager made above may not be awake yet: the buttons come from the catalogue itself.
+  if (const std::optional<PortraitCatalogue> lPortraits = PortraitCatalogue::Read()) {
     for (const Portrait& lPortrait : lPortraits->portraitsList) {
       GameObject& lObject = Element("Portrait_" + lPortrait.id, lRoot, {0, lY}, {600, 110});
       lObject.AddComponent<Image>();
@@ -137,7 +137,7 @@ void BuildProfileChange(GameObject& aRoot) {
       lPic.profileScript = &lMenu;
       lPic.profilePicImage = &Label("Label", lObject.GetTransform(), {0, 0}, nullptr, "", lPortrait.sprite);
       lButton.onClick.AddSceneListener(Call(lPic, &UIProfilePicButton::reportPressed));
-      if (lPortrait.id == lPortraits->FacebookId()) lMenu.facebookButtonScript = &lPic;
+      if (lPortrait.id == lPortraits->facebookId) lMenu.facebookButtonScript = &lPic;
       lY -= 120;
     }
   }

@@ -8,21 +8,30 @@ void PlayerPortraitManager::Awake() {
   BuildDictionary();
 }
 
-bool PlayerPortraitManager::LoadCatalogue() {
+std::optional<PortraitCatalogue> PortraitCatalogue::Read() {
+  const char* kFile = PlayerPortraitManager::kCatalogue;
   std::string lError;
-  const std::optional<OrderedJson> lJson = Resources::LoadJson(kCatalogue, &lError);
-  std::vector<Portrait> lList;
+  const std::optional<OrderedJson> lJson = Resources::LoadJson(kFile, &lError);
+  PortraitCatalogue lCatalogue;
   try {
     if (!lJson) throw std::runtime_error(lError);
     for (const OrderedJson& lEntry : lJson->at("portraitsList"))
-      lList.push_back({lEntry.at("id").get<std::string>(), lEntry.at("sprite").get<std::string>()});
-    defaultId = lJson->value("defaultId", std::string());
-    facebookId = lJson->value("facebookId", std::string());
+      lCatalogue.portraitsList.push_back({lEntry.at("id").get<std::string>(), lEntry.at("sprite").get<std::string>()});
+    lCatalogue.defaultId = lJson->value("defaultId", std::string());
+    lCatalogue.facebookId = lJson->value("facebookId", std::string());
   } catch (const std::exception& aError) {
-    Log::ErrorF("The portrait catalogue {} does not load: {}", kCatalogue, aError.what());
-    return false;
+    Log::ErrorF("The portrait catalogue {} does not load: {}", kFile, aError.what());
+    return std::nullopt;
   }
-  portraitsList = std::move(lList);
+  return lCatalogue;
+}
+
+bool PlayerPortraitManager::LoadCatalogue() {
+  std::optional<PortraitCatalogue> lCatalogue = PortraitCatalogue::Read();
+  if (!lCatalogue) return false;
+  portraitsList = std::move(lCatalogue->portraitsList);
+  defaultId = std::move(lCatalogue->defaultId);
+  facebookId = std::move(lCatalogue->facebookId);
   BuildDictionary();
   return true;
 }

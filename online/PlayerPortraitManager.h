@@ -3,6 +3,7 @@
 // of {"id", "sprite"}), one entry of which ("facebookId") shows the player's social-network picture
 // once it has arrived. GetPortrait of an empty or unknown id is the default portrait.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@
 struct Portrait {
   std::string id;
   std::string sprite;
+};
+
+// What the content file holds; the profile's menu is built from it too.
+struct PortraitCatalogue {
+  std::vector<Portrait> portraitsList;
+  std::string defaultId;
+  std::string facebookId;
+  // Empty (one error line naming the file) when the file does not load.
+  static std::optional<PortraitCatalogue> Read();
 };
 
 class PlayerPortraitManager : public Brassfern::Utilities::Singleton<PlayerPortraitManager> {

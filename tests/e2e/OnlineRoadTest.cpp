@@ -312,4 +312,23 @@ TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoa
   EXPECT_EQ(json::parse(lSave.str())["coins"], 1234) << lSave.str();
 }
 
+// The profile's portrait switch: the backend holds the chosen portrait as the player's tag and as the
+// "Portrait" entry of its data (which other players' caches read), and the save keeps it.
+TEST_F(OnlineRoad, APortraitChosenInTheProfileIsThePlayersTagOnTheBackend) {
+  ReturningPlayer();
+  const std::vector<std::string> lIds = PlayerIds();
+  ASSERT_EQ(lIds.size(), 1u);
+  const std::string lOut = Run(std::string(kBackToThePark) +
+                               "press GearButton\nframes 2\npress MoreSettingsButton\nframes 3\npress ProfileButton\nframes 2\nshow\n"
+                               "press Portrait_portrait_goldie\nframes 2\npress SwitchPortrait\nframes 6\nshow\n");
+  ASSERT_NE(lOut.find("[ProfileChange]"), std::string::npos) << lOut;
+  EXPECT_EQ(Rows("SELECT tag FROM player_tags WHERE player_id = $1 AND tag LIKE 'portrait%'", {lIds[0]}),
+            (std::vector<std::vector<std::string>>{{"portrait_goldie"}}));
+  EXPECT_EQ(Rows("SELECT value FROM user_data WHERE data_key = 'Portrait' AND player_id = $1", {lIds[0]}),
+            (std::vector<std::vector<std::string>>{{"portrait_goldie"}}));
+  std::stringstream lSave;
+  lSave << std::ifstream(mDir / "data" / "savefile.gls").rdbuf();
+  EXPECT_NE(lSave.str().find("portrait_goldie"), std::string::npos) << lSave.str();
+}
+
 }  // namespace

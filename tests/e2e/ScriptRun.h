@@ -89,7 +89,7 @@ class ScriptRun : public ::testing::Test {
     Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
     PastTheFirstLevels();
   }
-  // The player also chose a name (a new account's "Guest_" name brings the name prompt).
+  // The player also chose a name (the park asks it of a player who has none).
   void PastTheFirstLevels() {
     SetSaveNumber("level", 2);
     SetSaveNumber("lastTutorialCompleted", 2);
