@@ -79,8 +79,9 @@ class FriendsLives : public ::testing::Test {
     SetSave(aWho, "livesResetTime", "1700.0");
     ShareSave(aWho);
   }
-  // One run of the game program on a player's data folder; its standard output.
-  std::string Play(const std::string& aWho, const std::string& aScript) {
+  // One run of the game program on a player's data folder; its standard output (its error stream is
+  // aExpectedErrors).
+  std::string Play(const std::string& aWho, const std::string& aScript, const std::string& aExpectedErrors = "") {
     const auto lScript = mDir / (aWho + "-play.txt");
     std::ofstream(lScript) << aScript;
     std::string lOut, lErr;
@@ -89,7 +90,7 @@ class FriendsLives : public ::testing::Test {
                                 "--dev", "--backend", mServer->Url(), "--script", lScript.string()},
         &lOut, &lErr);
     EXPECT_EQ(lStatus, 0) << aWho << ": " << lErr;
-    EXPECT_EQ(lErr, "") << aWho;
+    EXPECT_EQ(lErr, aExpectedErrors) << aWho;
     return lOut;
   }
   json Save(const std::string& aWho) {
@@ -227,6 +228,42 @@ TEST_F(FriendsLives, ALifeWhoseRequestCouldNotBeDeletedIsNotClaimedTwice) {
   EXPECT_EQ(lAgain.find("tap to claim"), std::string::npos) << lAgain;
   EXPECT_EQ(Save("ann")["lives"], 4);
   EXPECT_TRUE(Rows("SELECT to_id FROM social_requests").empty()) << "deleted again at the next look";
+}
+
+}  // namespace
+
+namespace {
+
+// The friends list's connect panel on a second device: the social account's own account takes over;
+// "SaveSync" opens only when that account's save came from another device (Dan's account has none).
+TEST_F(FriendsLives, ConnectingOnAnotherDeviceOffersSaveSyncOnlyForAnotherDevicesSave) {
+  Admin({"seed-social", "dan-social", "Dan", "--password", "secret-dan"});
+  Admin({"befriend", "dan-social", "bea-social"});
+  Admin({"seed-account", "--name", "Dan", "--social", "dan-social"});
+  struct Case {
+    const char* folder;
+    const char* social;
+    bool offered;
+  };
+  for (const Case& c : {Case{"ann2", "ann", true}, Case{"dan2", "dan", false}}) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::create_directories(mDir / c.folder);
+    std::ofstream(mDir / c.folder / "settings.json")
+        << json{{"SocialDevUserId", std::string(c.social) + "-social"}, {"SocialDevPassword", std::string("secret-") + c.social}}.dump();
+    Play(c.folder, "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n");
+    SetSave(c.folder, "level", "2");
+    SetSave(c.folder, "lastTutorialCompleted", "2");
+    SetSave(c.folder, "playerName", "\"Robin\"");
+    const std::string lOut =
+        Play(c.folder, std::string(kToThePark) + "press FriendsButton\nframes 2\nshow\npress ConnectFacebook\nframes 30\nshow\n",
+             "warning: [PlayFab Manager] - Error Code: LinkedAccountAlreadyClaimed - 1012 LinkedAccountAlreadyClaimed: "
+             "this identity is linked to another account\n");
+    const size_t lPanel = lOut.find("<Connect> ConnectFacebook");
+    ASSERT_NE(lPanel, std::string::npos) << lOut;
+    const std::string lAfter = lOut.substr(lOut.rfind("[Park map]"));
+    EXPECT_EQ(lAfter.find("[FriendList]"), std::string::npos) << "the social login closes the friends list\n" << lAfter;
+    EXPECT_EQ(lAfter.find("[SaveSync]") != std::string::npos, c.offered) << lAfter;
+  }
 }
 
 }  // namespace
