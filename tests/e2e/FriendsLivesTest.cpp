@@ -267,3 +267,33 @@ TEST_F(FriendsLives, ConnectingOnAnotherDeviceOffersSaveSyncOnlyForAnotherDevice
 }
 
 }  // namespace
+
+namespace {
+
+// The friends list's failures shown to the player: the friends list that does not arrive, and a link
+// that fails for another reason than an identity claimed elsewhere.
+TEST_F(FriendsLives, AFriendsListOrLinkThatFailsSaysSoInTheErrorPopup) {
+  const std::string lList = Play("cal", std::string(kToThePark) + "backend fail GetFriends 1123\npress FriendsButton\nframes 10\nshow\n",
+                                 "warning: [PlayFab Manager] - Error Code: ServiceUnavailable - 1123 ServiceUnavailable: "
+                                 "scripted failure (development option)\n");
+  EXPECT_NE(lList.find("Unable to fetch friends list."), std::string::npos) << lList;
+  EXPECT_NE(lList.find("Error Code: 1123 (ServiceUnavailable)"), std::string::npos) << lList;
+
+  // Eve's device has no social link yet; the link itself fails.
+  Admin({"seed-social", "eve-social", "Eve", "--password", "secret-eve"});
+  std::filesystem::create_directories(mDir / "eve");
+  std::ofstream(mDir / "eve" / "settings.json") << json{{"SocialDevUserId", "eve-social"}, {"SocialDevPassword", "secret-eve"}}.dump();
+  Play("eve", "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n");
+  SetSave("eve", "level", "2");
+  SetSave("eve", "lastTutorialCompleted", "2");
+  SetSave("eve", "playerName", "\"Eve\"");
+  const std::string lLink = Play("eve",
+                                 std::string(kToThePark) + "press FriendsButton\nframes 2\nbackend fail LinkFacebookAccount 1123\n"
+                                 "press ConnectFacebook\nframes 10\nshow\n",
+                                 "warning: [PlayFab Manager] - Error Code: ServiceUnavailable - 1123 ServiceUnavailable: "
+                                 "scripted failure (development option)\n");
+  EXPECT_NE(lLink.find("Unable to login to facebook account. Please try again later."), std::string::npos) << lLink;
+  EXPECT_NE(lLink.find("Error Code: 1123 (ServiceUnavailable)"), std::string::npos) << lLink;
+}
+
+}  // namespace
