@@ -171,10 +171,15 @@ void FyberManager::GetOfferWall() {
   });
 }
 
+int FyberManager::CoinsOfDelta(double aDelta) {
+  if (std::isnan(aDelta)) return 0;
+  const double lTruncated =
+      std::clamp(std::trunc(aDelta), -static_cast<double>(kMaxOfferWallCoins), static_cast<double>(kMaxOfferWallCoins));
+  return static_cast<int>(lTruncated);
+}
+
 int FyberManager::OnVirtualCurrency(double aDelta, const std::string& aTransactionId) {
-  double lTruncated = std::isfinite(aDelta) ? std::trunc(aDelta) : 0.0;
-  lTruncated = std::clamp(lTruncated, -static_cast<double>(kMaxOfferWallCoins), static_cast<double>(kMaxOfferWallCoins));
-  const int lCoins = static_cast<int>(lTruncated);
+  const int lCoins = CoinsOfDelta(aDelta);
   Log::Info(fmt::format("Virtual currency response success. Delta of coins: {}. Transaction ID: {}.\nCurrency ID: coins. "
                         "Currency Name: Coins. Is the default currency?: True",
                         aDelta, aTransactionId));

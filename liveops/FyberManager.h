@@ -46,6 +46,8 @@ class FyberManager : public Brassfern::Utilities::Singleton<FyberManager> {
   void GetOfferWall();
   // The offer wall's answer: the truncated, bounded coins (what was added).
   int OnVirtualCurrency(double aDelta, const std::string& aTransactionId);
+  // The coins of an answer's delta: truncated toward zero, bounded to +/- kMaxOfferWallCoins, 0 for NaN.
+  static int CoinsOfDelta(double aDelta);
 
  protected:
   void Awake() override;

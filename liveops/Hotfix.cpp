@@ -72,3 +72,29 @@ void ApplyFromTitleData(const nlohmann::json& aTitleData) {
 }
 
 }  // namespace Hotfix
+
+void HotfixGameData::AssembleTestData() {
+  PurchaseId lId;
+  lId.id = "testId";
+  lId.cost = 999.99f;
+  purchaseIds = std::vector<PurchaseId>{lId};
+  InAppPurchaseData lProduct;
+  lProduct.purchaseIds = {"coinpack2"};
+  lProduct.purchaseRewards = {InAppPurchaseReward{Currencies::COINS, 12}};
+  iapData = std::vector<InAppPurchaseData>{lProduct};
+  SpecialOffer lOffer;
+  lOffer.offerId = "coins5000boosteroffer5";
+  lOffer.purchaseId = "coins5000boosteroffer";
+  lOffer.minLevelRequirement = 4;
+  lOffer.failAmountRequirement = 2;
+  lOffer.daysActive = 1;
+  lOffer.cost = 0.99f;
+  lOffer.salePercentage = 85;
+  specialOfferData = std::vector<SpecialOffer>{lOffer};
+  DailyLoginBonus lDay;
+  lDay.id = "day1bonus";
+  lDay.rewardDay = 1;
+  lDay.rewards = {InAppPurchaseReward{Currencies::COINS, 999999}};
+  dailyLogins = std::vector<DailyLogin>{DailyLogin("testDailyLogin", {lDay})};
+  Log::Info(Json::ToJson(*this));
+}

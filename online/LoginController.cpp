@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UIControls.h"
+#include "liveops/Hotfix.h"
 #include "online/LoginNeighbours.h"
 #include "online/OnlineNeighbours.h"
 #include "online/PlayerCache.h"
@@ -216,22 +217,15 @@ void LoginController::GetTitleDataSuccess(const json& aResult) {
   }
   const std::string lHotfix = TextOf(lData, "hotfix", lHas);
   if (lHas) {
+    // The hotfix reader leaves out, with one line each, rewards of a currency that has no counter.
     std::string lError;
-    const std::optional<OrderedJson> lJson = Json::Parse(lHotfix, &lError);
-    HotfixGameData lRecord;
-    bool lOk = lJson.has_value();
-    if (lOk) {
-      try {
-        lRecord = lJson->get<HotfixGameData>();
-      } catch (const std::exception& aError) {
-        lOk = false;
-        lError = aError.what();
-      }
-    }
-    if (!lOk)
+    std::vector<std::string> lLeftOut;
+    const std::optional<HotfixGameData> lRecord = Hotfix::Parse(lHotfix, &lError, &lLeftOut);
+    for (const std::string& lLine : lLeftOut) Log::Warning(lLine);
+    if (!lRecord)
       Log::Error("The title data's \"hotfix\" is not hotfix data (" + lError + "); it is not applied.");
     else if (PersistentGameData* lPlayer = PersistentGameData::Instance())
-      lPlayer->ApplyHotfix(lRecord);
+      lPlayer->ApplyHotfix(*lRecord);
   }
   // The live events read the answer whether it holds "activeEvents" or not: title data without the
   // key is an empty feed (a feed that was read), unlike a title data that did not arrive.

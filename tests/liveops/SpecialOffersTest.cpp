@@ -121,4 +121,22 @@ TEST_F(SpecialOffers, TheHotfixReplacesPricesAndProductsAndAddsOnlyNewOffers) {
   EXPECT_TRUE(Log().ContainsPart("\"nowhere\" sells \"no_such_product\", which no product sells"));
 }
 
+// The developer's sample hotfix: its logged text reads back as the same record, which merges.
+TEST_F(SpecialOffers, TheSampleHotfixIsLoggedAsATextThatReadsBack) {
+  HotfixGameData lSample;
+  lSample.AssembleTestData();
+  ASSERT_FALSE(Log().Lines().empty());
+  const std::string lText = Log().Lines().back().text;
+  std::string lError;
+  std::vector<std::string> lLines;
+  const std::optional<HotfixGameData> lRead = Hotfix::Parse(lText, &lError, &lLines);
+  ASSERT_TRUE(lRead) << lError << ": " << lText;
+  EXPECT_EQ(Json::ToJson(*lRead), Json::ToJson(lSample));
+  ASSERT_TRUE(lRead->dailyLogins);
+  EXPECT_EQ(lRead->dailyLogins->front().LoginId(), "testDailyLogin");
+  Controller().ApplyHotfix(*lRead);
+  EXPECT_FLOAT_EQ(Controller().PurchaseIdDictionary().at("testId").cost, 999.99f);
+  EXPECT_EQ(Controller().IAPDictionary().at("coinpack2")->data.purchaseRewards.front().value, 12);
+}
+
 }  // namespace

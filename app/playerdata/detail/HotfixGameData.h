@@ -15,6 +15,9 @@ struct HotfixGameData {
   std::optional<std::vector<SpecialOffer>> specialOfferData;    // only new offer ids are added
   std::optional<std::vector<DailyLogin>> dailyLogins;           // calendars to replace or add
 
+  // A developer aid: fills the record with a fixed sample (a purchase id, a product, an offer and a
+  // calendar) and writes its JSON text to the log, to start a hotfix from. The game never calls it.
+  void AssembleTestData();
 };
 
 inline void to_json(OrderedJson& aJson, const HotfixGameData& aData) {
