@@ -14,16 +14,6 @@
 
 namespace {
 
-// A JSON object of aCount entries, standing in for another subsystem's saved record.
-std::string BigRecord(const char* aKey, int aCount) {
-  OrderedJson lJson = OrderedJson::object();
-  OrderedJson lList = OrderedJson::array();
-  for (int i = 0; i < aCount; ++i)
-    lList.push_back({{"id", fmt::format("{}_{}", aKey, i)}, {"complete", i % 2 == 0}, {"time", "12/26/2026 9:30:21 PM"}});
-  lJson[aKey] = lList;
-  return lJson.dump();
-}
-
 struct FullSave {
   TestWorld world;
   FullSave() {
