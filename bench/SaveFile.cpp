@@ -45,7 +45,9 @@ struct FullSave {
     }
     d.EventData()->SetText(BigRecord("events", 40));
     for (int i = 0; i < 20; ++i) d.PushData()->AddLapsedPlayerNotification({fmt::format("reminder_{}", i), DateTime::Now(), -1});
-    d.RequestData()->SetText(BigRecord("requests", 50));
+    for (int i = 0; i < 50; ++i)
+      d.RequestData()->AddRequest({fmt::format("friend_{}", i), AppRequestData::DateText(DateTime::UtcNow())},
+                                  i % 2 ? FriendSaveData::AppRequestType::LIVES_SENT : FriendSaveData::AppRequestType::LIVES_ASKED);
     for (int i = 0; i < 30; ++i) {
       auto lEntry = std::make_shared<SpecialOfferDataEntry>(fmt::format("offer_{}", i));
       lEntry->failedLevels = i;

@@ -24,6 +24,7 @@
 #include "app/playerdata/Lives.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "app/playerdata/detail/EmbeddedRecord.h"
+#include "online/FriendSaveData.h"
 #include "online/LocalPushData.h"
 #include "app/playerdata/detail/HotfixGameData.h"
 #include "framework/SystemLanguage.h"
