@@ -150,7 +150,7 @@ TEST_F(TutorialLevel, ALevelWithoutATutorialUnlocksAtTheFirstRest) {
   EXPECT_FALSE(tutorial->Data()->MyCanvas()->IsEnabled());
 }
 
-// Mend: a table entry whose sequence is missing from the content logs one line and the level plays
+// Choices: a table entry whose sequence is missing from the content logs one line and the level plays
 // without a tutorial instead of waiting for ever.
 TEST_F(TutorialLevel, AMissingSequenceLogsOneLineAndTheLevelPlaysWithoutATutorial) {
   Log().Clear();
@@ -165,7 +165,7 @@ TEST_F(TutorialLevel, AMissingSequenceLogsOneLineAndTheLevelPlaysWithoutATutoria
   EXPECT_FALSE(base->allowInput.IsLocked());
 }
 
-// Mend: the forced shamrock/clover outcome of one level's tutorial does not reach the next level.
+// Choices: the forced shamrock/clover outcome of one level's tutorial does not reach the next level.
 TEST_F(TutorialLevel, TheForcedCloverFlagsAreResetAtEachLevelLoad) {
   tutorial->tutorialEnableForcingClover();
   tutorial->setCloverForcedValue(false);
