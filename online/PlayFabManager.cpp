@@ -71,6 +71,7 @@ const std::string& PlayFabManager::TitleId() { return TitleIdSlot(); }
 void PlayFabManager::SetTitleId(std::string aTitleId) { TitleIdSlot() = std::move(aTitleId); }
 
 void PlayFabManager::Start() {
+  LinkedAccounts() = {};  // known again from this run's login answer
   if (!TitleId().empty()) return;
   SetTitleId(DevelopmentMode::Enabled() ? DEV_TITLE_ID() : LIVE_TITLE_ID());
   PlayFabLogWarning("Title ID has been set automatically to " + TitleId() + ". Perhaps set the ID in the PlayFab Editor.");

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/UIControls.h"
 #include "match3/board/Match3GameBoard.h"
 #include "player/BackendCommand.h"
 #include "player/BoardCells.h"
@@ -21,9 +22,9 @@
 
 namespace {
 constexpr std::string_view kCellPrefix = "cell:";
-constexpr std::array<std::string_view, 15> kCommands{"tap",    "drag", "hold",     "release", "pinch",
-                                                     "press",  "back", "key",      "wait",    "frames",
-                                                     "show",   "snapshot", "help", "quit", "backend"};
+constexpr std::array<std::string_view, 16> kCommands{"tap",    "drag", "hold",     "release", "pinch",
+                                                     "press",  "type", "back",     "key",     "wait",
+                                                     "frames", "show", "snapshot", "help",    "quit", "backend"};
 
 // The keyboard keys the key command presses, by name.
 constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kKeyNames{
@@ -99,6 +100,7 @@ std::string CommandRunner::HelpText() {
          "                          on the park, 2 zooms in to half the size, 0.5 out to twice\n"
          "  press NAME [VALUE]      press what show lists: in \"<Play level> PlayLevel\" the word after <Label> is\n"
          "                          the NAME; a toggle \"[x] English  English\" switches; a slider takes a VALUE\n"
+         "  type TEXT               type TEXT into the input field that has the focus (a name prompt's field)\n"
          "  back                    the back key\n"
          "  key NAME                press a keyboard key: F3, Down, Up, Space, Return, LeftControl\n"
 
@@ -124,6 +126,7 @@ CommandRunner::Outcome CommandRunner::Run(std::string_view aLine) {
   if (lName == "release") return Release(lWords);
   if (lName == "pinch") return Pinch(lWords);
   if (lName == "press") return Press(lWords, AfterFirstWord(lLine));
+  if (lName == "type") return Type(AfterFirstWord(lLine));
   if (lName == "back") return Back(lWords);
   if (lName == "key") return Key(lWords);
   if (lName == "wait") return Wait(lWords);
@@ -371,6 +374,17 @@ CommandRunner::Outcome CommandRunner::Press(const Words& aWords, std::string_vie
   if (!UiButtons::Press(lShown, aRest, nullptr, lError)) return Fail("press: " + lError);
   StepFrames(1);
   return Finished();
+}
+
+CommandRunner::Outcome CommandRunner::Type(std::string_view aText) {
+  if (aText.empty()) return Fail("type: expected type TEXT (typed into the input field that has the focus)");
+  for (InputField* lField : GameObject::FindObjectsOfType<InputField>()) {
+    if (!lField->IsFocused() || !lField->IsUsable()) continue;
+    lField->Type(aText);
+    StepFrames(1);
+    return Finished();
+  }
+  return Fail("type: no input field has the focus");
 }
 
 CommandRunner::Outcome CommandRunner::Back(const Words& aWords) {

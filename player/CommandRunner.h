@@ -78,6 +78,7 @@ class CommandRunner {
   Outcome Release(const Words& aWords);
   Outcome Pinch(const Words& aWords);
   Outcome Press(const Words& aWords, std::string_view aRest);
+  Outcome Type(std::string_view aText);
   Outcome Back(const Words& aWords);
   Outcome Key(const Words& aWords);
   Outcome Wait(const Words& aWords);

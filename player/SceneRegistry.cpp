@@ -13,6 +13,7 @@
 #include "match3/play/HintController.h"
 #include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
+#include "online/LoginScenes.h"
 #include "online/OnlineScenes.h"
 #include "park/ParkScenes.h"
 #include "story/StoryScenes.h"
@@ -86,6 +87,7 @@ void RegisterPlayerScenes() {
   RegisterStoryScenes();
   RegisterParkScenes();
   RegisterOnlineScenes();
+  RegisterLoginScenes();
   // Each scene that shows a board adds a board source here (see BoardCells.h).
   BoardCells::AddBoardSource(BoardTestBoard);
   BoardCells::AddBoardSource(LevelBoard);

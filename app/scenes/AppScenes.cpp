@@ -11,7 +11,6 @@
 #include "app/playerdata/ItemManager.h"
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
-#include "app/scenes/LocalSaveStart.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/localization/MenuTranslator.h"
@@ -35,6 +34,7 @@
 #include "engine/Text.h"
 #include "engine/UIControls.h"
 #include "framework/AudioManager.h"
+#include "online/LoginScenes.h"
 #include "online/OnlineScenes.h"
 #include "park/controller/ParkControllerScene.h"
 
@@ -291,17 +291,18 @@ void BuildStart(Scene&) {
         if (auto* lC = lConsentHandle.Get()) lC->Agree();
       });
 
-  // Until the login screen exists, its place is taken by a device login, the local save and the road
-  // to the park.
+  // The login screen: the login, the title data and the version gate, then its continue button to the
+  // park.
   GameObject& lLogin = GameObject::Create("Login", &lRoot.GetTransform());
   lLogin.SetActive(false);
-  lLogin.AddComponent<LocalSaveStart>().sceneName = "Park";
+  LoginScenes::BuildLoginScreen(lLogin);
 
   auto& lStart = lRoot.AddComponent<StartScreenController>();
   lStart.audioDatabase = AudioDatabase::Load("Audio/AudioDatabase");
   lStart.consentMenu = &lConsent;
   lStart.objectsToEnable = {&lLogin};
   lRoot.AddComponent<NavigateToScene>().sceneName = "Park";
+  SceneMenus("Start", nullptr, "");
 }
 
 void BuildNothing(Scene&) {}

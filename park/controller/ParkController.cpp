@@ -156,7 +156,9 @@ void ParkController::Start() {
     Log::Info("Save Sync menu activating!!!");
     ParkMenus::Show(kSaveSyncMenu);
   } else {
-    if (const auto lUser = lNeighbours.CurrentUser(); lUser && lUser->userName != lData->PlayerName()) {
+    // A player without a name yet sends none (the backend refuses an empty display name).
+    if (const auto lUser = lNeighbours.CurrentUser();
+        lUser && !lData->PlayerName().empty() && lUser->userName != lData->PlayerName()) {
       Log::Info("Updating username for Account: " + lUser->id + " from '" + lUser->userName + "' to '" + lData->PlayerName() + "'");
       lNeighbours.UpdateDisplayName(lData->PlayerName());
     }

@@ -19,7 +19,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 8\n";
 constexpr const char* kSign = "021ef622-c595-49d7-82af-65f91e9184d0";      // the welcome sign's building
 constexpr const char* kRepaint = "cd751e1f-1208-4df7-849c-a373307147e6";   // the sign's three-step task
 
@@ -67,7 +67,7 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
   // the park's lessons off, then the gate's task and the sign's three steps bought, then a start that
   // reads the whole save (the last good one).
   void MakeMiddleOfTheFirstChapter() {
-    Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + "wait 2.1\nframes 4\n");
+    Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + "frames 8\npress Continue\nwait 2.1\nframes 4\n");
     OrderedJson lSettings = ReadJson(mDir / "data" / "settings.json");
     lSettings["TutorialOverride"] = 1;
     WriteJson(mDir / "data" / "settings.json", lSettings);

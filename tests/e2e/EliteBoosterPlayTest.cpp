@@ -1,6 +1,7 @@
 // Elite boosters from the park: in a late campaign level the player presses each elite booster's
 // button, places it with a tap (the broom rides a drag), sees what it did and its stock fall by one;
 // and a level won with a broom still picked pays out and returns to the park.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/menus/MenuManager.h"
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"
@@ -39,6 +41,7 @@ class EliteBoosterRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }
@@ -208,7 +211,7 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   // The first level's tutorial asks for the first drag (two pages before it, one after) and the
   // bonus-coins tutorial's two pages come after the pay-out; a tap after the outro goes back to the
   // park, where the prologue talks.
-  Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
+  Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
       "frames 120\npress TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
       "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
       "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\n"
@@ -233,7 +236,7 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
 
   // A player this far on is first given the free boosters (confirmed), offered the daily rewards
   // (closed, and the day's reward taken); level 26 opens with the lost guest's two tutorial pages.
-  const std::string lOut = Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
+  const std::string lOut = Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
                                "press CloseButton\nframes 10\n"
                                "press ContinueButton\nframes 10\n" + TapThroughTalk() +
                                "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress IntroPlay\nframes 120\n"
@@ -241,14 +244,20 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
                                "show\npress EliteEagle\nshow\ntap cell:2,3\nframes 200\nshow\n"
                                "wait 2\npress EliteFreefall\ntap cell:3,3\nframes 30\nshow\nframes 200\n"
                                "press EliteBroom\nshow\npress EliteBroom\nshow\n"
-                               "press EliteBroom\ndrag cell:1,4 cell:1,3\nframes 200\nshow\n");
+                               "press EliteBroom\ndrag cell:1,1 cell:1,0\nframes 200\nshow\n");
   const size_t lStart = lOut.find("  Blue\n  10\n  Rainbow meter 0%\n[EliteBoosterBar]\n  <Eagle 3> EliteEagle\n  <Freefall 3> EliteFreefall\n"
                                   "  <Broom 3> EliteBroom\n");
   ASSERT_NE(lStart, std::string::npos) << lOut;
   const size_t lPicked = lOut.find("  <Eagle 3 - tap a tile> EliteEagle\n", lStart);
   ASSERT_NE(lPicked, std::string::npos) << lOut;
-  // The eagle took blues from its row, and one eagle from the stock.
-  const size_t lBlues = lOut.find("  Blue\n  7\n", lPicked);
+  // The eagle took its row's blues from the goal (as many as the board showed in row 3 before it
+  // flew), and one eagle from the stock.
+  const size_t lRow = lOut.rfind("\n 3  ", lPicked);
+  ASSERT_NE(lRow, std::string::npos) << lOut;
+  const std::string lRowText = lOut.substr(lRow + 1, lOut.find('\n', lRow + 1) - lRow - 1);
+  const long lInRow = std::count(lRowText.begin() + 4, lRowText.end(), 'B');
+  ASSERT_GT(lInRow, 0) << lRowText;
+  const size_t lBlues = lOut.find("  Blue\n  " + std::to_string(10 - lInRow) + "\n", lPicked);
   ASSERT_NE(lBlues, std::string::npos) << lOut;
   const size_t lFlown = lOut.find("[EliteBoosterBar]\n  <Eagle 2> EliteEagle\n", lBlues);
   ASSERT_NE(lFlown, std::string::npos) << lOut;
@@ -261,8 +270,9 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
   ASSERT_NE(lBroom, std::string::npos) << lOut;
   const size_t lDropped = lOut.find("  <Broom 3> EliteBroom\n", lBroom);  // pressed again: dropped
   ASSERT_NE(lDropped, std::string::npos) << lOut;
-  // Picked once more, it rides a drag that lines up three yellows in row 3: no swap spent, one broom.
-  EXPECT_NE(lOut.find("3 yellow (Y)", lDropped), std::string::npos) << lOut;
+  // Picked once more, it rides the drag of the board's hint (column 1 up by one), which pops: no swap
+  // spent, one broom.
+  EXPECT_NE(lOut.find("\nPopped ", lDropped), std::string::npos) << lOut;
   const size_t lSwept = lOut.find("  Swaps left\n  30\n", lDropped);
   ASSERT_NE(lSwept, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("  <Broom 2> EliteBroom\n", lSwept), std::string::npos) << lOut;

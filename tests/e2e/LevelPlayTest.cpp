@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Camera.h"
@@ -28,8 +29,8 @@
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";  // consent given before
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\n";
 // From the second level on the play button opens the puzzle-setup panel first.
 constexpr const char* kThroughThePanel = "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\nframes 10\n";
@@ -111,6 +112,7 @@ class LevelRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

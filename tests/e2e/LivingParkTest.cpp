@@ -14,7 +14,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToStart = "wait 2.2\nframes 3\n";
+constexpr const char* kToStart = "wait 2.2\nframes 3\nframes 8\npress Continue\n";  // and the login screen
 constexpr const char* kToPark = "wait 2.1\nframes 4\n";
 constexpr int kTargetAfterWeeds = 6;  // content/Park/SceneData.json's key frame of the weeds
 

@@ -86,16 +86,17 @@ TEST_F(NewPlayer, StartsReadsSwitchesTheLanguageAndIsToldWhatWasMeant) {
   // so this one opens the settings at once.
   const std::string lTerminal = Session({}, {{3.0, "show"},
                                               {4.0, "press consentagree"},  // any case will do
-                                              {6.4, "press GearButton"},
-                                              {7.0, "press MoreSettingsButton"},
-                                              {7.5, "press LanguageButton"},
-                                              {8.0, "press French"},
-                                              {8.5, "press LanguageClose"},
-                                              {9.0, "press CloseButton"},
-                                              {9.1, "shwo"},
-                                              {9.2, "press GearButon"},
-                                              {9.3, "press RateButton"},
-                                              {9.4, "quit"}});
+                                              {4.2, "press Continue"},      // the login screen's button
+                                              {6.6, "press GearButton"},
+                                              {7.2, "press MoreSettingsButton"},
+                                              {7.7, "press LanguageButton"},
+                                              {8.2, "press French"},
+                                              {8.7, "press LanguageClose"},
+                                              {9.2, "press CloseButton"},
+                                              {9.3, "shwo"},
+                                              {9.4, "press GearButon"},
+                                              {9.5, "press RateButton"},
+                                              {9.6, "quit"}});
   ExpectReadable(lTerminal);
   // The start screen, then the park, each drawn as it came without asking.
   const size_t lStart = lTerminal.find("[StartScreen]\n  Joyridge\n  Before you play\n");

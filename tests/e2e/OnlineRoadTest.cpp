@@ -12,6 +12,7 @@
 #include "ScriptRun.h"
 
 #include "app/playerdata/detail/DeviceId.h"
+#include "backend/Admin.h"
 #include "backend/store/Store.h"
 #include "support/StoreRows.h"
 #include "support/TestWorld.h"
@@ -24,9 +25,9 @@ namespace {
 using nlohmann::json;
 
 // The road to the park of a first run: splash, start, consent, the login, the loading screen.
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 6\n";
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 // A later run: no consent panel.
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 6\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
 
 class OnlineRoad : public ScriptRun {
  protected:
@@ -35,16 +36,27 @@ class OnlineRoad : public ScriptRun {
     std::string out, err;
   };
   // Runs a script with extra options on the test's data folder.
-  Result RunWith(const std::string& aScript, std::vector<std::string> aExtra = {}) {
+  Result RunWith(const std::string& aScript, std::vector<std::string> aExtra = {}, const std::string& aData = "data") {
     const auto lScript = mDir / "play.txt";
     std::ofstream(lScript) << aScript;
     std::ostringstream lOut, lErr;
     Program lProgram(lOut, lErr);
-    std::vector<std::string> lArgs{"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),
+    std::vector<std::string> lArgs{"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / aData).string(),
                                    "--seed", "7", "--script", lScript.string()};
     lArgs.insert(lArgs.end(), aExtra.begin(), aExtra.end());
     const int lStatus = lProgram.Run(lArgs);
     return {lStatus, lOut.str(), lErr.str()};
+  }
+  // The social network's development account a data folder's runs log in as (seeded on its backend).
+  void UseSocialAccount(const std::string& aData) {
+    json lSettings = Settings(aData);
+    lSettings["SocialDevUserId"] = "ann-social";
+    lSettings["SocialDevPassword"] = "secret";
+    std::ofstream(mDir / aData / "settings.json") << lSettings.dump();
+  }
+  void SeedSocialAccount() {
+    backend::Admin(backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string()))
+        .SeedSocialAccount("ann-social", "Ann", "secret");
   }
   std::vector<std::vector<std::string>> Rows(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
     auto lStore = backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string());
@@ -56,8 +68,8 @@ class OnlineRoad : public ScriptRun {
       lIds.push_back(lRow[0]);
     return lIds;
   }
-  json Settings() {
-    std::ifstream lIn(mDir / "data" / "settings.json");
+  json Settings(const std::string& aData = "data") {
+    std::ifstream lIn(mDir / aData / "settings.json");
     std::stringstream lText;
     lText << lIn.rdbuf();
     return json::parse(lText.str());
@@ -172,11 +184,151 @@ TEST_F(OnlineRoad, WithTheNetworkOffTheRoadReachesTheParkOnTheLocalSaveAfterOneL
   EXPECT_TRUE(PlayerIds().empty());
 }
 
-TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsNothingUp) {
-  const Result lRun = RunWith("backend silence LoginWithAndroidDeviceID\n" + std::string(kToThePark) + "show\n", {"--dev"});
+TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsTheLoginScreenOnlyAWhile) {
+  const Result lRun = RunWith(
+      "backend silence LoginWithAndroidDeviceID\nwait 2.2\nframes 3\npress ConsentAgree\nframes 8\nshow\n"
+      "wait 15\nshow\npress Continue\nwait 2.1\nframes 6\nshow\n",
+      {"--dev"});
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
-  EXPECT_NE(lRun.out.find("[ParkUI]"), std::string::npos) << lRun.out;
-  EXPECT_EQ(lRun.err, "") << "nothing to report: the answer is simply not there yet";
+  const size_t lWaiting = lRun.out.find("Logging in...");
+  ASSERT_NE(lWaiting, std::string::npos) << lRun.out;
+  EXPECT_NE(lRun.out.find("[ParkUI]", lWaiting), std::string::npos) << lRun.out;
+  EXPECT_EQ(lRun.err, "warning: Playing offline on this device's save: the login did not answer within 15 seconds.\n");
+}
+
+TEST_F(OnlineRoad, ANewPlayerLogsInWithTheDeviceIsAskedTheNameInTheParkAndTheBackendKeepsIt) {
+  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 1\nshow\nframes 8\nshow\n"
+                                 "press Continue\nwait 2.1\nframes 6\n");
+  const size_t lLogging = lFirst.find("Logging in...");
+  ASSERT_NE(lLogging, std::string::npos) << lFirst;
+  EXPECT_NE(lFirst.find("<Play> Continue\n", lLogging), std::string::npos) << lFirst;
+  const std::vector<std::string> lIds = PlayerIds();
+  ASSERT_EQ(lIds.size(), 1u);
+  std::stringstream lSave;
+  lSave << std::ifstream(mDir / "data" / "savefile.gls").rdbuf();
+  EXPECT_NE(lSave.str().find("\"playerName\":\"Guest_" + lIds[0] + "\""), std::string::npos) << lSave.str();
+
+  // Past the first level the park asks the name of a player who has none yet.
+  SetSaveNumber("level", 2);
+  SetSaveNumber("lastTutorialCompleted", 2);
+  SetSaveValue("playerName", "\"\"");
+  const std::string lOut = Run(std::string(kBackToThePark) + "wait 3\nshow\ntype Robin_Hood\nshow\npress ConfirmName\nframes 5\nshow\n");
+  const size_t lAsked = lOut.find("What is your name?");
+  ASSERT_NE(lAsked, std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("Robin\n", lAsked), std::string::npos) << "the field cut at the first character not allowed";
+  const size_t lDone = lOut.rfind("[ParkUI]");
+  ASSERT_NE(lDone, std::string::npos) << lOut;
+  EXPECT_EQ(lOut.find("What is your name?", lDone), std::string::npos) << lOut;
+  EXPECT_EQ(Rows("SELECT display_name FROM players WHERE player_id = $1", {lIds[0]}),
+            (std::vector<std::vector<std::string>>{{"Robin"}}));
+}
+
+TEST_F(OnlineRoad, BelowTheMinimumVersionTheLoginStopsAtTheUpdateScreen) {
+  Run(kToThePark);
+  backend::Admin(backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string())).SetTitleData("minVersion", "99.0");
+  const Result lRun = RunWith("wait 2.2\nframes 3\nframes 8\nwait 5\nshow\npress StorePage\n");
+  ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
+  EXPECT_EQ(lRun.err, "error: Error: Version of Joyridge is no longer supported! Update to the latest version.\n");
+  const std::string& lOut = lRun.out;
+  EXPECT_NE(lOut.find("This version of Joyridge is no longer supported. Please update to the latest version."),
+            std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("<Update> StorePage\n"), std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("<Play> Continue (not usable)\n"), std::string::npos) << lOut;
+  EXPECT_NE(lOut.find("Opening web address: "), std::string::npos) << lOut;
+  EXPECT_EQ(lOut.find("[ParkUI]"), std::string::npos) << lOut;
+}
+
+TEST_F(OnlineRoad, TheLoginScreensConnectLinksTheSocialAccountAndASecondPressUnlinksIt) {
+  Run(kToThePark);
+  const std::vector<std::string> lIds = PlayerIds();
+  ASSERT_EQ(lIds.size(), 1u);
+  SeedSocialAccount();
+  UseSocialAccount("data");
+  const std::string kIdentities = "SELECT kind, COALESCE(platform_user_id, '') FROM identities WHERE player_id = $1 ORDER BY kind";
+
+  const Result lLink = RunWith("wait 2.2\nframes 3\nframes 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
+                               {"--dev"});
+  ASSERT_EQ(lLink.status, Program::kExitOk) << lLink.err;
+  EXPECT_NE(lLink.out.find("[SocialLogin]"), std::string::npos) << lLink.out;
+  EXPECT_EQ(Rows(kIdentities, {lIds[0]}), (std::vector<std::vector<std::string>>{{"android", ""}, {"facebook", "ann-social"}}));
+  EXPECT_NE(Settings().value("FacebookUserId", ""), "") << "the token is kept for the next start";
+
+  // The next start logs in with the social token; the menu's button now disconnects.
+  const Result lUnlink = RunWith("wait 2.2\nframes 3\nframes 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
+                                 {"--dev"});
+  ASSERT_EQ(lUnlink.status, Program::kExitOk) << lUnlink.err;
+  EXPECT_EQ(PlayerIds(), lIds) << "the same account";
+  EXPECT_EQ(Rows(kIdentities, {lIds[0]}), (std::vector<std::vector<std::string>>{{"android", ""}}));
+  EXPECT_EQ(Settings().value("FacebookUserId", ""), "");
+}
+
+// Two devices (data folders on one backend) linked to one social account: the second's link finds
+// the first's account, whose save came from another device, so "SaveSync" offers both; choosing the
+// cloud loads the first's level and coins, and nothing uploads before the choice.
+TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoadsTheCloudSave) {
+  const std::string kConnect = "press Connect\nframes 2\npress FacebookButton\nframes 12\n";
+  const std::string kCloudSave = "SELECT value FROM user_data WHERE data_key = 'Save' AND player_id = $1";
+  // The first device: its player reaches level 5 with 1234 coins and links the social account.
+  Run(kToThePark);
+  SeedSocialAccount();
+  UseSocialAccount("data");
+  SetSaveNumber("level", 5);
+  SetSaveNumber("coins", 1234);
+  ASSERT_EQ(RunWith(std::string(kBackToThePark).insert(std::string(kBackToThePark).find("press Continue"), kConnect), {"--dev"}).status,
+            Program::kExitOk);
+  const std::vector<std::string> lFirst = PlayerIds();
+  ASSERT_EQ(lFirst.size(), 1u);
+  ASSERT_EQ(json::parse(Rows(kCloudSave, {lFirst[0]}).at(0).at(0))["coins"], 1234);
+
+  // The second device plays on its own account first (on the same backend), then connects.
+  std::filesystem::create_directories(mDir / "data2");
+  auto lShareBackend = [&](const std::string& aFrom, const std::string& aTo) {
+    std::filesystem::copy_file(mDir / aFrom / "backend.sqlite", mDir / aTo / "backend.sqlite",
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  lShareBackend("data", "data2");
+  ASSERT_EQ(RunWith(kToThePark, {}, "data2").status, Program::kExitOk);
+  UseSocialAccount("data2");
+  const Result lOffer = RunWith("wait 2.2\nframes 3\nframes 8\n" + kConnect + "show\n", {"--dev"}, "data2");
+  ASSERT_EQ(lOffer.status, Program::kExitOk) << lOffer.err;
+  const size_t lMenu = lOffer.out.rfind("[SaveSync]");
+  ASSERT_NE(lMenu, std::string::npos) << lOffer.out;
+  for (const char* lLabel : {"Level:1", "Coins:500", "Level:6", "Coins:1234"})
+    EXPECT_NE(lOffer.out.find(lLabel, lMenu), std::string::npos) << lLabel << "\n" << lOffer.out.substr(lMenu);
+  lShareBackend("data2", "data");
+  EXPECT_EQ(json::parse(Rows(kCloudSave, {lFirst[0]}).at(0).at(0))["coins"], 1234) << "nothing uploaded before the choice";
+
+  lShareBackend("data", "data2");
+  // The next start logs in with the social token, so the offer comes by itself.
+  const Result lChosen = RunWith("wait 2.2\nframes 3\nframes 8\nshow\npress LoadCloud\nframes 3\nshow\n"
+                                 "press Continue\nwait 2.1\nframes 6\nshow\n", {"--dev"}, "data2");
+  ASSERT_EQ(lChosen.status, Program::kExitOk) << lChosen.err;
+  const size_t lPark = lChosen.out.rfind("[ParkUI]");
+  ASSERT_NE(lPark, std::string::npos) << lChosen.out;
+  EXPECT_NE(lChosen.out.find("Coins 1234", lPark), std::string::npos) << lChosen.out.substr(lPark);
+  std::stringstream lSave;
+  lSave << std::ifstream(mDir / "data2" / "savefile.gls").rdbuf();
+  EXPECT_EQ(json::parse(lSave.str())["level"], 5) << lSave.str();
+  EXPECT_EQ(json::parse(lSave.str())["coins"], 1234) << lSave.str();
+}
+
+// The profile's portrait switch: the backend holds the chosen portrait as the player's tag and as the
+// "Portrait" entry of its data (which other players' caches read), and the save keeps it.
+TEST_F(OnlineRoad, APortraitChosenInTheProfileIsThePlayersTagOnTheBackend) {
+  ReturningPlayer();
+  const std::vector<std::string> lIds = PlayerIds();
+  ASSERT_EQ(lIds.size(), 1u);
+  const std::string lOut = Run(std::string(kBackToThePark) +
+                               "press GearButton\nframes 2\npress MoreSettingsButton\nframes 3\npress ProfileButton\nframes 2\nshow\n"
+                               "press Portrait_portrait_goldie\nframes 2\npress SwitchPortrait\nframes 6\nshow\n");
+  ASSERT_NE(lOut.find("[ProfileChange]"), std::string::npos) << lOut;
+  EXPECT_EQ(Rows("SELECT tag FROM player_tags WHERE player_id = $1 AND tag LIKE 'portrait%'", {lIds[0]}),
+            (std::vector<std::vector<std::string>>{{"portrait_goldie"}}));
+  EXPECT_EQ(Rows("SELECT value FROM user_data WHERE data_key = 'Portrait' AND player_id = $1", {lIds[0]}),
+            (std::vector<std::vector<std::string>>{{"portrait_goldie"}}));
+  std::stringstream lSave;
+  lSave << std::ifstream(mDir / "data" / "savefile.gls").rdbuf();
+  EXPECT_NE(lSave.str().find("portrait_goldie"), std::string::npos) << lSave.str();
 }
 
 }  // namespace

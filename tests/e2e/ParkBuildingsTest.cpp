@@ -12,7 +12,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 // A cutscene with its conversation: taps through the talk until the cutscene is over.
 std::string Cutscene() {
   std::string lTaps;

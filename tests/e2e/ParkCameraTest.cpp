@@ -12,7 +12,7 @@
 #include "joyridge/SourcePaths.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 std::string Cutscene() {
   std::string lTaps;
   for (int i = 0; i < 30; ++i) lTaps += "wait 0.4\ntap 1050 30\n";

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kFirstLevel =
-    "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nshow\n"
+    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\n"
     "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n"
     "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
     "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr const char* kToStart = "wait 2.2\nframes 3\n";
+constexpr const char* kLogin = "frames 8\npress Continue\n";  // the login screen's continue button
 constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
 
 class ParkTasks : public ScriptRun {
@@ -34,7 +35,7 @@ class ParkTasks : public ScriptRun {
 };
 
 TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
-  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
                                  "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
   size_t lAt = Find(lFirst, "  Chapter 0\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
   // Without a ticket nothing is bought: the park opens its puzzle-setup panel, where tickets are won.
@@ -44,7 +45,7 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
   PastTheFirstLevels();  // a player who won those tickets
   std::string lTaps;
   for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
-  const std::string lOut = Run(std::string(kToStart) + kThroughLoading +
+  const std::string lOut = Run(std::string(kToStart) + kLogin + kThroughLoading +
                                "show\n"
                                "press TaskListButton\n"
                                "frames 2\n"

@@ -15,7 +15,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 std::string TapThroughTalk() {
   std::string lTaps;
   for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
@@ -82,7 +82,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
   std::string lTaps;  // quick taps on the locked gate
   for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nshow\n") +
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\n") +
                                  lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
@@ -154,7 +154,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
 
 // A new player who lingers on the park is sent into the first level a second after it shows.
 TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
-  const std::string lOut = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nshow\nwait 1.5\n") +
+  const std::string lOut = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\nwait 1.5\n") +
                                "wait 3\nframes 10\nshow\n");
   const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
   Find(lOut, "[LevelPlay]\n  Level\n  1\n", lPark);
@@ -166,7 +166,7 @@ TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
 // talks); neither is left with an unusable HUD, and neither is asked again for what was done.
 TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud) {
   // Sent into the first level; back in the park, the prologue talks, then the task lesson's arrow.
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\nwait 1.5\n") +
+  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nwait 1.5\n") +
                                  kFirstLevel + Taps(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
                                  "press Buy-ClearTheWeeds\n" + Taps(40) + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
@@ -194,7 +194,7 @@ TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud)
 TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsableHud) {
   // Into the first level before the director sends it; back in the park, the task bought while the
   // lesson's first page still talks; a cutscene's taps.
-  std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\n") +
+  std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\n") +
                                  kFirstLevel + Taps(17) + "wait 1.5\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + Taps(40) +
                                  "wait 2\nshow\npress GearButton\nframes 2\nshow\npress GearButton\nframes 2\n" +

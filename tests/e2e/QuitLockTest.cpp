@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -15,8 +16,8 @@
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
+constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 30\n";
 
 class QuitLockScript : public ScriptRun {
@@ -52,6 +53,7 @@ TEST_F(QuitLockScript, AProgramKilledInALevelCostsTheLifeAtTheNextStart) {
     TestWorld lWorld(lOptions);
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(lWorld));
     ASSERT_TRUE(lWorld.StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     lWorld.Step(3);
     std::string lError;

@@ -53,7 +53,7 @@ class ScreenRedraw : public ScriptRun {
 
 };
 
-const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "wait 2.1", "frames 4"};
+const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "frames 8", "press Continue", "wait 2.1", "frames 4"};
 
 std::vector<std::string> Then(std::vector<std::string> aFirst, const std::vector<std::string>& aThen) {
   aFirst.insert(aFirst.end(), aThen.begin(), aThen.end());
@@ -95,7 +95,7 @@ TEST_F(ScreenRedraw, TheConversationAndTheTaskListAreDrawnAsTheyAreWithoutAShow)
   }
   std::ofstream(lSave) << lData;
 
-  const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
+  const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "frames 8", "press Continue", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
                                       "press Buy-ClearTheWeeds"};
   const std::string lTalk = Session(kBuy, 4);
   const std::string lTalking = LastPicture(lTalk);

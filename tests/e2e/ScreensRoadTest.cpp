@@ -27,6 +27,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
+#include "support/LoginScreen.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class ScreensRoad : public EngineFixture {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
     ASSERT_TRUE(StepUntil(900, [] { return PersistentGameData::Instance() != nullptr; }));
     PersistentGameData::Instance()->currentLevelNumber = aLevelNumber;
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }
@@ -177,7 +179,7 @@ class ScreenScripts : public ScriptRun {
 };
 
 TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
-  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n"
+  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n"
                                  "press GearButton\nshow\npress MusicButton\npress SoundButton\nshow\n");
   // The gear menu's buttons show their state: on as the game starts, off once pressed.
   const size_t lOn = lFirst.find("<Music: on> MusicButton\n  <Sound: on> SoundButton\n");
@@ -185,7 +187,7 @@ TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
   EXPECT_NE(lFirst.find("<Music: off> MusicButton\n  <Sound: off> SoundButton\n", lOn), std::string::npos) << lFirst;
   EXPECT_NE(Settings().find("\"IsMusicMuted\":1"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
-  Run("wait 2.2\nframes 3\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");
+  Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");
   EXPECT_NE(Settings().find("\"IsMusicMuted\":0"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
 }
@@ -196,7 +198,7 @@ namespace {
 // on and off.
 TEST_F(ScreenScripts, InGermanTheGoalsTheMeterAndTheTogglesAreGerman) {
   const std::string lOut = Run(
-      "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress GearButton\nframes 3\npress MoreSettingsButton\n"
+      "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress GearButton\nframes 3\npress MoreSettingsButton\n"
       "frames 3\npress LanguageButton\nframes 3\npress German\nframes 3\npress LanguageClose\nframes 3\n"
       "press CloseButton\nframes 3\nshow\npress PlayLevel\nwait 3\npress IntroPlay\nframes 120\nshow\n");
   EXPECT_NE(lOut.find("  <Musik: an> MusicButton\n"), std::string::npos) << lOut;

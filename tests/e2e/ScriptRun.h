@@ -82,16 +82,18 @@ class ScriptRun : public ::testing::Test {
     std::ofstream(lPath) << lSave;
   }
   void SetSaveNumber(const std::string& aMember, long aValue) { SetSaveValue(aMember, std::to_string(aValue)); }
-  // A player past the first levels: the consent given, two levels won (the prologue's visit is over)
-  // and the park's task lesson done. A new player at main level 0 is sent into the first level a
+  // A player past the first levels: the consent given, two levels won (the prologue's visit is over),
+  // the park's task lesson done and a name chosen. A new player at main level 0 is sent into the first level a
   // second after the park shows, so a script that stays in the park starts from a save like this.
   void ReturningPlayer() {
-    Run("wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\n");
+    Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
     PastTheFirstLevels();
   }
+  // The player also chose a name (the park asks it of a player who has none).
   void PastTheFirstLevels() {
     SetSaveNumber("level", 2);
     SetSaveNumber("lastTutorialCompleted", 2);
+    SetSaveValue("playerName", "\"Robin\"");
   }
 
   std::filesystem::path mDir;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr const char* kToStart = "wait 2.2\nframes 3\n";
 // The loading screen's fade-in (2 s), the hop through "Nothing" and the background load.
 constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
+// The login screen's progress (offline here: one warning line), then its continue button.
+constexpr const char* kLogin = "frames 8\npress Continue\n";
 
 class StartUpRoad : public ScriptRun {
  protected:
@@ -52,7 +55,7 @@ TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
                                "show\n"
                                "press ConsentPrivacy\n"
                                "press ConsentAgree\n" +
-                               kThroughLoading + "show\n");
+                               kLogin + kThroughLoading + "show\n");
   size_t lAt = Find(lOut, "[Splash]");
   lAt = Find(lOut, "[StartScreen]", lAt);
   lAt = Find(lOut, "  Before you play\n", lAt);
@@ -65,8 +68,8 @@ TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
 }
 
 TEST_F(StartUpRoad, ALaterStartGoesStraightOnWithoutThePanel) {
-  Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
-  const std::string lOut = Run(std::string(kToStart) + "show\n" + kThroughLoading + "show\n");
+  Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
+  const std::string lOut = Run(std::string(kToStart) + "show\n" + kLogin + kThroughLoading + "show\n");
   EXPECT_EQ(lOut.find("Before you play"), std::string::npos) << lOut;
   size_t lAt = Find(lOut, "[StartScreen]");
   Find(lOut, "[ParkUI]", lAt);
@@ -76,12 +79,12 @@ TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
   for (const char* lFile : {"savefile.gls", "settings.json"}) {
     SCOPED_TRACE(lFile);
     std::filesystem::remove_all(mDir / "data");
-    Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading);
+    Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
     std::ofstream(mDir / "data" / lFile, std::ios::trunc) << DeepJson();
     std::string lErrors;
     // Without its settings the game asks for the consent again.
     const std::string lConsent = std::string(lFile) == "settings.json" ? "press ConsentAgree\n" : "";
-    const std::string lOut = Run(std::string(kToStart) + lConsent + kThroughLoading + "show\n", lErrors);
+    const std::string lOut = Run(std::string(kToStart) + lConsent + kLogin + kThroughLoading + "show\n", lErrors);
     // One line naming the file and why; the text kept beside it as it was; the game goes on.
     EXPECT_EQ(std::count(lErrors.begin(), lErrors.end(), '\n'), 1) << lErrors;
     EXPECT_NE(lErrors.find((mDir / "data" / lFile).string()), std::string::npos) << lErrors;
@@ -93,7 +96,7 @@ TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
 }
 
 TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
-  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kThroughLoading +
+  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
                                "press PlayLevel\n"
                                "wait 1\n"
                                "show\n" +  // fading in over the park
@@ -115,6 +118,7 @@ class RoadInOneEngine : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

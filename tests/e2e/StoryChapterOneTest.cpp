@@ -12,7 +12,7 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nwait 2.1\nframes 4\n";
+constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 // The first level, won with its tutorial (as in the README).
 constexpr const char* kFirstLevel =
     "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\npress TutorialContinue\nframes 50\n"

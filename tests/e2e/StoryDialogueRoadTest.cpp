@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@ class StoryRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     // A player past the first levels and the park's task lesson (a new player would be sent into the
     // first level), with tickets won meanwhile; the park entered again.
@@ -152,7 +154,7 @@ class StoryRoadScript : public ScriptRun {
 TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTheNewRows) {
   ReturningPlayer();
   GiveTickets(1);
-  std::string lScript = "wait 2.2\nframes 3\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
+  std::string lScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
   for (int i = 0; i < 40; ++i) lScript += "wait 0.4\nshow\ntap 1050 30\n";
   lScript += "press TaskListButton\nwait 1.5\nshow\n";
   const std::string lOut = Run(lScript);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
+#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"
@@ -31,7 +32,7 @@
 
 namespace {
 constexpr const char* kToTheLevel =
-    "wait 2.2\nframes 3\npress ConsentAgree\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\nframes 10\npress IntroPlay\n"
+    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\nframes 10\npress IntroPlay\n"
     "frames 120\n";
 // The output of each `show`: its board (from the column numbers to the legend) and the UI lines that
 // follow it.
@@ -143,6 +144,7 @@ class TutorialRoad : public EngineFixture {
     RegisterPlayerScenes();
     StoredSettings::SetInt("Consent", 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
     Step(3);
   }

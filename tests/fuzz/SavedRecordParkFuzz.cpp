@@ -35,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // To the park, and a few seconds in it (nothing is pressed: what a record holds decides what is there).
-constexpr const char* kScript = "wait 2.2\nframes 3\nwait 2.1\nframes 4\nshow\nwait 3\nshow\n";
+constexpr const char* kScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\nwait 3\nshow\n";
 
 struct Folder {
   Folder() {

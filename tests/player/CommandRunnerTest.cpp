@@ -349,9 +349,29 @@ TEST_F(CommandRunnerTest, HelpListsTheFingerCommands) {
     EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
 }
 
+TEST_F(CommandRunnerTest, TypeGoesIntoTheFocusedFieldOnly) {
+  GameObject& lMenu = GameObject::Create("Menu");
+  lMenu.AddComponent<Canvas>();
+  InputField& lOther = GameObject::Create("Other", &lMenu.GetTransform()).AddComponent<InputField>();
+  InputField& lName = GameObject::Create("Name", &lMenu.GetTransform()).AddComponent<InputField>();
+  std::vector<std::string> lChanges;
+  lName.onValueChanged.AddListener([&](const std::string& aText) { lChanges.push_back(aText); });
+  // Nothing has the focus yet: refused, nothing typed.
+  const CommandRunner::Outcome lRefused = Run("type Ann");
+  EXPECT_EQ(lRefused.kind, Kind::Failed);
+  EXPECT_EQ(lRefused.error, "type: no input field has the focus");
+  lName.ActivateInputField();
+  EXPECT_EQ(Run("type Ann Lee  # a comment").kind, Kind::Done);
+  EXPECT_EQ(Run("type _x").kind, Kind::Done);
+  EXPECT_EQ(lName.GetText(), "Ann Lee_x");
+  EXPECT_EQ(lChanges, (std::vector<std::string>{"Ann Lee", "Ann Lee_x"})) << "the field's listeners hear each text";
+  EXPECT_EQ(lOther.GetText(), "");
+  EXPECT_EQ(Run("type").kind, Kind::Failed);
+}
+
 TEST_F(CommandRunnerTest, HelpListsEveryCommand) {
   EXPECT_TRUE(Run("help").printedView);
-  for (const char* lName : {"tap", "drag", "press", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
+  for (const char* lName : {"tap", "drag", "press", "type", "back", "wait", "frames", "show", "snapshot", "help", "quit"})
     EXPECT_NE(mOut.str().find(std::string("  ") + lName + " "), std::string::npos) << lName;
 }
 }  // namespace

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/LocalSaveStart.h"
 #include "app/playerdata/detail/DeviceId.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
@@ -24,6 +23,13 @@ struct Spender : Component {
     PersistentGameData::Instance()->coins.AddValue(5, false);
     *saved = PersistentGameData::Instance()->IsDirty();
   }
+};
+
+// Loads the local save in its first frame, as the login screen does, online or not.
+struct LoadsTheSave : Component {
+  JR_COMPONENT(LoadsTheSave)
+ protected:
+  void Start() override { PersistentGameData::Instance()->LoadLocalSave(); }
 };
 
 std::string ReadSave() { return Files::ReadText(PersistentGameData::SavePath()).value_or(""); }
@@ -303,7 +309,7 @@ TEST_F(BrokenPart, TheStartRoadReportsDataLoadedAndChecksTheQuitLockWhateverWasR
   Restart();
   Data().lives.SetInfiniteLivesTime(0);
   const int lLives = Snapshot().lives;
-  GameObject::Create("Start").AddComponent<LocalSaveStart>();
+  GameObject::Create("Start").AddComponent<LoadsTheSave>();
   Step();
   EXPECT_TRUE(Data().IsDataLoaded());
   EXPECT_TRUE(Log().Contains("QuitLock detected, removing a life"));

@@ -21,6 +21,7 @@
 #include "services/Device.h"
 #include "services/ExpansionFiles.h"
 #include "services/WebBrowser.h"
+#include "support/LoginScreen.h"
 #include "support/TestWorld.h"
 #include "support/CaseName.h"
 
@@ -144,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(SceneFlow, StartConsent,
 TEST_F(SceneFlow, TheStartSceneLoadsTheLocalSaveAndGoesToThePark) {
   StoredSettings::SetInt("Consent", 1);
   ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
+  ASSERT_TRUE(PassTheLoginScreen(World()));
   ASSERT_TRUE(StepUntil(600, [] { return ActiveScene() == "Park"; }));
   EXPECT_TRUE(PersistentGameData::Instance()->IsDataLoaded());
   EXPECT_EQ(LoadingController::Instance()->LastMajorScene, "Start");

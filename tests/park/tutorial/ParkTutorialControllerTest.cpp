@@ -186,5 +186,21 @@ TEST_F(TutorialTest, CheckForPlayerCoinsTopsUpToTen) {
   EXPECT_TRUE(Log().Contains("Player has enough coins"));
 }
 
+// The name prompt comes to a player past the first level who has no name.
+TEST_F(TutorialTest, TheNamePromptAsksAPlayerWithoutAName) {
+  const std::vector<std::pair<std::string, bool>> kCases{{"", true}, {"Robin", false}};
+  for (const auto& [lName, lAsks] : kCases) {
+    int lAsked = 0;
+    ParkTutorialNeighbours::Current().showNamePrompt = [&lAsked](const std::string&, std::function<void()>) {
+      ++lAsked;
+      return true;
+    };
+    Data().playerName = lName;
+    Data().currentLevelNumber = 3;
+    StepSeconds(1.5);
+    EXPECT_EQ(lAsked > 0, lAsks) << "\"" << lName << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace park_test
