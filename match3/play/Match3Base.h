@@ -29,7 +29,7 @@
 #include "engine/Routine.h"
 #include "framework/MultiLock.h"
 #include "framework/Pool.h"
-#include "match3/play/GameState.h"
+#include "match3/board/GameState.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/ObjectiveTracking.h"
 

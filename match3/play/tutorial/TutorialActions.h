@@ -22,7 +22,7 @@
 #include "framework/reelkit/ReelkitFieldReader.h"
 #include "framework/reelkit/ReelkitTrigger.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/play/tutorial/TutorialTypes.h"
+#include "framework/tutorial/TutorialTypes.h"
 
 class TutorialController;
 

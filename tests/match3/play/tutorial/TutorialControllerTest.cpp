@@ -13,7 +13,7 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/play/EliteBoosterController.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 
 namespace {
 using Brassfern::Reelkit::ReelkitSequence;
