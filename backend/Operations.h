@@ -75,13 +75,15 @@
 // |   {"data": [{id, from: {id, name}, to: {id, name}, message, data, created_time}]}, ... |
 // | social.GraphDelete | accessToken, path (a request id; only its recipient may) | {"success": true} |
 // | social.AppRequest | accessToken, message, to: [social id], data, title | request, to: [id] |
+// | social.Picture | accessToken, url ("social://pictures/ID" of a user) | url, width, height, format "rgb",
+// |   pixels (Base64 of width x height x 3 bytes, rows from the top; 64 x 64) |
 #include <array>
 #include <string_view>
 
 namespace backend {
 
 // Every operation name the service serves, for the request parser and the server's routes.
-inline constexpr std::array<std::string_view, 39> kOperations = {
+inline constexpr std::array<std::string_view, 40> kOperations = {
     "RegisterPlayFabUser", "LoginEmail", "LoginUsername", "LoginWithAndroidDeviceID", "LoginWithFacebook",
     "AddUsernamePassword", "LinkAndroidDeviceID", "LinkFacebookAccount", "UnlinkAndroidDeviceID",
     "UnlinkApple", "UnlinkFacebookAccount", "UpdateDisplayName", "UpdateAvatar", "GetPlayerInfoById",
@@ -90,7 +92,8 @@ inline constexpr std::array<std::string_view, 39> kOperations = {
     "AddSharedGroupMembers", "RemoveSharedGroupMembers", "GetSharedGroupData", "GetCatalogItems",
     "GetUserInventory", "ConsumeInventoryItem", "ValidateGooglePlayPurchase", "GetTitleData",
     "WritePlayerEvent", "RegisterForAndroidPushNotification", "GetServerTime",
-    "social.Login", "social.Logout", "social.GraphGet", "social.GraphDelete", "social.AppRequest"};
+    "social.Login", "social.Logout", "social.GraphGet", "social.GraphDelete", "social.AppRequest",
+    "social.Picture"};
 
 // Operations that answer without a session ticket.
 bool IsOpenOperation(std::string_view aOperation);

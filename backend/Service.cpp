@@ -1148,6 +1148,29 @@ json Picture(const std::string& aSocialId, std::string_view aQuery) {
                     {"is_silhouette", false}}}};
 }
 
+// The picture behind a "social://pictures/ID" address: kPictureSide pixels square, RGB rows from the top,
+// a square of the user's own colour (from its id) on a light ground.
+constexpr int kPictureSide = 64;
+json OpSocialPicture(Ctx& aCtx, const Req& aReq) {
+  SocialCaller(aCtx, aReq);
+  const std::string lUrl = aReq.Text("url", 512);
+  if (!lUrl.starts_with(kPicturePrefix)) Refuse(kInvalidAvatarUrl, "the address is not a social network picture");
+  const std::string lSocialId = lUrl.substr(kPicturePrefix.size());
+  if (aCtx.db.Query("SELECT 1 FROM social_accounts WHERE social_id = $1", {lSocialId}).Empty())
+    Refuse(kInvalidAvatarUrl, "the address is not a social network picture");
+  const std::string lHash = crypto::Sha256Hex(lSocialId);
+  const auto lByte = [&](size_t aAt) { return static_cast<char>(std::stoi(lHash.substr(aAt * 2, 2), nullptr, 16)); };
+  std::string lPixels;
+  lPixels.reserve(static_cast<size_t>(kPictureSide * kPictureSide * 3));
+  for (int y = 0; y < kPictureSide; ++y)
+    for (int x = 0; x < kPictureSide; ++x) {
+      const bool lInside = x >= kPictureSide / 4 && x < kPictureSide * 3 / 4 && y >= kPictureSide / 4 && y < kPictureSide * 3 / 4;
+      for (size_t c = 0; c < 3; ++c) lPixels += lInside ? lByte(c) : static_cast<char>(0xE0);
+    }
+  return {{"url", lUrl}, {"width", kPictureSide}, {"height", kPictureSide}, {"format", "rgb"},
+          {"pixels", crypto::Base64Encode(lPixels)}};
+}
+
 json OpSocialGraphGet(Ctx& aCtx, const Req& aReq) {
   const std::string lMe = SocialCaller(aCtx, aReq);
   std::string lPath = aReq.Text("path", 512);
@@ -1234,7 +1257,7 @@ struct Operation {
 json OpLoginEmail(Ctx& aCtx, const Req& aReq) { return OpLoginPassword(aCtx, aReq, true); }
 json OpLoginUsername(Ctx& aCtx, const Req& aReq) { return OpLoginPassword(aCtx, aReq, false); }
 
-const std::array<Operation, 39> kTable = {{
+const std::array<Operation, 40> kTable = {{
     {"RegisterPlayFabUser", OpRegister},
     {"LoginEmail", OpLoginEmail},
     {"LoginUsername", OpLoginUsername},
@@ -1274,6 +1297,7 @@ const std::array<Operation, 39> kTable = {{
     {"social.GraphGet", OpSocialGraphGet, true},
     {"social.GraphDelete", OpSocialGraphDelete},
     {"social.AppRequest", OpSocialAppRequest},
+    {"social.Picture", OpSocialPicture},
 }};
 
 Clock::time_point ServerNow(Connection& aDb, const ServiceOptions& aOptions) {

@@ -18,7 +18,7 @@
 #include <httplib.h>
 
 #include "backend/BackendFixture.h"
-#include "backend/BackendProcess.h"
+#include "support/BackendProcess.h"
 #include "backend/store/Database.h"
 
 using nlohmann::json;

@@ -50,7 +50,9 @@ struct FullSave {
     }
     d.EventData()->SetText(BigRecord("events", 40));
     for (int i = 0; i < 20; ++i) d.PushData()->AddLapsedPlayerNotification({fmt::format("reminder_{}", i), DateTime::Now(), -1});
-    d.RequestData()->SetText(BigRecord("requests", 50));
+    for (int i = 0; i < 50; ++i)
+      d.RequestData()->AddRequest({fmt::format("friend_{}", i), AppRequestData::DateText(DateTime::UtcNow())},
+                                  i % 2 ? FriendSaveData::AppRequestType::LIVES_SENT : FriendSaveData::AppRequestType::LIVES_ASKED);
     d.SpecialOfferData()->SetText(BigRecord("offers", 30));
     for (int i = 0; i < 25; ++i) {
       d.TotemData()->UnlockTotem(fmt::format("totem_{}", i));

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UIControls.h"
+#include "online/FriendListScenes.h"
 #include "online/Login.h"
 #include "online/LoginController.h"
 #include "online/NameMenuController.h"
@@ -211,6 +212,7 @@ void InstallSeams() {
 
 void Register() {
   InstallSeams();
+  FriendListScenes::Register();
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;

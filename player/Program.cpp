@@ -122,7 +122,10 @@ int Program::Run(const std::vector<std::string>& aArgs) {
   if (lOptions.frames) {
     for (int i = 0; i < *lOptions.frames && !mEngine->QuitRequested(); ++i) StepFrame();
   }
-  if (!lOptions.scriptFile.empty() && !mEngine->QuitRequested()) return Finish(RunScript(lOptions.scriptFile));
+  if (!lOptions.scriptFile.empty() && !mEngine->QuitRequested()) {
+    mWaitForBackend = !lOptions.backendUrl.empty();
+    return Finish(RunScript(lOptions.scriptFile));
+  }
   if (lOptions.IsHeadless()) return Finish(kExitOk);
   return Finish(RunInteractive());
 }
@@ -233,6 +236,10 @@ std::string Program::WithoutClocks(std::string_view aText) {
 }
 
 void Program::StepFrame() {
+  // Choices: a script over an HTTP backend waits, before each frame, for the answers of the calls sent
+  // so far (at most the client's time-out), so its frames see the answers when the embedded backend's
+  // would: on the frame after the call. A script then plays the same on either transport.
+  if (mWaitForBackend) BackendClient::Current().WaitForAnswers(BackendClientOptions::kDefaultTimeoutSeconds + 1);
   mEngine->Step(kFrameSeconds);
   ++mFramesStepped;
 }

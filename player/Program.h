@@ -75,4 +75,6 @@ class Program {
   std::unique_ptr<TerminalView> mView;
   std::unique_ptr<CommandRunner> mRunner;
   uint64_t mFramesStepped = 0;
+  // A script's frames over an HTTP backend wait for the answers in flight first (see StepFrame).
+  bool mWaitForBackend = false;
 };

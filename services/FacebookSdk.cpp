@@ -108,4 +108,39 @@ void FacebookSdk::AppRequest(const std::string& aMessage, const std::vector<std:
                                 });
 }
 
+namespace {
+FacebookSdk::Result ResultOf(const BackendAnswer& aAnswer) {
+  FacebookSdk::Result lResult;
+  if (!aAnswer.ok) {
+    lResult.error = aAnswer.error.name + ": " + aAnswer.error.message;
+    lResult.errorCode = aAnswer.error.code;
+    return lResult;
+  }
+  lResult.rawResult = aAnswer.result.dump();
+  lResult.resultDictionary = aAnswer.result;
+  return lResult;
+}
+std::string TokenText() {
+  const std::optional<FacebookSdk::AccessToken> lToken = FacebookSdk::CurrentAccessToken();
+  return lToken ? lToken->tokenString : std::string();
+}
+}  // namespace
+
+void FacebookSdk::Graph(const std::string& aPath, HttpMethod aMethod, ResultCallback aOnResult) {
+  BackendClient::Current().Call(aMethod == HttpMethod::Get ? "social.GraphGet" : "social.GraphDelete",
+                                {{"accessToken", TokenText()}, {"path", aPath}}, [aOnResult](const BackendAnswer& aAnswer) {
+                                  if (aOnResult) aOnResult(ResultOf(aAnswer));
+                                });
+}
+
+void FacebookSdk::AppRequest(const std::string& aMessage, const std::vector<std::string>& aTo, const std::string& aData,
+                             const std::string& aTitle, ResultCallback aOnResult) {
+  BackendClient::Current().Call(
+      "social.AppRequest",
+      {{"accessToken", TokenText()}, {"message", aMessage}, {"to", aTo}, {"data", aData}, {"title", aTitle}},
+      [aOnResult](const BackendAnswer& aAnswer) {
+        if (aOnResult) aOnResult(ResultOf(aAnswer));
+      });
+}
+
 void FacebookSdk::ResetForTests() { sInitialized = false; }

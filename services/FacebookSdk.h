@@ -12,6 +12,9 @@
 // - API: graph requests ("me?fields=name", "/me/picture?...", "/ID/picture?...", "ID/apprequests/",
 //   "me/friends"); a picture answer's "data" carries "url" ("social://pictures/ID").
 // - AppRequest: the app-request dialog, sent at once to the named friends.
+// - Graph and the result form of AppRequest answer with a Result, as the network's SDK hands its
+//   answers over: an error text (the backend's code name and report), the cancel flag, the raw answer
+//   text and its dictionary. Graph DELETE removes an app request (only its recipient may).
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +33,16 @@ class FacebookSdk {
     bool cancelled = false;
     std::string error;  // empty when the login worked or was cancelled
   };
+  // One answer of a graph request or of the app-request dialog.
+  struct Result {
+    std::string error;       // empty unless the request failed
+    int errorCode = 0;       // the backend's error code when it failed
+    bool cancelled = false;  // the player closed the dialog
+    std::string rawResult;   // the answer's JSON text; empty on an error
+    nlohmann::json resultDictionary = nlohmann::json::object();
+  };
+  enum class HttpMethod { Get, Delete };
+  using ResultCallback = std::function<void(const Result&)>;
   using JsonCallback = std::function<void(const nlohmann::json&)>;
   using TextCallback = std::function<void(const std::string&)>;
 
@@ -52,6 +65,9 @@ class FacebookSdk {
   static void API(const std::string& aPath, JsonCallback aOnSuccess, TextCallback aOnError = {});
   static void AppRequest(const std::string& aMessage, const std::vector<std::string>& aTo, const std::string& aData,
                          const std::string& aTitle, JsonCallback aOnSuccess, TextCallback aOnError = {});
+  static void Graph(const std::string& aPath, HttpMethod aMethod, ResultCallback aOnResult);
+  static void AppRequest(const std::string& aMessage, const std::vector<std::string>& aTo, const std::string& aData,
+                         const std::string& aTitle, ResultCallback aOnResult);
   // A new process: not initialised (the token stays in the settings).
   static void ResetForTests();
 };

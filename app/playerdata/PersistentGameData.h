@@ -23,6 +23,7 @@
 #include "app/playerdata/Lives.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "app/playerdata/detail/EmbeddedRecord.h"
+#include "online/FriendSaveData.h"
 #include "app/playerdata/detail/HotfixGameData.h"
 #include "framework/SystemLanguage.h"
 #include "match3/play/Match3Stats.h"

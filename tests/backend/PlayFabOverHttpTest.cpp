@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendFixture.h"
-#include "BackendProcess.h"
+#include "support/BackendProcess.h"
 #include "backend/Crypto.h"
 #include "engine/GameObject.h"
 #include "online/PlayFabManager.h"

@@ -12,7 +12,7 @@
 
 #include "app/playerdata/detail/DeviceId.h"
 #include "backend/BackendFixture.h"
-#include "backend/BackendProcess.h"
+#include "support/BackendProcess.h"
 #include "backend/Crypto.h"
 #include "services/BackendClient.h"
 #include "support/TestWorld.h"

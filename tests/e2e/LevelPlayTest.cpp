@@ -96,7 +96,7 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins " + std::to_string(lWonCoins) +
                                       "\n  Tickets 1\n", lTalk);
   ASSERT_NE(lPark, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
+  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n  <Friends> FriendsButton (not usable)\n  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
   const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
                                 "show\n");

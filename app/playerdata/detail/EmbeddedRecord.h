@@ -1,14 +1,13 @@
 #pragma once
-// The saved records of subsystems that are not here yet (live events, special offers, friend
-// requests). Each keeps its embedded JSON text exactly as read and writes it
-// back unchanged, so no saved progress is dropped, and raises its change event when
-// the text is set.
+// The saved records of subsystems that are not here yet (live events, special offers). Each keeps
+// its embedded JSON text exactly as read and writes it back unchanged, so no saved progress is
+// dropped, and raises its change event when the text is set.
 //
 // A text that is not a JSON object cannot be read at all: the player data then takes the record from
 // the last save that loaded whole, or starts it new, with one line. The subsystem that brings the real
 // record replaces FromJson with a reader of the form app/playerdata/SavedRecordReader.h gives, so its
-// lists (events, offers, requests, notifications) are read entry by entry, each entry that cannot be
-// read left out with one line in aNotes.
+// lists (events, offers) are read entry by entry, each entry that cannot be read left out with one
+// line in aNotes.
 #include <string>
 #include <string_view>
 
@@ -56,11 +55,6 @@ class LiveEventData : public EmbeddedRecord<LiveEventData> {
   Event<>& OnDataChanged() { return ChangeEvent(); }
 };
 class SpecialOfferData : public EmbeddedRecord<SpecialOfferData> {
- public:
-  using EmbeddedRecord::EmbeddedRecord;
-  Event<>& OnDataChanged() { return ChangeEvent(); }
-};
-class FriendSaveData : public EmbeddedRecord<FriendSaveData> {
  public:
   using EmbeddedRecord::EmbeddedRecord;
   Event<>& OnDataChanged() { return ChangeEvent(); }

@@ -137,8 +137,11 @@ std::vector<Member> Members() {
        lText([](auto& d) { return d.EventData()->Text(); })},
       {"pushDataJson", [](auto& d) { d.PushData()->AddLapsedPlayerNotification({"Come back!", DateTime::Now(), -1}); },
        lText([](auto& d) { return d.PushData()->ToJson(); })},
-      {"requestDataJson", [](auto& d) { d.RequestData()->SetText(R"({"requests":["a"]})"); },
-       lText([](auto& d) { return d.RequestData()->Text(); })},
+      {"requestDataJson",
+       [](auto& d) {
+         d.RequestData()->AddRequest({"bea-social", "12/26/2026 12:00:00 PM"}, FriendSaveData::AppRequestType::LIVES_ASKED);
+       },
+       lText([](auto& d) { return d.RequestData()->ToJson(); })},
       {"specialOfferDataJson", [](auto& d) { d.SpecialOfferData()->SetText(R"({"offers":null})"); },
        lText([](auto& d) { return d.SpecialOfferData()->Text(); })},
       {"totemDataJson",

@@ -29,4 +29,9 @@ class BackendProcess {
   int mPort = -1;
 };
 
+// Runs aProgram with aArgs to its end; its exit status (-1 when it did not start or end normally), with
+// standard output in aOut and standard error in aErr.
+int RunProgram(const std::string& aProgram, const std::vector<std::string>& aArgs, std::string* aOut,
+               std::string* aErr = nullptr);
+
 }  // namespace backend_test

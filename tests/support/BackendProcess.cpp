@@ -1,7 +1,8 @@
-#include "backend/BackendProcess.h"
+#include "support/BackendProcess.h"
 #include "joyridge/SourcePaths.h"
 
 #include <signal.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,8 @@ std::vector<char*> Argv(std::vector<std::string>& aArgs) {
 }
 
 // Spawns the program with standard output (and error, when asked) into pipes.
-pid_t Spawn(std::vector<std::string> aArgs, int* aOut, int* aErr) {
-  aArgs.insert(aArgs.begin(), JOYRIDGE_BACKEND_PROGRAM);
+pid_t Spawn(std::vector<std::string> aArgs, int* aOut, int* aErr, const char* aProgram = JOYRIDGE_BACKEND_PROGRAM) {
+  aArgs.insert(aArgs.begin(), aProgram);
   int lOut[2], lErr[2] = {-1, -1};
   if (pipe(lOut) != 0) return -1;
   if (aErr && pipe(lErr) != 0) return -1;
@@ -45,14 +46,6 @@ pid_t Spawn(std::vector<std::string> aArgs, int* aOut, int* aErr) {
     *aErr = lErr[0];
   }
   return lPid;
-}
-
-std::string ReadAll(int aFd) {
-  std::string lText;
-  char lBuffer[4096];
-  for (ssize_t lGot; (lGot = read(aFd, lBuffer, sizeof lBuffer)) > 0;) lText.append(lBuffer, static_cast<size_t>(lGot));
-  close(aFd);
-  return lText;
 }
 
 }  // namespace
@@ -78,11 +71,32 @@ BackendProcess::~BackendProcess() {
 }
 
 int BackendProcess::Run(const std::vector<std::string>& aArgs, std::string* aOut, std::string* aErr) {
+  return RunProgram(JOYRIDGE_BACKEND_PROGRAM, aArgs, aOut, aErr);
+}
+
+int RunProgram(const std::string& aProgram, const std::vector<std::string>& aArgs, std::string* aOut, std::string* aErr) {
   int lOut = -1, lErr = -1;
-  const pid_t lPid = Spawn(aArgs, &lOut, &lErr);
+  const pid_t lPid = Spawn(aArgs, &lOut, &lErr, aProgram.c_str());
   if (lPid < 0) return -1;
-  // Standard error is small; read it after standard output has closed.
-  std::string lOutText = ReadAll(lOut), lErrText = ReadAll(lErr);
+  // Both streams at once, so that neither fills its pipe while the other is read.
+  std::string lOutText, lErrText;
+  pollfd lFds[2] = {{lOut, POLLIN, 0}, {lErr, POLLIN, 0}};
+  std::string* lTexts[2] = {&lOutText, &lErrText};
+  for (int lOpen = 2; lOpen > 0;) {
+    if (poll(lFds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (lFds[i].fd < 0 || !(lFds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char lBuffer[4096];
+      const ssize_t lGot = read(lFds[i].fd, lBuffer, sizeof lBuffer);
+      if (lGot > 0) {
+        lTexts[i]->append(lBuffer, static_cast<size_t>(lGot));
+      } else {
+        close(lFds[i].fd);
+        lFds[i].fd = -1;
+        --lOpen;
+      }
+    }
+  }
   int lStatus = 0;
   waitpid(lPid, &lStatus, 0);
   if (aOut) *aOut = lOutText;
