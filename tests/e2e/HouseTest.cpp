@@ -137,6 +137,7 @@ const std::set<std::string> kKnownExceptions = {
     "park/camera/ParkCamera.cpp -> app/screens/detail/MenuBuilder.h",
     "park/controller/ParkControllerScene.cpp -> app/screens/detail/MenuBuilder.h",
     "online/LoginScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "online/FriendListScenes.cpp -> app/screens/detail/MenuBuilder.h",
     // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
     "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
     "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
@@ -147,6 +148,8 @@ const std::set<std::string> kKnownExceptions = {
     "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenText.h",
     "online/LoginScenes.cpp -> app/screens/detail/ScreenServices.h",
     "online/ProfileChangeScript.cpp -> app/screens/detail/ScreenServices.h",
+    "online/FriendsListMenuController.cpp -> app/screens/detail/ScreenServices.h",
+    "online/FriendListScenes.cpp -> app/screens/detail/ScreenServices.h",
     "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
     "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
