@@ -16,6 +16,11 @@
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
 #include "engine/Xml.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 
 namespace {
 // The part's text: its record's.

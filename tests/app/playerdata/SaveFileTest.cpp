@@ -8,6 +8,10 @@
 #include "support/CaseName.h"
 #include "story/StoryProgressData.h"
 #include "support/DeepJson.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/TaskObjectData.h"
 
 namespace {
 
