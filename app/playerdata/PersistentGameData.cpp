@@ -1,5 +1,5 @@
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 
 #include <algorithm>
 #include <cfloat>

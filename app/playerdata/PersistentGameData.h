@@ -24,7 +24,7 @@
 #include "app/playerdata/VirtualCurrency.h"
 #include "app/playerdata/detail/EmbeddedRecord.h"
 #include "online/FriendSaveData.h"
-#include "app/playerdata/detail/HotfixGameData.h"
+#include "app/playerdata/HotfixGameData.h"
 #include "framework/SystemLanguage.h"
 #include "match3/play/Match3Stats.h"
 #include "engine/DateTime.h"

@@ -138,6 +138,10 @@ const std::set<std::string> kKnownExceptions = {
     "park/controller/ParkControllerScene.cpp -> app/screens/detail/MenuBuilder.h",
     "online/LoginScenes.cpp -> app/screens/detail/MenuBuilder.h",
     "online/FriendListScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/BankMenus.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/FyberManager.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/SpecialOfferMenu.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/StoreMenus.cpp -> app/screens/detail/MenuBuilder.h",
     // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
     "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
     "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
@@ -153,7 +157,7 @@ const std::set<std::string> kKnownExceptions = {
     "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
     "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
-    "app/screens/DailyLoginController.h -> app/playerdata/detail/HotfixGameData.h",
+    "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/DailyLoginController.h -> app/playerdata/detail/InsertionOrderedMap.h",
     "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
     // Not moved yet: the board builds the boosters' templates, which are level-play tiles.

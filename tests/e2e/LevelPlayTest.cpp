@@ -11,7 +11,7 @@
 #include "support/LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "liveops/IAPController.h"
 #include "services/AppStore.h"
 #include "services/BackendClient.h"

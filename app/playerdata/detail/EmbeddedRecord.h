@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/playerdata/SavedRecordReader.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 

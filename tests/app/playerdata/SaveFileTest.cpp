@@ -2,7 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"
