@@ -17,7 +17,7 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/play/LevelScenes.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "support/TestWorld.h"
 
 namespace {

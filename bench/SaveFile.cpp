@@ -11,6 +11,11 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "support/TestWorld.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -70,29 +71,6 @@ std::optional<AnimatorConditionMode> ParseMode(const std::string& aText) {
   return std::nullopt;
 }
 
-// Reads a member strictly (Json::ReadValue: no bool for a number, no 3.7 for an int, nothing outside
-// its type's range, no non-finite float); false with aError naming aWhere.aKey when it is missing (and
-// required) or wrong.
-template <typename T>
-bool Read(const OrderedJson& aObject, const char* aKey, T& aOut, const std::string& aWhere, std::string& aError,
-          bool aRequired = true) {
-  auto lIt = aObject.find(aKey);
-  if (lIt == aObject.end()) {
-    if (aRequired) aError = aWhere + "." + aKey + ": missing";
-    return !aRequired;
-  }
-  try {
-    Json::ReadValue(*lIt, aOut);
-  } catch (const Json::MemberError& lEx) {
-    aError = aWhere + "." + aKey + ": " + lEx.Reason();
-    return false;
-  } catch (const std::exception&) {
-    aError = aWhere + "." + aKey + ": wrong type";
-    return false;
-  }
-  return true;
-}
-
 const char* TypeName(AnimatorParameterType aType) {
   switch (aType) {
     case AnimatorParameterType::Bool: return "bool";
@@ -131,263 +109,209 @@ int Animator::StringToHash(std::string_view aName) {
   return static_cast<int>(lHash);
 }
 
+namespace {
+// Reads a controller's JSON in named steps: parameters, then each layer's states (their events and
+// behaviours), its default state and its transitions (their conditions). Members are read strictly
+// (no bool for a number, no 3.7 for an int, nothing outside its type's range, no non-finite float);
+// the content reader keeps the first fault, naming its place ("layers[0].states[2].length").
+class ControllerReader {
+ public:
+  using C = AnimatorController;
+  explicit ControllerReader(C& aController) : c(aController) {}
+
+  bool ReadAll(const OrderedJson& aJson) {
+    if (!r.RequireObject(aJson, "")) return false;
+    r.ForEach(aJson, "parameters", "", false, [&](const OrderedJson& p, const std::string& w) { ReadParameter(p, w); });
+    auto lLayers = aJson.find("layers");
+    if (r.Ok() && (lLayers == aJson.end() || !lLayers->is_array() || lLayers->empty())) r.Fail("layers", "missing or empty");
+    for (size_t i = 0; r.Ok() && i < lLayers->size(); ++i) ReadLayer((*lLayers)[i], ContentReader::Index("layers", i), i);
+    return r.Ok();
+  }
+  const std::string& Error() const { return r.Error(); }
+
+ private:
+  void ReadParameter(const OrderedJson& p, const std::string& w) {
+    C::Parameter lParam;
+    std::string lType;
+    if (!r.RequireObject(p, w)) return;
+    r.ReadStrict(p, "name", w, lParam.name, true);
+    r.ReadStrict(p, "type", w, lType, true);
+    if (!r.Ok()) return;
+    auto lParsed = ParseType(lType);
+    if (!lParsed) return r.Fail(w + ".type", "unknown type '" + lType + "'");
+    lParam.type = *lParsed;
+    if (auto lDefault = p.find("default"); lDefault != p.end() && lDefault->is_boolean())
+      lParam.defaultValue = lDefault->get<bool>() ? 1.0f : 0.0f;
+    else
+      r.ReadStrict(p, "default", w, lParam.defaultValue);
+    if (!r.Ok()) return;
+    if (lParam.type == AnimatorParameterType::Int) {
+      lParam.defaultValue = std::trunc(lParam.defaultValue);
+      if (std::fabs(lParam.defaultValue) > C::kMaxIntDefault)
+        return r.Fail(w + ".default", fmt::format("an int parameter's default must be within -{} .. {}", C::kMaxIntDefault,
+                                                  C::kMaxIntDefault));
+    }
+    if (c.ParameterIndex(lParam.name) >= 0) return r.Fail(w + ".name", "duplicate parameter '" + lParam.name + "'");
+    c.parameters.push_back(std::move(lParam));
+  }
+
+  void ReadLayer(const OrderedJson& l, const std::string& w, size_t aIndex) {
+    C::Layer lLayer;
+    if (!r.RequireObject(l, w)) return;
+    lLayer.name = aIndex == 0 ? std::string("Base Layer") : fmt::format("Layer {}", aIndex);
+    r.ReadStrict(l, "name", w, lLayer.name);
+    if (!r.Ok()) return;
+    auto lStates = l.find("states");
+    if (lStates == l.end() || !lStates->is_array() || lStates->empty()) return r.Fail(w + ".states", "missing or empty");
+    for (size_t i = 0; r.Ok() && i < lStates->size(); ++i)
+      ReadState((*lStates)[i], ContentReader::Index(w + ".states", i), lLayer);
+    if (!r.Ok()) return;
+    ReadDefaultState(l, w, lLayer);
+    ReadTransitions(l, w, lLayer);
+    if (r.Ok()) c.layers.push_back(std::move(lLayer));
+  }
+
+  void ReadState(const OrderedJson& s, const std::string& w, C::Layer& aLayer) {
+    C::State lState;
+    if (!r.RequireObject(s, w)) return;
+    r.ReadStrict(s, "name", w, lState.name, true);
+    r.ReadStrict(s, "length", w, lState.length, true);
+    r.ReadStrict(s, "loop", w, lState.loop);
+    r.ReadStrict(s, "speed", w, lState.speed);
+    if (!r.Ok()) return;
+    if (!(lState.length > 0)) return r.Fail(w + ".length", "must be above 0");
+    if (lState.length < C::kMinStateLength)
+      return r.Fail(w + ".length", fmt::format("must be at least {} seconds", C::kMinStateLength));
+    if (std::fabs(lState.speed) > C::kMaxStateSpeed)
+      return r.Fail(w + ".speed", fmt::format("must be within -{} .. {}", C::kMaxStateSpeed, C::kMaxStateSpeed));
+    for (const C::State& lOther : aLayer.states)
+      if (lOther.name == lState.name) return r.Fail(w + ".name", "duplicate state '" + lState.name + "'");
+    lState.hash = Animator::StringToHash(lState.name);
+    lState.fullPathHash = Animator::StringToHash(aLayer.name + "." + lState.name);
+    r.ForEach(s, "events", w, false, [&](const OrderedJson& e, const std::string& ew) { ReadEvent(e, ew, lState); });
+    std::stable_sort(lState.events.begin(), lState.events.end(),
+                     [](const C::AnimationEvent& a, const C::AnimationEvent& b) { return a.time < b.time; });
+    r.ForEach(s, "behaviours", w, false, [&](const OrderedJson& b, const std::string& bw) { ReadBehaviour(b, bw, lState); });
+    if (r.Ok()) aLayer.states.push_back(std::move(lState));
+  }
+
+  void ReadEvent(const OrderedJson& e, const std::string& w, C::State& aState) {
+    C::AnimationEvent lEvent;
+    if (!r.RequireObject(e, w)) return;
+    r.ReadStrict(e, "time", w, lEvent.time, true);
+    r.ReadStrict(e, "function", w, lEvent.function, true);
+    if (!r.Ok()) return;
+    if (lEvent.time < 0 || lEvent.time > 1) return r.Fail(w + ".time", "must be within 0..1");
+    int lArgs = 0;
+    if (e.contains("int")) ReadArgument<int>(e, "int", w, lEvent, lArgs);
+    if (e.contains("float")) ReadArgument<float>(e, "float", w, lEvent, lArgs);
+    if (e.contains("string")) ReadArgument<std::string>(e, "string", w, lEvent, lArgs);
+    if (!r.Ok()) return;
+    if (lArgs > 1) return r.Fail(w, "more than one argument");
+    aState.events.push_back(std::move(lEvent));
+  }
+
+  template <typename T>
+  void ReadArgument(const OrderedJson& e, const char* aKey, const std::string& w, C::AnimationEvent& aEvent, int& aArgs) {
+    T lValue{};
+    r.ReadStrict(e, aKey, w, lValue, true);
+    if (!r.Ok()) return;
+    aEvent.argument = lValue;
+    ++aArgs;
+  }
+
+  void ReadBehaviour(const OrderedJson& b, const std::string& w, C::State& aState) {
+    C::BehaviourSpec lSpec;
+    if (!r.RequireObject(b, w)) return;
+    r.ReadStrict(b, "type", w, lSpec.type, true);
+    if (!r.Ok()) return;
+    lSpec.fields = b;
+    std::string lMakeError;
+    if (!StateMachineBehaviour::Create(lSpec.type, lSpec.fields, lMakeError))
+      return r.Fail(w, lMakeError.empty() ? "could not be made" : lMakeError);
+    aState.behaviours.push_back(std::move(lSpec));
+  }
+
+  void ReadDefaultState(const OrderedJson& l, const std::string& w, C::Layer& aLayer) {
+    std::string lDefault = aLayer.states.front().name;
+    r.ReadStrict(l, "defaultState", w, lDefault);
+    if (!r.Ok()) return;
+    aLayer.defaultState = StateOf(aLayer, lDefault);
+    if (aLayer.defaultState < 0) r.Fail(w + ".defaultState", "no state '" + lDefault + "'");
+  }
+
+  // A state's index in the layer; -2 when it has none of that name.
+  static int StateOf(const C::Layer& aLayer, const std::string& aState) {
+    for (size_t i = 0; i < aLayer.states.size(); ++i)
+      if (aLayer.states[i].name == aState) return static_cast<int>(i);
+    return -2;
+  }
+
+  // "Any" transitions first, then the others in asset order.
+  void ReadTransitions(const OrderedJson& l, const std::string& w, C::Layer& aLayer) {
+    std::vector<C::Transition> lAny, lOthers;
+    r.ForEach(l, "transitions", w, false, [&](const OrderedJson& t, const std::string& tw) {
+      C::Transition lTransition;
+      if (ReadTransition(t, tw, aLayer, lTransition)) (lTransition.from == -1 ? lAny : lOthers).push_back(std::move(lTransition));
+    });
+    aLayer.transitions = std::move(lAny);
+    aLayer.transitions.insert(aLayer.transitions.end(), lOthers.begin(), lOthers.end());
+  }
+
+  bool ReadTransition(const OrderedJson& t, const std::string& w, const C::Layer& aLayer, C::Transition& aTransition) {
+    std::string lFrom, lTo;
+    if (!r.RequireObject(t, w)) return false;
+    r.ReadStrict(t, "from", w, lFrom, true);
+    r.ReadStrict(t, "to", w, lTo, true);
+    r.ReadStrict(t, "hasExitTime", w, aTransition.hasExitTime);
+    r.ReadStrict(t, "exitTime", w, aTransition.exitTime);
+    r.ReadStrict(t, "offset", w, aTransition.offset);
+    if (!r.Ok()) return false;
+    if (aTransition.offset < 0 || aTransition.offset > 1) return Fail(w + ".offset", "must be within 0..1");
+    if (aTransition.exitTime < 0) return Fail(w + ".exitTime", "must not be negative");
+    aTransition.from = lFrom == "Any" ? -1 : StateOf(aLayer, lFrom);
+    aTransition.to = StateOf(aLayer, lTo);
+    if (aTransition.from == -2) return Fail(w + ".from", "no state '" + lFrom + "'");
+    if (aTransition.to < 0) return Fail(w + ".to", "no state '" + lTo + "'");
+    r.ForEach(t, "conditions", w, false, [&](const OrderedJson& cj, const std::string& cw) {
+      C::Condition lCondition;
+      if (ReadCondition(cj, cw, lCondition)) aTransition.conditions.push_back(lCondition);
+    });
+    return r.Ok();
+  }
+
+  bool ReadCondition(const OrderedJson& cj, const std::string& w, C::Condition& aCondition) {
+    std::string lParam, lMode;
+    if (!r.RequireObject(cj, w)) return false;
+    r.ReadStrict(cj, "parameter", w, lParam, true);
+    r.ReadStrict(cj, "mode", w, lMode, true);
+    r.ReadStrict(cj, "threshold", w, aCondition.threshold);
+    if (!r.Ok()) return false;
+    aCondition.parameter = c.ParameterIndex(lParam);
+    if (aCondition.parameter < 0) return Fail(w + ".parameter", "no parameter '" + lParam + "'");
+    auto lParsed = ParseMode(lMode);
+    if (!lParsed) return Fail(w + ".mode", "unknown mode '" + lMode + "'");
+    aCondition.mode = *lParsed;
+    return true;
+  }
+
+  bool Fail(const std::string& aWhere, const std::string& aWhat) {
+    r.Fail(aWhere, aWhat);
+    return false;
+  }
+
+  C& c;
+  ContentReader r;
+};
+}  // namespace
+
 std::optional<AnimatorController> AnimatorController::FromJson(const OrderedJson& aJson, std::string aName, std::string& aError) {
   AnimatorController c;
   c.name = std::move(aName);
-  if (!aJson.is_object()) {
-    aError = "not an object";
+  ControllerReader lReader(c);
+  if (!lReader.ReadAll(aJson)) {
+    aError = lReader.Error();
     return std::nullopt;
-  }
-  if (auto lParams = aJson.find("parameters"); lParams != aJson.end()) {
-    if (!lParams->is_array()) {
-      aError = "parameters: not a list";
-      return std::nullopt;
-    }
-    for (size_t i = 0; i < lParams->size(); ++i) {
-      const std::string lWhere = fmt::format("parameters[{}]", i);
-      const OrderedJson& p = (*lParams)[i];
-      Parameter lParam;
-      std::string lType;
-      if (!p.is_object() || !Read(p, "name", lParam.name, lWhere, aError) || !Read(p, "type", lType, lWhere, aError)) {
-        if (aError.empty()) aError = lWhere + ": not an object";
-        return std::nullopt;
-      }
-      auto lParsed = ParseType(lType);
-      if (!lParsed) {
-        aError = lWhere + ".type: unknown type '" + lType + "'";
-        return std::nullopt;
-      }
-      lParam.type = *lParsed;
-      if (auto lDefault = p.find("default"); lDefault != p.end()) {
-        if (lDefault->is_boolean()) lParam.defaultValue = lDefault->get<bool>() ? 1.0f : 0.0f;
-        else if (!Read(p, "default", lParam.defaultValue, lWhere, aError)) return std::nullopt;
-      }
-      if (lParam.type == AnimatorParameterType::Int) {
-        lParam.defaultValue = std::trunc(lParam.defaultValue);
-        if (std::fabs(lParam.defaultValue) > AnimatorController::kMaxIntDefault) {
-          aError = fmt::format("{}.default: an int parameter's default must be within -{} .. {}", lWhere,
-                               AnimatorController::kMaxIntDefault, AnimatorController::kMaxIntDefault);
-          return std::nullopt;
-        }
-      }
-      if (c.ParameterIndex(lParam.name) >= 0) {
-        aError = lWhere + ".name: duplicate parameter '" + lParam.name + "'";
-        return std::nullopt;
-      }
-      c.parameters.push_back(std::move(lParam));
-    }
-  }
-  auto lLayers = aJson.find("layers");
-  if (lLayers == aJson.end() || !lLayers->is_array() || lLayers->empty()) {
-    aError = "layers: missing or empty";
-    return std::nullopt;
-  }
-  for (size_t li = 0; li < lLayers->size(); ++li) {
-    const std::string lWhere = fmt::format("layers[{}]", li);
-    const OrderedJson& l = (*lLayers)[li];
-    Layer lLayer;
-    if (!l.is_object()) {
-      aError = lWhere + ": not an object";
-      return std::nullopt;
-    }
-    lLayer.name = li == 0 ? std::string("Base Layer") : fmt::format("Layer {}", li);
-    if (!Read(l, "name", lLayer.name, lWhere, aError, false)) return std::nullopt;
-    auto lStates = l.find("states");
-    if (lStates == l.end() || !lStates->is_array() || lStates->empty()) {
-      aError = lWhere + ".states: missing or empty";
-      return std::nullopt;
-    }
-    for (size_t si = 0; si < lStates->size(); ++si) {
-      const std::string lSWhere = fmt::format("{}.states[{}]", lWhere, si);
-      const OrderedJson& s = (*lStates)[si];
-      State lState;
-      if (!s.is_object()) {
-        aError = lSWhere + ": not an object";
-        return std::nullopt;
-      }
-      if (!Read(s, "name", lState.name, lSWhere, aError) || !Read(s, "length", lState.length, lSWhere, aError) ||
-          !Read(s, "loop", lState.loop, lSWhere, aError, false) || !Read(s, "speed", lState.speed, lSWhere, aError, false))
-        return std::nullopt;
-      if (!(lState.length > 0)) {
-        aError = lSWhere + ".length: must be above 0";
-        return std::nullopt;
-      }
-      if (lState.length < AnimatorController::kMinStateLength) {
-        aError = fmt::format("{}.length: must be at least {} seconds", lSWhere, AnimatorController::kMinStateLength);
-        return std::nullopt;
-      }
-      if (std::fabs(lState.speed) > AnimatorController::kMaxStateSpeed) {
-        aError = fmt::format("{}.speed: must be within -{} .. {}", lSWhere, AnimatorController::kMaxStateSpeed,
-                             AnimatorController::kMaxStateSpeed);
-        return std::nullopt;
-      }
-      for (const State& lOther : lLayer.states)
-        if (lOther.name == lState.name) {
-          aError = lSWhere + ".name: duplicate state '" + lState.name + "'";
-          return std::nullopt;
-        }
-      lState.hash = Animator::StringToHash(lState.name);
-      lState.fullPathHash = Animator::StringToHash(lLayer.name + "." + lState.name);
-      if (auto lEvents = s.find("events"); lEvents != s.end()) {
-        if (!lEvents->is_array()) {
-          aError = lSWhere + ".events: not a list";
-          return std::nullopt;
-        }
-        for (size_t ei = 0; ei < lEvents->size(); ++ei) {
-          const std::string lEWhere = fmt::format("{}.events[{}]", lSWhere, ei);
-          const OrderedJson& e = (*lEvents)[ei];
-          AnimationEvent lEvent;
-          if (!e.is_object()) {
-            aError = lEWhere + ": not an object";
-            return std::nullopt;
-          }
-          if (!Read(e, "time", lEvent.time, lEWhere, aError) || !Read(e, "function", lEvent.function, lEWhere, aError))
-            return std::nullopt;
-          if (lEvent.time < 0 || lEvent.time > 1) {
-            aError = lEWhere + ".time: must be within 0..1";
-            return std::nullopt;
-          }
-          int lArgs = 0;
-          if (e.contains("int")) {
-            int v = 0;
-            if (!Read(e, "int", v, lEWhere, aError)) return std::nullopt;
-            lEvent.argument = v;
-            ++lArgs;
-          }
-          if (e.contains("float")) {
-            float v = 0;
-            if (!Read(e, "float", v, lEWhere, aError)) return std::nullopt;
-            lEvent.argument = v;
-            ++lArgs;
-          }
-          if (e.contains("string")) {
-            std::string v;
-            if (!Read(e, "string", v, lEWhere, aError)) return std::nullopt;
-            lEvent.argument = v;
-            ++lArgs;
-          }
-          if (lArgs > 1) {
-            aError = lEWhere + ": more than one argument";
-            return std::nullopt;
-          }
-          lState.events.push_back(std::move(lEvent));
-        }
-        std::stable_sort(lState.events.begin(), lState.events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-      }
-      if (auto lBehaviours = s.find("behaviours"); lBehaviours != s.end()) {
-        if (!lBehaviours->is_array()) {
-          aError = lSWhere + ".behaviours: not a list";
-          return std::nullopt;
-        }
-        for (size_t bi = 0; bi < lBehaviours->size(); ++bi) {
-          const std::string lBWhere = fmt::format("{}.behaviours[{}]", lSWhere, bi);
-          BehaviourSpec lSpec;
-          if (!(*lBehaviours)[bi].is_object()) {
-            aError = lBWhere + ": not an object";
-            return std::nullopt;
-          }
-          if (!Read((*lBehaviours)[bi], "type", lSpec.type, lBWhere, aError)) return std::nullopt;
-          lSpec.fields = (*lBehaviours)[bi];
-          std::string lMakeError;
-          if (!StateMachineBehaviour::Create(lSpec.type, lSpec.fields, lMakeError)) {
-            aError = lBWhere + ": " + (lMakeError.empty() ? "could not be made" : lMakeError);
-            return std::nullopt;
-          }
-          lState.behaviours.push_back(std::move(lSpec));
-        }
-      }
-      lLayer.states.push_back(std::move(lState));
-    }
-    std::string lDefault = lLayer.states.front().name;
-    if (!Read(l, "defaultState", lDefault, lWhere, aError, false)) return std::nullopt;
-    lLayer.defaultState = -1;
-    for (size_t si = 0; si < lLayer.states.size(); ++si)
-      if (lLayer.states[si].name == lDefault) lLayer.defaultState = static_cast<int>(si);
-    if (lLayer.defaultState < 0) {
-      aError = lWhere + ".defaultState: no state '" + lDefault + "'";
-      return std::nullopt;
-    }
-    auto StateOf = [&](const std::string& aState) {
-      for (size_t si = 0; si < lLayer.states.size(); ++si)
-        if (lLayer.states[si].name == aState) return static_cast<int>(si);
-      return -2;
-    };
-    std::vector<Transition> lAny, lOthers;
-    if (auto lTransitions = l.find("transitions"); lTransitions != l.end()) {
-      if (!lTransitions->is_array()) {
-        aError = lWhere + ".transitions: not a list";
-        return std::nullopt;
-      }
-      for (size_t ti = 0; ti < lTransitions->size(); ++ti) {
-        const std::string lTWhere = fmt::format("{}.transitions[{}]", lWhere, ti);
-        const OrderedJson& t = (*lTransitions)[ti];
-        Transition lTransition;
-        std::string lFrom, lTo;
-        if (!t.is_object()) {
-          aError = lTWhere + ": not an object";
-          return std::nullopt;
-        }
-        if (!Read(t, "from", lFrom, lTWhere, aError) || !Read(t, "to", lTo, lTWhere, aError) ||
-            !Read(t, "hasExitTime", lTransition.hasExitTime, lTWhere, aError, false) ||
-            !Read(t, "exitTime", lTransition.exitTime, lTWhere, aError, false) ||
-            !Read(t, "offset", lTransition.offset, lTWhere, aError, false))
-          return std::nullopt;
-        if (lTransition.offset < 0 || lTransition.offset > 1) {
-          aError = lTWhere + ".offset: must be within 0..1";
-          return std::nullopt;
-        }
-        if (lTransition.exitTime < 0) {
-          aError = lTWhere + ".exitTime: must not be negative";
-          return std::nullopt;
-        }
-        lTransition.from = lFrom == "Any" ? -1 : StateOf(lFrom);
-        lTransition.to = StateOf(lTo);
-        if (lTransition.from == -2) {
-          aError = lTWhere + ".from: no state '" + lFrom + "'";
-          return std::nullopt;
-        }
-        if (lTransition.to < 0) {
-          aError = lTWhere + ".to: no state '" + lTo + "'";
-          return std::nullopt;
-        }
-        if (auto lConditions = t.find("conditions"); lConditions != t.end()) {
-          if (!lConditions->is_array()) {
-            aError = lTWhere + ".conditions: not a list";
-            return std::nullopt;
-          }
-          for (size_t ci = 0; ci < lConditions->size(); ++ci) {
-            const std::string lCWhere = fmt::format("{}.conditions[{}]", lTWhere, ci);
-            const OrderedJson& cj = (*lConditions)[ci];
-            Condition lCondition;
-            std::string lParam, lMode;
-            if (!cj.is_object()) {
-              aError = lCWhere + ": not an object";
-              return std::nullopt;
-            }
-            if (!Read(cj, "parameter", lParam, lCWhere, aError) || !Read(cj, "mode", lMode, lCWhere, aError) ||
-                !Read(cj, "threshold", lCondition.threshold, lCWhere, aError, false))
-              return std::nullopt;
-            lCondition.parameter = c.ParameterIndex(lParam);
-            if (lCondition.parameter < 0) {
-              aError = lCWhere + ".parameter: no parameter '" + lParam + "'";
-              return std::nullopt;
-            }
-            auto lParsed = ParseMode(lMode);
-            if (!lParsed) {
-              aError = lCWhere + ".mode: unknown mode '" + lMode + "'";
-              return std::nullopt;
-            }
-            lCondition.mode = *lParsed;
-            lTransition.conditions.push_back(lCondition);
-          }
-        }
-        (lTransition.from == -1 ? lAny : lOthers).push_back(std::move(lTransition));
-      }
-    }
-    lLayer.transitions = std::move(lAny);
-    lLayer.transitions.insert(lLayer.transitions.end(), lOthers.begin(), lOthers.end());
-    c.layers.push_back(std::move(lLayer));
   }
   return c;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Canvas.h"
+#include "engine/detail/ObjectTable.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
 #include "engine/LayoutGroup.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/detail/ObjectTable.h"
 
 GameObject::~GameObject() {
   // Components go first (they may still look at their object while they are destroyed).

@@ -1,8 +1,43 @@
 #include "engine/Handle.h"
 
+#include <vector>
+
 #include "engine/Object.h"
+#include "engine/detail/ObjectTable.h"
 
 namespace detail {
+
+SlotView gSlotView;
+
+namespace {
+std::vector<SlotEntry>& Slots() {
+  static std::vector<SlotEntry> sSlots;
+  return sSlots;
+}
+std::vector<uint32_t>& FreeSlots() {
+  static std::vector<uint32_t> sFree;
+  return sFree;
+}
+uint64_t& NextSerial() {
+  static uint64_t sNext = 1;
+  return sNext;
+}
+// The handles' view follows the table whenever it grows.
+void Publish() { gSlotView = {Slots().data(), Slots().size()}; }
+}  // namespace
+
+const ObjectTable::Remap*& ObjectTable::ActiveRemap() {
+  static thread_local const Remap* sRemap = nullptr;
+  return sRemap;
+}
+
+SlotRef Remapped(SlotRef aRef) {
+  if (const auto* lRemap = ObjectTable::ActiveRemap()) {
+    auto lIt = lRemap->find(aRef.serial);
+    if (lIt != lRemap->end()) return lIt->second;
+  }
+  return aRef;
+}
 
 SlotRef ObjectTable::Reserve(Object* aObject) {
   auto& lSlots = Slots();
@@ -14,6 +49,7 @@ SlotRef ObjectTable::Reserve(Object* aObject) {
   } else {
     lSlot = static_cast<uint32_t>(lSlots.size());
     lSlots.emplace_back();
+    Publish();
   }
   const uint64_t lSerial = NextSerial()++;
   lSlots[lSlot] = {aObject, lSerial};

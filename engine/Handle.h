@@ -8,12 +8,14 @@
 // table, and every Handle copied in that time that points into the source hierarchy is rewritten to
 // point at the copy. So handle members (and handles captured in listeners) of a copied component reach
 // the copy's objects, and handles to objects outside the hierarchy stay as they were.
+//
+// This header holds only what a handle needs to read itself; the table and the remap scope are in
+// engine/detail/ObjectTable.h.
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
-#include <unordered_map>
-#include <vector>
 
 class Object;
 
@@ -23,60 +25,26 @@ struct SlotRef {
   uint64_t serial = 0;  // 0 means empty
 };
 
-class ObjectTable {
- public:
-  // Takes a fresh slot and serial for aObject (which may be null while a copy is being prepared).
-  static SlotRef Reserve(Object* aObject);
-  static void Attach(SlotRef aRef, Object* aObject);
-  static void Release(SlotRef aRef);
-  static Object* Lookup(uint32_t aSlot, uint64_t aSerial) {
-    auto& lSlots = Slots();
-    if (aSerial == 0 || aSlot >= lSlots.size()) return nullptr;
-    const Entry& lEntry = lSlots[aSlot];
-    return lEntry.serial == aSerial ? lEntry.object : nullptr;
-  }
-  static size_t LiveCount();
-
-  using Remap = std::unordered_map<uint64_t, SlotRef>;
-  // The remap table in force while a hierarchy is copied; null otherwise.
-  static const Remap*& ActiveRemap() {
-    static thread_local const Remap* sRemap = nullptr;
-    return sRemap;
-  }
-
- private:
-  struct Entry {
-    Object* object = nullptr;
-    uint64_t serial = 0;
-  };
-  static std::vector<Entry>& Slots() {
-    static std::vector<Entry> sSlots;
-    return sSlots;
-  }
-  static std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> sFree;
-    return sFree;
-  }
-  static uint64_t& NextSerial() {
-    static uint64_t sNext = 1;
-    return sNext;
-  }
+// The slot table's entries as the handles read them (the table itself, which writes them, is in
+// engine/detail/ObjectTable.h, for the engine's sources only).
+struct SlotEntry {
+  Object* object = nullptr;
+  uint64_t serial = 0;
 };
-
-// Installs a remap table for the duration of a hierarchy copy.
-class RemapScope {
- public:
-  explicit RemapScope(const ObjectTable::Remap& aRemap) : mPrevious(ObjectTable::ActiveRemap()) {
-    ObjectTable::ActiveRemap() = &aRemap;
-  }
-  ~RemapScope() { ObjectTable::ActiveRemap() = mPrevious; }
-  RemapScope(const RemapScope&) = delete;
-  RemapScope& operator=(const RemapScope&) = delete;
-
- private:
-  const ObjectTable::Remap* mPrevious;
+struct SlotView {
+  const SlotEntry* entries = nullptr;
+  size_t count = 0;
 };
+extern SlotView gSlotView;
 
+inline Object* Lookup(uint32_t aSlot, uint64_t aSerial) {
+  if (aSerial == 0 || aSlot >= gSlotView.count) return nullptr;
+  const SlotEntry& lEntry = gSlotView.entries[aSlot];
+  return lEntry.serial == aSerial ? lEntry.object : nullptr;
+}
+
+// While a hierarchy is copied: the copy's slot for a handle into the source hierarchy; else aRef.
+SlotRef Remapped(SlotRef aRef);
 SlotRef SlotOf(const Object* aObject);
 }  // namespace detail
 
@@ -88,13 +56,13 @@ class Handle {
   Handle(T* aObject) {  // NOLINT: implicit by design
     if (aObject) mRef = detail::SlotOf(aObject);
   }
-  Handle(const Handle& aOther) : mRef(Remapped(aOther.mRef)) {}
+  Handle(const Handle& aOther) : mRef(detail::Remapped(aOther.mRef)) {}
   Handle(Handle&& aOther) noexcept : mRef(aOther.mRef) {}
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Handle(const Handle<U>& aOther) : mRef(Remapped(aOther.Ref())) {}  // NOLINT
+  Handle(const Handle<U>& aOther) : mRef(detail::Remapped(aOther.Ref())) {}  // NOLINT
 
   Handle& operator=(const Handle& aOther) {
-    mRef = Remapped(aOther.mRef);
+    mRef = detail::Remapped(aOther.mRef);
     return *this;
   }
   Handle& operator=(Handle&& aOther) noexcept {
@@ -103,7 +71,7 @@ class Handle {
   }
 
   // The object, or null once it has been destroyed (or for an empty handle).
-  T* Get() const { return static_cast<T*>(detail::ObjectTable::Lookup(mRef.slot, mRef.serial)); }
+  T* Get() const { return static_cast<T*>(detail::Lookup(mRef.slot, mRef.serial)); }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
     T* lObject = Get();
@@ -127,14 +95,6 @@ class Handle {
   void Reset() { mRef = {}; }
 
  private:
-  static detail::SlotRef Remapped(detail::SlotRef aRef) {
-    if (const auto* lRemap = detail::ObjectTable::ActiveRemap()) {
-      auto lIt = lRemap->find(aRef.serial);
-      if (lIt != lRemap->end()) return lIt->second;
-    }
-    return aRef;
-  }
-
   detail::SlotRef mRef;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every game-wide manager: one live instance per manager class, a ready event, an
 // initialisation routine that may span frames, and the rule that a second copy destroys itself.
-//
+// (Brassfern is the studio's name; its namespaces hold the framework's shared code: Utilities, Bezier, Reelkit.)
 //   class AudioManager : public Brassfern::Utilities::Singleton<AudioManager> {
 //     JR_COMPONENT(AudioManager)
 //    protected:

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/Input.h"
-#include "online/PlayFabManager.h"
+#include "framework/FrameworkNeighbours.h"
 
 namespace {
 // Index = the system-language number. Basque is "er" in both directions.
@@ -124,8 +124,10 @@ float Utilities::WrapValue(float aValue, float aMin, float aMax) {
 }
 
 std::string Utilities::GetTimeDifference(DateTime aTarget) {
-  if (!PlayFabManager::Instance()) return "--:--";
-  const TimeSpan lSpan = aTarget - PlayFabManager::ServerTime();
+  const auto& lServerTime = FrameworkNeighbours::Get().serverTime;
+  const std::optional<DateTime> lNow = lServerTime ? lServerTime() : std::nullopt;
+  if (!lNow) return "--:--";
+  const TimeSpan lSpan = aTarget - *lNow;
   if (lSpan.TotalDays() >= 1.0)
     return fmt::format("{} d, {} h", std::clamp(lSpan.Days(), 1, 99), std::clamp(lSpan.Hours(), 0, 59));
   if (lSpan.Hours() >= 1)

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/playerdata/detail/HotfixGameData.h"
+#include "app/playerdata/HotfixGameData.h"
 
 namespace Hotfix {
 // The record of a hotfix text; nullopt with aError set when it is not one. aLines gets one line per

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/playerdata/detail/InAppPurchaseReward.h"
+#include "app/playerdata/InAppPurchaseReward.h"
 #include "app/playerdata/detail/LiveEventData.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"

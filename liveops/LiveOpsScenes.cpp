@@ -6,7 +6,7 @@
 
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "engine/GameObject.h"
 #include "liveops/BankMenus.h"
 #include "liveops/FyberManager.h"

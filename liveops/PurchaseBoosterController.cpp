@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 namespace {
 void SetText(const Handle<Text>& aText, const std::string& aValue) {

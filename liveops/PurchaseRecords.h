@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/playerdata/detail/InAppPurchaseReward.h"
+#include "app/playerdata/InAppPurchaseReward.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Json.h"

@@ -6,7 +6,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/menus/SimpleShowable.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "app/scenes/detail/SceneFlow.h"
 #include "app/screens/detail/MenuBuilder.h"
 #include "engine/GameObject.h"

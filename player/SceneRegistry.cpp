@@ -8,8 +8,9 @@
 #include "match3/board/BoardScenes.h"
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 #include "match3/play/LevelScenes.h"
+#include "online/OnlineFrameworkHooks.h"
 #include "match3/play/HintController.h"
 #include "match3/play/Match3Base.h"
 #include "player/BoardCells.h"
@@ -80,6 +81,7 @@ void RegisterPlayerScenes() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
+  InstallOnlineFrameworkHooks();
   // Each subsystem adds one call to its own registration function here, in boot order; the app's
   // splash is the first registered scene, the one the program boots.
   RegisterAppScenes();

@@ -5,62 +5,41 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/ContentReader.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace {
-// Reads members of one JSON object, naming the place of the first fault.
+// Reads members of one JSON object of a chapter through the content reader, which keeps the first fault.
 class Reader {
  public:
-  Reader(const OrderedJson& aJson, std::string aWhere, std::string& aError)
-      : mJson(aJson), mWhere(std::move(aWhere)), mError(aError) {}
+  Reader(const OrderedJson& aJson, std::string aWhere, ContentReader& aReader)
+      : mJson(aJson), mWhere(std::move(aWhere)), mReader(aReader) {}
 
-  bool IsObject() {
-    if (mJson.is_object()) return true;
-    return Fail("", "not an object");
-  }
+  bool IsObject() { return mReader.RequireObject(mJson, mWhere); }
   template <typename T>
   bool Required(const char* aField, T& aValue) {
-    if (!mJson.contains(aField)) return Fail(aField, "missing");
-    return Optional(aField, aValue);
+    mReader.ReadStrict(mJson, aField, mWhere, aValue, true);
+    return mReader.Ok();
   }
   template <typename T>
   bool Optional(const char* aField, T& aValue) {
-    auto lIt = mJson.find(aField);
-    if (lIt == mJson.end()) return true;
-    // Read strictly: a number beyond its member's range is refused, never cut down to fit.
-    try {
-      Json::ReadValue(*lIt, aValue);
-      return true;
-    } catch (const Json::MemberError& lEx) {
-      return Fail(aField + lEx.Path(), "wrong kind or range: " + lEx.Reason());
-    } catch (const nlohmann::json::exception&) {
-      return Fail(aField, "wrong kind");
-    }
+    mReader.ReadStrict(mJson, aField, mWhere, aValue, false);
+    return mReader.Ok();
   }
   bool Position(const char* aField, Vector3& aValue) {
-    auto lIt = mJson.find(aField);
-    if (lIt == mJson.end()) return true;
-    if (!lIt->is_object()) return Fail(aField, "not an {x, y, z} object");
-    Reader lInner(*lIt, Place(aField), mError);
-    return lInner.Required("x", aValue.x) && lInner.Required("y", aValue.y) && lInner.Required("z", aValue.z);
+    mReader.ReadAxes(mJson, aField, mWhere, aValue, false, false);
+    return mReader.Ok();
   }
+  // The list member; an absent one that is not required reads as empty.
   const OrderedJson* List(const char* aField, bool aRequired) {
-    auto lIt = mJson.find(aField);
-    if (lIt == mJson.end()) {
-      if (aRequired) Fail(aField, "missing");
-      return aRequired ? nullptr : &kEmpty;
-    }
-    if (!lIt->is_array()) {
-      Fail(aField, "not a list");
-      return nullptr;
-    }
-    return &*lIt;
+    const OrderedJson* lList = mReader.FindList(mJson, aField, mWhere, aRequired);
+    return lList || !mReader.Ok() ? lList : &kEmpty;
   }
-  std::string Place(const std::string& aField) const { return aField.empty() ? mWhere : mWhere + "." + aField; }
+  std::string Place(const std::string& aField) const { return ContentReader::Member(mWhere, aField); }
   bool Fail(const std::string& aField, const std::string& aWhat) {
-    mError = fmt::format("{}: {}", Place(aField), aWhat);
+    mReader.Fail(aField.empty() ? mWhere : Place(aField), aWhat);
     return false;
   }
 
@@ -68,17 +47,17 @@ class Reader {
   static inline const OrderedJson kEmpty = OrderedJson::array();
   const OrderedJson& mJson;
   std::string mWhere;
-  std::string& mError;
+  ContentReader& mReader;
 };
 
-bool ReadSubtask(const OrderedJson& aJson, const std::string& aWhere, StorySubtask& aSubtask, std::string& aError) {
-  Reader r(aJson, aWhere, aError);
+bool ReadSubtask(const OrderedJson& aJson, const std::string& aWhere, StorySubtask& aSubtask, ContentReader& aReader) {
+  Reader r(aJson, aWhere, aReader);
   return r.IsObject() && r.Required("id", aSubtask.id) && r.Optional("outroPrefabPath", aSubtask.outroPrefabPath) &&
          r.Position("samEndPosition", aSubtask.samEndPosition);
 }
 
-bool ReadTask(const OrderedJson& aJson, const std::string& aWhere, StoryTask& aTask, std::string& aError) {
-  Reader r(aJson, aWhere, aError);
+bool ReadTask(const OrderedJson& aJson, const std::string& aWhere, StoryTask& aTask, ContentReader& aReader) {
+  Reader r(aJson, aWhere, aReader);
   if (!(r.IsObject() && r.Optional("name", aTask.name) && r.Required("id", aTask.id) &&
         r.Required("nameLocKey", aTask.nameLocKey) && r.Optional("introPrefabPath", aTask.introPrefabPath) &&
         r.Optional("outroPrefabPath", aTask.outroPrefabPath) &&
@@ -92,14 +71,14 @@ bool ReadTask(const OrderedJson& aJson, const std::string& aWhere, StoryTask& aT
   if (!lSubtasks) return false;
   for (size_t i = 0; i < lSubtasks->size(); ++i) {
     StorySubtask lSubtask;
-    if (!ReadSubtask((*lSubtasks)[i], r.Place(fmt::format("subtasks[{}]", i)), lSubtask, aError)) return false;
+    if (!ReadSubtask((*lSubtasks)[i], r.Place(fmt::format("subtasks[{}]", i)), lSubtask, aReader)) return false;
     aTask.subtasks.push_back(std::move(lSubtask));
   }
   return true;
 }
 
-std::unique_ptr<BaseStoryEvent> ReadEvent(const OrderedJson& aJson, const std::string& aWhere, std::string& aError) {
-  Reader r(aJson, aWhere, aError);
+std::unique_ptr<BaseStoryEvent> ReadEvent(const OrderedJson& aJson, const std::string& aWhere, ContentReader& aReader) {
+  Reader r(aJson, aWhere, aReader);
   std::string lType;
   if (!r.IsObject() || !r.Required("type", lType)) return nullptr;
   std::unique_ptr<BaseStoryEvent> lEvent;
@@ -109,7 +88,7 @@ std::unique_ptr<BaseStoryEvent> ReadEvent(const OrderedJson& aJson, const std::s
     if (!lTasks) return nullptr;
     for (size_t i = 0; i < lTasks->size(); ++i) {
       StoryTask lTask;
-      if (!ReadTask((*lTasks)[i], r.Place(fmt::format("tasks[{}]", i)), lTask, aError)) return nullptr;
+      if (!ReadTask((*lTasks)[i], r.Place(fmt::format("tasks[{}]", i)), lTask, aReader)) return nullptr;
       lTasked->tasks.push_back(std::move(lTask));
     }
     lEvent = std::move(lTasked);
@@ -156,18 +135,23 @@ std::optional<std::shared_ptr<StoryChapter>> ParseChapter(std::string_view aText
     return std::nullopt;
   }
   auto lChapter = std::make_shared<StoryChapter>();
-  Reader r(*lJson, std::string(aName), aError);
+  ContentReader lReader;
+  const auto lFail = [&] {
+    aError = lReader.Line(aName);
+    return std::nullopt;
+  };
+  Reader r(*lJson, "", lReader);
   if (!(r.IsObject() && r.Required("name", lChapter->name) && r.Required("id", lChapter->id) &&
         r.Optional("chapterSubtitle", lChapter->chapterSubtitle) && r.Optional("coinRewards", lChapter->coinRewards) &&
         r.Optional("boosterRewards", lChapter->boosterRewards) &&
         r.Optional("eliteBoosterRewards", lChapter->eliteBoosterRewards) &&
         r.Required("fileName", lChapter->fileName)))
-    return std::nullopt;
+    return lFail();
   const OrderedJson* lEvents = r.List("events", true);
-  if (!lEvents) return std::nullopt;
+  if (!lEvents) return lFail();
   for (size_t i = 0; i < lEvents->size(); ++i) {
-    std::unique_ptr<BaseStoryEvent> lEvent = ReadEvent((*lEvents)[i], r.Place(fmt::format("events[{}]", i)), aError);
-    if (!lEvent) return std::nullopt;
+    std::unique_ptr<BaseStoryEvent> lEvent = ReadEvent((*lEvents)[i], r.Place(fmt::format("events[{}]", i)), lReader);
+    if (!lEvent) return lFail();
     lChapter->events.push_back(std::move(lEvent));
   }
   return lChapter;
@@ -190,9 +174,10 @@ std::optional<StoryChapterList> LoadChapters(std::string_view aListPath) {
     Log::ErrorF("The story does not load: {}: {}", aListPath, lError.empty() ? "missing" : lError);
     return std::nullopt;
   }
-  Reader r(*lJson, std::string(aListPath), lError);
+  ContentReader lReader;
+  Reader r(*lJson, "", lReader);
   if (!r.IsObject() || !r.Required("chapters", lPaths)) {
-    Log::Error("The story does not load: " + lError);
+    Log::Error("The story does not load: " + lReader.Line(aListPath));
     return std::nullopt;
   }
   StoryChapterList lChapters;

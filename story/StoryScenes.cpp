@@ -8,7 +8,6 @@
 #include "engine/Resources.h"
 #include "framework/reelkit/ReelkitController.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "story/ParkTaskPanel.h"
 #include "story/StoryContent.h"
 #include "story/StoryManager.h"
 #include "story/StoryPanels.h"
@@ -18,16 +17,17 @@ using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitSequence;
 
 namespace {
+constexpr const char* kStoryTextFile = "StoryUI.xml";
 constexpr int kLetterBoxSortingOrder = 40;
 
 void BuildLetterBox(GameObject& aRoot) {
-  MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, ParkTaskPanel::kTextFile, kLetterBoxSortingOrder);
+  MenuTranslator& lTranslator = MenuBuilder::Panel(aRoot, kStoryTextFile, kLetterBoxSortingOrder);
   MenuBuilder::Label("Bars", aRoot.GetTransform(), {0, 0}, &lTranslator, "STORY_LETTERBOX");
 }
 constexpr int kChapterStartSortingOrder = 45;  // over the letterbox
 
 void BuildChapterStart(GameObject& aRoot) {
-  MenuBuilder::Panel(aRoot, ParkTaskPanel::kTextFile, kChapterStartSortingOrder);
+  MenuBuilder::Panel(aRoot, kStoryTextFile, kChapterStartSortingOrder);
   auto& lCard = aRoot.AddComponent<StartOfChapterController>();
   lCard.chapterText = &MenuBuilder::Label("ChapterText", aRoot.GetTransform(), {0, 120}, nullptr, "");
   lCard.subtitleText = &MenuBuilder::Label("SubtitleText", aRoot.GetTransform(), {0, 0}, nullptr, "");

@@ -5,6 +5,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/detail/Neighbours.h"
 #include "engine/Log.h"
+#include "app/playerdata/DailyLoginData.h"
 
 std::shared_ptr<DailyLoginEntry> DailyLogin::Data() const {
   PersistentGameData* lData = PersistentGameData::Instance();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/playerdata/detail/InAppPurchaseReward.h"
+#include "app/playerdata/InAppPurchaseReward.h"
 #include "engine/Json.h"
 
 struct DailyLoginBonus {

@@ -2,6 +2,10 @@
 #include <system_error>
 
 #include "app/playerdata/PersistentGameData.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 #include "app/playerdata/QuitLockLife.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/Online.h"

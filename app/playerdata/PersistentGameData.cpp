@@ -1,9 +1,14 @@
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 
 #include <algorithm>
 #include <cfloat>
 
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 #include "app/playerdata/PlayerConfig.h"
 #include "app/screens/AppLinks.h"
 #include "app/playerdata/SaveFile.h"

@@ -18,15 +18,13 @@
 #include "app/playerdata/Bank.h"
 #include "app/playerdata/BoosterBankData.h"
 #include "app/playerdata/Currencies.h"
-#include "app/playerdata/DailyLoginData.h"
 #include "app/playerdata/ItemInventoryData.h"
 #include "app/playerdata/LevelInfo.h"
 #include "app/playerdata/Lives.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "app/playerdata/detail/EmbeddedRecord.h"
 #include "online/FriendSaveData.h"
-#include "online/LocalPushData.h"
-#include "app/playerdata/detail/HotfixGameData.h"
+#include "app/playerdata/HotfixGameData.h"
 #include "framework/SystemLanguage.h"
 #include "match3/play/Match3Stats.h"
 #include "engine/DateTime.h"
@@ -34,11 +32,15 @@
 #include "engine/Math.h"
 #include "framework/Singleton.h"
 #include "framework/VoidAsyncOp.h"
-#include "story/StoryProgressData.h"
-#include "story/TaskObjectData.h"
-#include "park/totems/TotemObjectData.h"
 
 struct PlayerConfig;
+// The save's records that the player data holds by pointer only: a file that reads one includes its
+// header, so a change to a record does not recompile every reader of the player data.
+class DailyLoginData;
+class LocalPushData;
+class StoryProgressData;
+class TaskObjectData;
+class TotemObjectData;
 
 class PersistentGameData : public Brassfern::Utilities::Singleton<PersistentGameData> {
   JR_COMPONENT(PersistentGameData)

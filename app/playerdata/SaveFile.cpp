@@ -1,5 +1,5 @@
 #include "app/playerdata/SaveFile.h"
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -16,6 +16,11 @@
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
 #include "engine/Xml.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/StoryProgressData.h"
+#include "story/TaskObjectData.h"
 
 namespace {
 // The part's text: its record's.

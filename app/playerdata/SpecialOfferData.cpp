@@ -1,4 +1,4 @@
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 
 #include <algorithm>
 

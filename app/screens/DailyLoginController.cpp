@@ -3,6 +3,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/detail/Neighbours.h"
 #include "app/playerdata/detail/Online.h"
+#include "app/playerdata/DailyLoginData.h"
 
 void DailyLoginController::Initialize() {
   PersistentGameData* lData = PersistentGameData::Instance();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/playerdata/DailyLogin.h"
-#include "app/playerdata/detail/HotfixGameData.h"
+#include "app/playerdata/HotfixGameData.h"
 #include "app/playerdata/detail/InsertionOrderedMap.h"
 #include "engine/Component.h"
 

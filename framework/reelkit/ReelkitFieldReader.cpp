@@ -70,8 +70,7 @@ bool ReadReelkitValue(const OrderedJson& aJson, Vector3& aValue, std::string& aW
 }
 
 void ReelkitFieldReader::Fail(std::string_view aName, std::string_view aWhat) {
-  mError = aWhat.empty() ? fmt::format("missing field \"{}\"", aName)
-                         : fmt::format("field \"{}\" is not {}", aName, aWhat);
+  mReader.Fail(ContentReader::Member(mWhere, aName), aWhat.empty() ? std::string("missing") : fmt::format("is not {}", aWhat));
 }
 
 }  // namespace Brassfern::Reelkit

@@ -1,12 +1,13 @@
 #pragma once
 // Reads the fields of one script event from its JSON entry. Each event class names its fields once, in
 // ReadFields: Field for authored fields (the entry must carry them), State for the run-time state an
-// event keeps (optional; a missing one keeps the class's default). The first problem found is kept as
-// the reader's error ("missing field \"key\"", "field \"volume\" is not a number"); later reads after
-// an error do nothing.
+// event keeps (optional; a missing one keeps the class's default). The first problem found goes to the
+// script's content reader, which keeps it ("scriptEvents[2].key: missing", "scriptEvents[2].volume: is
+// not a finite number within float"); later reads after an error do nothing.
 #include <string>
 #include <string_view>
 
+#include "engine/ContentReader.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 
@@ -22,7 +23,9 @@ bool ReadReelkitValue(const OrderedJson& aJson, Vector3& aValue, std::string& aW
 
 class ReelkitFieldReader {
  public:
-  explicit ReelkitFieldReader(const OrderedJson& aEntry) : mEntry(aEntry) {}
+  // aWhere: the entry's place in the script ("scriptEvents[2]").
+  ReelkitFieldReader(const OrderedJson& aEntry, std::string aWhere, ContentReader& aReader)
+      : mEntry(aEntry), mWhere(std::move(aWhere)), mReader(aReader) {}
 
   template <typename T>
   void Field(std::string_view aName, T& aValue) {
@@ -33,8 +36,8 @@ class ReelkitFieldReader {
     Read(aName, aValue, false);
   }
 
-  bool Ok() const { return mError.empty(); }
-  const std::string& Error() const { return mError; }
+  bool Ok() const { return mReader.Ok(); }
+  const std::string& Error() const { return mReader.Error(); }
   const OrderedJson& Entry() const { return mEntry; }
 
  private:
@@ -57,7 +60,8 @@ class ReelkitFieldReader {
   void Fail(std::string_view aName, std::string_view aWhat);
 
   const OrderedJson& mEntry;
-  std::string mError;
+  std::string mWhere;
+  ContentReader& mReader;
 };
 
 }  // namespace Brassfern::Reelkit

@@ -40,41 +40,45 @@ std::optional<ReelkitScriptData> ReelkitScriptData::Parse(std::string_view aText
   }
 
   ReelkitScriptData lScript;
+  ContentReader lReader;
+  const std::string lFile = fmt::format("Reelkit script \"{}\"", aScriptName);
   const auto lCount = static_cast<int64_t>(lList->size());
   for (int64_t lIndex = 0; lIndex < lCount; ++lIndex) {
     const OrderedJson& lEntry = (*lList)[static_cast<size_t>(lIndex)];
-    auto Fail = [&](std::string_view aWhat) {
-      aError = fmt::format("Reelkit script \"{}\": event {}: {}", aScriptName, lIndex, aWhat);
+    const std::string lWhere = ContentReader::Index("scriptEvents", static_cast<size_t>(lIndex));
+    auto Fail = [&](const std::string& aWhere, const std::string& aWhat) {
+      lReader.Fail(aWhere, aWhat);
+      aError = lReader.Line(lFile);
     };
     if (lEntry.is_null()) {
       lScript.scriptEvents.push_back(nullptr);
       continue;
     }
     if (!lEntry.is_object()) {
-      Fail("not an object");
+      Fail(lWhere, "is not an object");
       return std::nullopt;
     }
     auto lType = lEntry.find("type");
     if (lType == lEntry.end() || !lType->is_string()) {
-      Fail("missing field \"type\"");
+      Fail(ContentReader::Member(lWhere, "type"), "missing");
       return std::nullopt;
     }
     auto lEvent = ReelkitEventRegistry::Create(lType->get<std::string>());
     if (!lEvent) {
-      Fail(fmt::format("unknown event type \"{}\"", lType->get<std::string>()));
+      Fail(ContentReader::Member(lWhere, "type"), fmt::format("unknown event type \"{}\"", lType->get<std::string>()));
       return std::nullopt;
     }
-    ReelkitFieldReader lReader(lEntry);
-    lEvent->ReadFields(lReader);
-    if (!lReader.Ok()) {
-      Fail(fmt::format("{}: {}", lEvent->TypeName(), lReader.Error()));
+    ReelkitFieldReader lFields(lEntry, lWhere, lReader);
+    lEvent->ReadFields(lFields);
+    if (!lFields.Ok()) {
+      aError = lReader.Line(lFile);
       return std::nullopt;
     }
     if (auto* lBranch = dynamic_cast<ReelkitBranch*>(lEvent.get())) {
       for (const ReelkitBranch::BranchTo* lTarget : lBranch->Targets()) {
         if (lTarget && lTarget->value > lCount) {
-          Fail(fmt::format("{}: jump target {} (\"{}\") is outside the script of {} events", lEvent->TypeName(),
-                           lTarget->value, lTarget->label, lCount));
+          Fail(lWhere, fmt::format("jump target {} (\"{}\") is outside the script of {} events", lTarget->value,
+                                   lTarget->label, lCount));
           return std::nullopt;
         }
       }

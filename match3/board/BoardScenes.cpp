@@ -19,7 +19,7 @@
 #include "engine/Xml.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
@@ -27,7 +27,7 @@
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/VomitController.h"
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 
 namespace {
 std::string& BoardTestLevel() {

@@ -4,7 +4,7 @@
 
 #include "engine/Transform.h"
 #include "framework/AudioManager.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 namespace {
 constexpr const char* kHealthParameter = "Health";

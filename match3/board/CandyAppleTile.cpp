@@ -2,7 +2,7 @@
 
 #include "engine/Time.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3Track.h"
 #include "match3/board/detail/BoardSound.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 int32_t FountainTile::Id() const {
   if (index < 0 || index >= IdCount()) return Match3Tile::Id();

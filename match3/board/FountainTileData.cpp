@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "match3/board/detail/ContentReader.h"
+#include "engine/ContentReader.h"
 
 std::shared_ptr<FountainTileData> FountainTileData::Load(std::string_view aPath) {
   std::string lError;
@@ -13,12 +13,12 @@ std::shared_ptr<FountainTileData> FountainTileData::Load(std::string_view aPath)
     Log::Error(fmt::format("FountainTileData {}: {}", aPath, lError.empty() ? "no such asset" : lError));
     return nullptr;
   }
-  board_detail::ContentReader lReader;
+  ContentReader lReader;
   auto lData = std::make_shared<FountainTileData>();
   lReader.Read(*lJson, "ids", "", lData->ids, true);
   lReader.Read(*lJson, "fountainSprites", "", lData->fountainSprites, true);
   if (!lReader.Failed() && lData->ids.size() != lData->fountainSprites.size())
-    lReader.Fail(board_detail::ContentReader::Index("fountainSprites", std::min(lData->ids.size(), lData->fountainSprites.size())),
+    lReader.Fail(ContentReader::Index("fountainSprites", std::min(lData->ids.size(), lData->fountainSprites.size())),
                  fmt::format("ids has {} entries, fountainSprites has {}", lData->ids.size(), lData->fountainSprites.size()));
   if (lReader.Failed()) {
     Log::Error(fmt::format("FountainTileData {}: {}", aPath, lReader.Error()));

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Track.h"
 
 class IceCream : public Match3Track {

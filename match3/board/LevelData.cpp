@@ -4,9 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "match3/board/detail/ContentReader.h"
+#include "engine/ContentReader.h"
 
-using board_detail::ContentReader;
 
 namespace {
 std::string AssetName(std::string_view aPath) {

@@ -9,10 +9,10 @@
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/detail/BoardSound.h"
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "match3/board/VirtualInputController.h"
 
 namespace {
 constexpr const char* kReleaseSequence = "Match3_TileRelease";

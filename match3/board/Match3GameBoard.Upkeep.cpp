@@ -7,7 +7,7 @@
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"

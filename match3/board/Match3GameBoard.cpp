@@ -12,7 +12,7 @@
 #include "match3/board/Carousel.h"
 #include "match3/board/IceCream.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TilePool.h"

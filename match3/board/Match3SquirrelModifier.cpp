@@ -6,9 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Rendering.h"
 #include "engine/Time.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
-#include "match3/board/detail/TargetPick.h"
+#include "match3/board/TargetPick.h"
 
 namespace {
 constexpr const char* kReset = "Reset";

@@ -4,7 +4,7 @@
 
 #include "engine/Transform.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
 #include "framework/Utilities.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3Track.h"
 #include "match3/board/detail/ClipKeySound.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "framework/Pool.h"

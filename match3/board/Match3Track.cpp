@@ -294,11 +294,17 @@ void Match3Track::PlaceOnPath(Match3Tile* aTile, int aCellIndex) {
 
 void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std::vector<Match3Tile*>& aTilesToMatch) {
   isCascading = false;
-  const float lDelta = Time::DeltaTime();
-  const int lLength = GetTrackLength();
-  const float lL = static_cast<float>(lLength);
+  AdvanceReleaseTrips(aAcceleration, aTerminalVelocity);
+  ApplyGravity(aAcceleration, aTerminalVelocity, aTilesToMatch);
+  UpdateEntranceFauxTile();
+  for (const auto& lHandle : tilesOnTrack)
+    if (Match3Tile* lTile = lHandle.Get()) grid->SetTileOnGrid(lTile, lTile->coords);
+  ArriveReleaseTrips(aTilesToMatch, false);
+}
 
-  // Release trips.
+void Match3Track::AdvanceReleaseTrips(float aAcceleration, float aTerminalVelocity) {
+  const float lDelta = Time::DeltaTime();
+  const float lL = static_cast<float>(GetTrackLength());
   for (size_t k = 0; k < releasedTiles.size();) {
     Match3Tile* lKey = releasedTiles[k].Get();
     if (!lKey) {
@@ -315,6 +321,7 @@ void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std:
       ++k;
       continue;
     }
+    // The trip was cut short (the chain was grabbed or popped): its tiles take the key's state.
     lKey->SetReleasedTrackLerpValue(-1);
     auto lTakeOver = [&](Match3Tile* aTile) {
       if (aTile->state != TileState::Released) return;
@@ -328,95 +335,23 @@ void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std:
     for (Match3Tile* t = lKey->nextTile.Get(); t && lGuard-- > 0; t = t->nextTile.Get()) lTakeOver(t);
     releasedTiles.erase(releasedTiles.begin() + static_cast<long>(k));
   }
+}
 
-  // Gravity, from the far end back to the entrance.
-  bool lLandSound = false;
-  bool lFallSound = false;
-  const Vector3 lDefaultScale = tilePools->DefaultTileScale();
+// Gravity, from the far end back to the entrance.
+void Match3Track::ApplyGravity(float aAcceleration, float aTerminalVelocity, std::vector<Match3Tile*>& aTilesToMatch) {
   const int lCount = TileCount();
+  GravityStep lStep{aAcceleration, aTerminalVelocity, Time::DeltaTime(), lCount};
   for (int i = lCount - 1; i >= 0; --i) {
     Match3Tile* lTile = TileAt(i);
     if (!lTile) continue;
-    TakeOffGrid(lTile);
-    lTile->SetHighlight(false);
-    GameObject* lAnchor = lTile->TileAnchor();
-    if (SpriteRenderer* lHighlight = lTile->PotentialMatchHighlight(); lHighlight && lAnchor)
-      lHighlight->GetTransform().SetLocalPosition(lAnchor->GetTransform().LocalPosition());
-    lTile->SetSortingLayer(mainSortingLayer);
-    if (lAnchor) lAnchor->GetTransform().SetLocalScale(lDefaultScale);
-
-    const bool lIsLast = i == lCount - 1;
-    Match3Tile* lAhead = TileAt(i + 1);
-    Match3Tile* lNext = lTile->nextTile.Get();
-    auto lStartFalling = [&] {
-      lTile->state = TileState::Falling;
-      lTile->fallSpeed = 0;
-      lFallSound = true;
-      isCascading = true;
-    };
-    auto lLanded = [&] {
-      aTilesToMatch.push_back(lTile);
-      if (!lTile->IsSlidable()) {
-        lTile->DecouplePrevious();
-        lTile->DecoupleNext();
-      }
-    };
-    bool lDisplay = true;
+    GameObject* lAnchor = ResetTileLook(lTile);
+    bool lShown = true;
     switch (lTile->state) {
       case TileState::None:
-        if (!lNext) {
-          const float lP = lTile->TrackLerpValue();
-          if (lP >= lL && lIsLast) {
-            StopDragging(lTile, lL - 1, TileState::Released);
-            lDisplay = false;
-          } else if (lTile->IsSlidable()) {
-            if ((lIsLast && lP < lL - 1) || (lAhead && lAhead->TrackLerpValue() > lP + 1)) lStartFalling();
-          } else if (lP < 0 && (lIsLast || (lAhead && lAhead->TrackLerpValue() > lP + 1))) {
-            // A tile that cannot slide still comes in out of the tunnel; once on the board it stays put.
-            lStartFalling();
-          }
-        } else if (lNext->state == TileState::Falling) {
-          lTile->state = TileState::Falling;
-          lTile->fallSpeed = lNext->fallSpeed;
-          lFallSound = true;
-          isCascading = true;
-        }
+        lShown = StepRestingTile(lTile, i, lStep);
         break;
       case TileState::Falling:
-        if (lNext) {
-          lTile->state = lNext->state == TileState::Destroying ? TileState::None : lNext->state;
-          lTile->fallSpeed = lNext->fallSpeed;
-          lTile->SetTrackLerpValue(lNext->TrackLerpValue() - 1);
-          PlaceOnPath(lTile, lNext->cellIndex - 1);
-          if (lTile->state == TileState::None) lLanded();
-        } else {
-          lTile->fallSpeed = std::clamp(lTile->fallSpeed + aAcceleration, 0.0f, aTerminalVelocity);
-          const float lBefore = lTile->TrackLerpValue();
-          lTile->SetTrackLerpValue(lBefore + lTile->fallSpeed * lDelta);
-          const float lP = lTile->TrackLerpValue();
-          if (lBefore < 0 && lP > 0) lFallSound = true;
-          if (lAhead && lAhead->TrackLerpValue() <= lP + 1) {
-            lTile->SetTrackLerpValue(lAhead->TrackLerpValue() - 1);
-            lTile->state = lAhead->state == TileState::Destroying ? TileState::None : lAhead->state;
-            lTile->fallSpeed = lAhead->fallSpeed;
-            PlaceOnPath(lTile, lAhead->cellIndex - 1);
-            lTile->CoupleNext(lAhead);
-            aTilesToMatch.push_back(lTile);
-            lLandSound = true;
-            if (lTile->state == TileState::None && !lTile->IsSlidable()) {
-              lTile->DecouplePrevious();
-              lTile->DecoupleNext();
-            }
-          } else if (lP < lL - 1) {
-            PlaceOnPath(lTile, GetCellIndexOnTrack(lP));
-          } else {
-            lTile->SetTrackLerpValue(lL - 1);
-            lTile->state = TileState::None;
-            lTile->fallSpeed = 0;
-            PlaceOnPath(lTile, lLength - 1);
-            lLanded();
-          }
-        }
+        StepFallingTile(lTile, i, lStep, aTilesToMatch);
         isCascading = true;
         break;
       case TileState::Destroying:
@@ -426,29 +361,125 @@ void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std:
       case TileState::Released:
         break;
     }
-    if (!lDisplay) continue;
-    const float lP = lTile->TrackLerpValue();
-    if (!lTile->GetTransform().GetParent()) lTile->GetTransform().SetPosition(GetPositionOnTrack(lP));
-    if (lP > -1 && lP < 0) {
-      lTile->SetSortingLayer(tunnelSortingLayer);
-      lTile->GetTransform().SetPosition(grid->GetWorldPosition(positions.front()));
-      if (lAnchor) lAnchor->GetTransform().SetLocalScale(lDefaultScale * (lP + 1));
-    } else if (lP > lL - 1 && lP < lL) {
-      lTile->SetSortingLayer(tunnelSortingLayer);
-      lTile->GetTransform().SetPosition(grid->GetWorldPosition(positions.back()));
-      if (lAnchor) lAnchor->GetTransform().SetLocalScale(lDefaultScale * (1 - (lP - (lL - 1))));
-    }
+    if (lShown) ShowOnPath(lTile, lAnchor);
   }
+  if (lStep.landSound) board_detail::PlayRandomSfx(kLandSequence, kLandKey, true);
+  if (lStep.fallSound) board_detail::PlayRandomSfx(kFallSequence, kFallKey, true);
+}
 
-  if (lLandSound) board_detail::PlayRandomSfx(kLandSequence, kLandKey, true);
-  if (lFallSound) board_detail::PlayRandomSfx(kFallSequence, kFallKey, true);
+GameObject* Match3Track::ResetTileLook(Match3Tile* aTile) {
+  TakeOffGrid(aTile);
+  aTile->SetHighlight(false);
+  GameObject* lAnchor = aTile->TileAnchor();
+  if (SpriteRenderer* lHighlight = aTile->PotentialMatchHighlight(); lHighlight && lAnchor)
+    lHighlight->GetTransform().SetLocalPosition(lAnchor->GetTransform().LocalPosition());
+  aTile->SetSortingLayer(mainSortingLayer);
+  if (lAnchor) lAnchor->GetTransform().SetLocalScale(tilePools->DefaultTileScale());
+  return lAnchor;
+}
 
-  UpdateEntranceFauxTile();
+bool Match3Track::StepRestingTile(Match3Tile* aTile, int aIndex, GravityStep& aStep) {
+  const float lL = static_cast<float>(GetTrackLength());
+  const bool lIsLast = aIndex == aStep.count - 1;
+  Match3Tile* lAhead = TileAt(aIndex + 1);
+  Match3Tile* lNext = aTile->nextTile.Get();
+  if (lNext) {
+    if (lNext->state == TileState::Falling) {
+      aTile->state = TileState::Falling;
+      aTile->fallSpeed = lNext->fallSpeed;
+      aStep.fallSound = true;
+      isCascading = true;
+    }
+    return true;
+  }
+  const float lP = aTile->TrackLerpValue();
+  if (lP >= lL && lIsLast) {
+    StopDragging(aTile, lL - 1, TileState::Released);
+    return false;
+  }
+  bool lFalls = false;
+  if (aTile->IsSlidable())
+    lFalls = (lIsLast && lP < lL - 1) || (lAhead && lAhead->TrackLerpValue() > lP + 1);
+  else  // A tile that cannot slide still comes in out of the tunnel; once on the board it stays put.
+    lFalls = lP < 0 && (lIsLast || (lAhead && lAhead->TrackLerpValue() > lP + 1));
+  if (lFalls) {
+    aTile->state = TileState::Falling;
+    aTile->fallSpeed = 0;
+    aStep.fallSound = true;
+    isCascading = true;
+  }
+  return true;
+}
 
-  for (const auto& lHandle : tilesOnTrack)
-    if (Match3Tile* lTile = lHandle.Get()) grid->SetTileOnGrid(lTile, lTile->coords);
+void Match3Track::StepFallingTile(Match3Tile* aTile, int aIndex, GravityStep& aStep,
+                                  std::vector<Match3Tile*>& aTilesToMatch) {
+  const int lLength = GetTrackLength();
+  const float lL = static_cast<float>(lLength);
+  Match3Tile* lAhead = TileAt(aIndex + 1);
+  auto lLanded = [&] {
+    aTilesToMatch.push_back(aTile);
+    if (!aTile->IsSlidable()) {
+      aTile->DecouplePrevious();
+      aTile->DecoupleNext();
+    }
+  };
+  if (Match3Tile* lNext = aTile->nextTile.Get()) {
+    // Coupled: it moves with the tile ahead of it.
+    aTile->state = lNext->state == TileState::Destroying ? TileState::None : lNext->state;
+    aTile->fallSpeed = lNext->fallSpeed;
+    aTile->SetTrackLerpValue(lNext->TrackLerpValue() - 1);
+    PlaceOnPath(aTile, lNext->cellIndex - 1);
+    if (aTile->state == TileState::None) lLanded();
+    return;
+  }
+  aTile->fallSpeed = std::clamp(aTile->fallSpeed + aStep.acceleration, 0.0f, aStep.terminalVelocity);
+  const float lBefore = aTile->TrackLerpValue();
+  aTile->SetTrackLerpValue(lBefore + aTile->fallSpeed * aStep.delta);
+  const float lP = aTile->TrackLerpValue();
+  if (lBefore < 0 && lP > 0) aStep.fallSound = true;
+  if (lAhead && lAhead->TrackLerpValue() <= lP + 1) {
+    // It hits the tile ahead and couples to it.
+    aTile->SetTrackLerpValue(lAhead->TrackLerpValue() - 1);
+    aTile->state = lAhead->state == TileState::Destroying ? TileState::None : lAhead->state;
+    aTile->fallSpeed = lAhead->fallSpeed;
+    PlaceOnPath(aTile, lAhead->cellIndex - 1);
+    aTile->CoupleNext(lAhead);
+    aTilesToMatch.push_back(aTile);
+    aStep.landSound = true;
+    if (aTile->state == TileState::None && !aTile->IsSlidable()) {
+      aTile->DecouplePrevious();
+      aTile->DecoupleNext();
+    }
+  } else if (lP < lL - 1) {
+    PlaceOnPath(aTile, GetCellIndexOnTrack(lP));
+  } else {
+    // It reaches the far end.
+    aTile->SetTrackLerpValue(lL - 1);
+    aTile->state = TileState::None;
+    aTile->fallSpeed = 0;
+    PlaceOnPath(aTile, lLength - 1);
+    lLanded();
+  }
+}
 
-  // Arrivals of release trips.
+// A tile on its path position; in a tunnel mouth it sits at the end cell, shrunk by how far in it is.
+void Match3Track::ShowOnPath(Match3Tile* aTile, GameObject* aAnchor) {
+  const float lL = static_cast<float>(GetTrackLength());
+  const Vector3 lDefaultScale = tilePools->DefaultTileScale();
+  const float lP = aTile->TrackLerpValue();
+  if (!aTile->GetTransform().GetParent()) aTile->GetTransform().SetPosition(GetPositionOnTrack(lP));
+  if (lP > -1 && lP < 0) {
+    aTile->SetSortingLayer(tunnelSortingLayer);
+    aTile->GetTransform().SetPosition(grid->GetWorldPosition(positions.front()));
+    if (aAnchor) aAnchor->GetTransform().SetLocalScale(lDefaultScale * (lP + 1));
+  } else if (lP > lL - 1 && lP < lL) {
+    aTile->SetSortingLayer(tunnelSortingLayer);
+    aTile->GetTransform().SetPosition(grid->GetWorldPosition(positions.back()));
+    if (aAnchor) aAnchor->GetTransform().SetLocalScale(lDefaultScale * (1 - (lP - (lL - 1))));
+  }
+}
+
+void Match3Track::ArriveReleaseTrips(std::vector<Match3Tile*>& aTilesToMatch, bool aDissolveChain) {
   for (size_t k = 0; k < releasedTiles.size();) {
     Match3Tile* lKey = releasedTiles[k].Get();
     if (!lKey || lKey->TrackLerpValue() != lKey->ReleasedTrackLerpValue()) {
@@ -463,9 +494,19 @@ void Match3Track::UpdateTrack(float aAcceleration, float aTerminalVelocity, std:
     };
     lArrive(lKey);
     int lGuard = TileCount();
-    for (Match3Tile* t = lKey->prevTile.Get(); t && lGuard-- > 0; t = t->prevTile.Get()) lArrive(t);
+    for (Match3Tile* t = lKey->prevTile.Get(); t && lGuard-- > 0;) {
+      Match3Tile* lPrev = t->prevTile.Get();
+      lArrive(t);
+      if (aDissolveChain) t->DecoupleNext();
+      t = lPrev;
+    }
     lGuard = TileCount();
-    for (Match3Tile* t = lKey->nextTile.Get(); t && lGuard-- > 0; t = t->nextTile.Get()) lArrive(t);
+    for (Match3Tile* t = lKey->nextTile.Get(); t && lGuard-- > 0;) {
+      Match3Tile* lNext = t->nextTile.Get();
+      lArrive(t);
+      if (aDissolveChain) t->DecouplePrevious();
+      t = lNext;
+    }
     releasedTiles.erase(releasedTiles.begin() + static_cast<long>(k));
   }
 }

@@ -100,6 +100,28 @@ class Match3Track {
   void UpdateEntranceFauxTile();
   void ReturnFauxTile();
 
+  // The steps of UpdateTrack, in frame order: release trips move, gravity moves the rest, the tiles
+  // go back on the grid, release trips that reached their cell come to rest.
+  struct GravityStep {
+    float acceleration = 0;
+    float terminalVelocity = 0;
+    float delta = 0;  // seconds, scaled
+    int count = 0;    // tiles on the track when the step began
+    bool landSound = false;
+    bool fallSound = false;
+  };
+  void AdvanceReleaseTrips(float aAcceleration, float aTerminalVelocity);
+  void ApplyGravity(float aAcceleration, float aTerminalVelocity, std::vector<Match3Tile*>& aTilesToMatch);
+  // Off the grid, unhighlighted, on the main layer at its default scale; returns its anchor.
+  GameObject* ResetTileLook(Match3Tile* aTile);
+  // A resting tile starts falling when the cell ahead opened; false when it left the far end.
+  bool StepRestingTile(Match3Tile* aTile, int aIndex, GravityStep& aStep);
+  void StepFallingTile(Match3Tile* aTile, int aIndex, GravityStep& aStep, std::vector<Match3Tile*>& aTilesToMatch);
+  void ShowOnPath(Match3Tile* aTile, GameObject* aAnchor);
+  // Every release trip whose key reached its cell comes to rest, its chain appended to aTilesToMatch;
+  // with aDissolveChain the chain's couplings are cut as it rests.
+  void ArriveReleaseTrips(std::vector<Match3Tile*>& aTilesToMatch, bool aDissolveChain);
+
   std::vector<Vector2Int> positions;
   std::vector<Direction> nextDirections;
   std::vector<Direction> previousDirections;

@@ -2,14 +2,14 @@
 
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/detail/BoardSound.h"
 #include "match3/board/detail/TakeTilePlace.h"
-#include "match3/board/detail/TargetPick.h"
+#include "match3/board/TargetPick.h"
 
 namespace {
 constexpr const char* kSpriteIndex = "SpriteIndex";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Track.h"
 
 class QueueLine : public Match3Track {

@@ -1,6 +1,6 @@
 #include "match3/board/RubbishTile.h"
 
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 void RubbishTile::Awake() {
   Match3Tile::Awake();

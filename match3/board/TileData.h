@@ -9,9 +9,7 @@
 #include "engine/Math.h"
 
 class GameObject;
-namespace board_detail {
 class ContentReader;
-}
 
 class TileData {
  public:
@@ -61,5 +59,5 @@ class TileData {
 
   // Reads one record; "id" and "template" are required.
   static std::shared_ptr<TileData> Read(const OrderedJson& aJson, const std::string& aWhere,
-                                        board_detail::ContentReader& aReader);
+                                        ContentReader& aReader);
 };

@@ -6,9 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "match3/board/detail/ContentReader.h"
+#include "engine/ContentReader.h"
 
-using board_detail::ContentReader;
 
 std::shared_ptr<TileDataList> TileDataList::DeepCopy() const {
   auto lCopy = std::make_shared<TileDataList>();

@@ -1,14 +1,14 @@
 #include "match3/board/TileModifierData.h"
 
 #include "engine/Resources.h"
-#include "match3/board/detail/ContentReader.h"
+#include "engine/ContentReader.h"
 
 GameObject* TileModifierData::Template() const {
   return templatePath.empty() ? nullptr : Resources::LoadTemplate(templatePath);
 }
 
 std::shared_ptr<TileModifierData> TileModifierData::Read(const OrderedJson& aJson, const std::string& aWhere,
-                                                         board_detail::ContentReader& aReader) {
+                                                         ContentReader& aReader) {
   auto lData = std::make_shared<TileModifierData>();
   aReader.Read(aJson, "id", aWhere, lData->id, true);
   aReader.Read(aJson, "goalId", aWhere, lData->goalId);

@@ -9,9 +9,7 @@
 #include "engine/Math.h"
 
 class GameObject;
-namespace board_detail {
 class ContentReader;
-}
 
 class TileModifierData {
  public:
@@ -62,5 +60,5 @@ class TileModifierData {
   }
 
   static std::shared_ptr<TileModifierData> Read(const OrderedJson& aJson, const std::string& aWhere,
-                                                board_detail::ContentReader& aReader);
+                                                ContentReader& aReader);
 };

@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "match3/board/detail/ContentReader.h"
+#include "engine/ContentReader.h"
 
-using board_detail::ContentReader;
 
 std::shared_ptr<TrackData> TrackData::Read(const OrderedJson& aJson, const std::string& aWhere,
                                            ContentReader& aReader) {

@@ -9,9 +9,7 @@
 #include "engine/Math.h"
 #include "match3/board/TrackClassification.h"
 
-namespace board_detail {
 class ContentReader;
-}
 
 class TrackData {
  public:
@@ -27,5 +25,5 @@ class TrackData {
 
   // Reads and checks one track: a path of at least two side-neighbour cells, a known classification.
   static std::shared_ptr<TrackData> Read(const OrderedJson& aJson, const std::string& aWhere,
-                                         board_detail::ContentReader& aReader);
+                                         ContentReader& aReader);
 };

@@ -9,9 +9,7 @@
 #include "engine/Math.h"
 
 class GameObject;
-namespace board_detail {
 class ContentReader;
-}
 
 class TrackModifierData {
  public:
@@ -38,5 +36,5 @@ class TrackModifierData {
   }
 
   static std::shared_ptr<TrackModifierData> Read(const OrderedJson& aJson, const std::string& aWhere,
-                                                 board_detail::ContentReader& aReader);
+                                                 ContentReader& aReader);
 };

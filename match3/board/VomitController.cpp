@@ -5,15 +5,15 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/detail/ClipKeySound.h"
 #include "match3/board/detail/TakeTilePlace.h"
-#include "match3/board/detail/TargetPick.h"
+#include "match3/board/TargetPick.h"
 
 namespace {
 constexpr float kHundredths = 0.01f;

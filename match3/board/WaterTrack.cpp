@@ -321,13 +321,7 @@ void WaterTrack::UpdateTrack(float aAcceleration, float aTerminalVelocity, std::
   const Vector3 lDefaultScale = tilePools->DefaultTileScale();
   for (int j = 0; j < TileCount(); ++j) {
     Match3Tile* lTile = TileAt(j);
-    TakeOffGrid(lTile);
-    lTile->SetHighlight(false);
-    GameObject* lAnchor = lTile->TileAnchor();
-    if (SpriteRenderer* lHighlight = lTile->PotentialMatchHighlight(); lHighlight && lAnchor)
-      lHighlight->GetTransform().SetLocalPosition(lAnchor->GetTransform().LocalPosition());
-    lTile->SetSortingLayer(mainSortingLayer);
-    if (lAnchor) lAnchor->GetTransform().SetLocalScale(lDefaultScale);
+    GameObject* lAnchor = ResetTileLook(lTile);
     if (lTile->state == TileState::Destroying) isCascading = true;
     if (lTile->state == TileState::Falling) {
       isCascading = true;
@@ -343,35 +337,7 @@ void WaterTrack::UpdateTrack(float aAcceleration, float aTerminalVelocity, std::
   for (Match3Tile* lTile : TilesOnTrack()) grid->SetTileOnGrid(lTile, lTile->coords);
 
   // Arrivals: the chain comes to rest and dissolves.
-  for (size_t k = 0; k < releasedTiles.size();) {
-    Match3Tile* lKey = releasedTiles[k].Get();
-    if (!lKey || lKey->TrackLerpValue() != lKey->ReleasedTrackLerpValue()) {
-      ++k;
-      continue;
-    }
-    auto lArrive = [&](Match3Tile* aTile) {
-      aTile->SetReleasedTrackLerpValue(-1);
-      aTile->state = TileState::None;
-      aTile->fallSpeed = 0;
-      aTilesToMatch.push_back(aTile);
-    };
-    lArrive(lKey);
-    int lGuard = lGuardMax;
-    for (Match3Tile* t = lKey->prevTile.Get(); t && lGuard-- > 0;) {
-      Match3Tile* lPrev = t->prevTile.Get();
-      lArrive(t);
-      t->DecoupleNext();
-      t = lPrev;
-    }
-    lGuard = lGuardMax;
-    for (Match3Tile* t = lKey->nextTile.Get(); t && lGuard-- > 0;) {
-      Match3Tile* lNext = t->nextTile.Get();
-      lArrive(t);
-      t->DecouplePrevious();
-      t = lNext;
-    }
-    releasedTiles.erase(releasedTiles.begin() + static_cast<long>(k));
-  }
+  ArriveReleaseTrips(aTilesToMatch, true);
 }
 
 void WaterTrack::Recouple(Match3Tile* aTile) {

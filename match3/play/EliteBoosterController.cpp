@@ -17,7 +17,7 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/play/Match3EliteBooster.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/SamsBroom.h"
 
 namespace {

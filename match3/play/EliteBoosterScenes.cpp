@@ -18,7 +18,7 @@
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/LaunchedFreefall.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/SamsBroom.h"
 #include "match3/play/ScreechinEagle.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "framework/AudioDatabase.h"
 #include "framework/AudioManager.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 using Brassfern::Utilities::AudioManager;
 

@@ -8,7 +8,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 void HintController::Initialize(Match3PublicInterface* aMatch3, NoMatchDetection* aNoMatchDetector, Component* aTutorial,
                                 TutorialActive aTutorialActive) {

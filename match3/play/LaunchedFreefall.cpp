@@ -8,7 +8,7 @@
 #include "framework/AudioManager.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 using Brassfern::Utilities::AudioManager;
 

@@ -26,7 +26,7 @@
 #include "match3/play/FXTicketHolderScript.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/OutOfMovesMenuController.h"
 #include "match3/play/SkipController.h"
 #include "match3/play/debug/DebugLevelLoader.h"

@@ -31,14 +31,14 @@
 #include "match3/board/TrackModifierData.h"
 #include "match3/board/VomitController.h"
 #include "match3/play/BoosterController.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 #include "match3/play/FXHardUI.h"
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 #include "match3/board/NoMatchDetection.h"
 
 using Brassfern::Utilities::AudioDatabase;

@@ -20,7 +20,7 @@
 #include "match3/play/HintController.h"
 #include "match3/play/LevelPlayNeighbours.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/OutOfMovesMenuController.h"
 #include "online/AnalyticsManager.h"
 

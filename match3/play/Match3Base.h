@@ -6,9 +6,8 @@
 // drag, when the board is reshuffled behind the smoke, and when the level is over.
 //
 // Frame step order (only while a level is loaded): the tutorial input hold, developer keys, the curve
-// manager, the booster controller, the vomit meter, the board's upkeep, hints, [skip button], the
-// current state's step, the home button, the music refill. Bracketed steps belong to components that
-// come later; their places are marked in Match3Base.cpp. The elite boosters step after all of it (their
+// manager, the booster controller, the vomit meter, the board's upkeep, hints, the skip button, the
+// current state's step, the home button, the music refill. The elite boosters step after all of it (their
 // execution order), so the broom sees the release the board handled here.
 //
 // A won level pays out its swaps as boosters that pop for coins, then the win panel shows the ticket
@@ -30,7 +29,7 @@
 #include "engine/Routine.h"
 #include "framework/MultiLock.h"
 #include "framework/Pool.h"
-#include "match3/play/GameState.h"
+#include "match3/board/GameState.h"
 #include "match3/play/LevelPanels.h"
 #include "match3/play/ObjectiveTracking.h"
 

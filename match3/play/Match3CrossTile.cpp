@@ -1,7 +1,7 @@
 #include "match3/play/Match3CrossTile.h"
 
 #include "match3/board/Match3TileModifier.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/detail/BoosterEffects.h"
 
 bool Match3CrossTile::OnPop(Match3Grid& aGrid, Match3PublicInterface& aMatch3) {

@@ -1,7 +1,7 @@
 #include "match3/play/Match3ExplodingTile.h"
 
 #include "match3/board/Match3TileModifier.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/detail/BoosterEffects.h"
 
 const char* Match3ExplodingTile::SoundKey(int32_t aRadius) {

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 bool Match3PotOfGoldTile::OnClick(Match3Grid& aGrid, Match3PublicInterface& aMatch3) {
   potMatch3 = &aMatch3;

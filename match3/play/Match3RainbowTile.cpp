@@ -13,7 +13,7 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/tutorial/TutorialController.h"
 #include "match3/play/detail/BoosterEffects.h"
 

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/detail/BoosterEffects.h"
 
 float Match3RandomTile::RandomChance(float aBaseChance, int32_t aRemaining, int32_t aTotal) {

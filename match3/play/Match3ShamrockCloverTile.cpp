@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match3/board/Match3TileModifier.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/detail/BoosterEffects.h"
 
 float Match3ShamrockCloverTile::PrePopTime() const { return isClover ? kCloverPrePopTime : Match3Tile::PrePopTime(); }

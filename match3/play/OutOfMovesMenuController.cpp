@@ -3,7 +3,7 @@
 #include "app/menus/BackButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/UIGraphic.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 void OutOfMovesMenuController::OnShow() {
   BackButtonManager* lBack = BackButtonManager::Instance();

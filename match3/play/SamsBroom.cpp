@@ -9,7 +9,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3Track.h"
 #include "match3/board/TileType.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 void SamsBroom::Initialize(Match3PublicInterface* aMatch3, Match3Grid* aGrid) {
   Match3EliteBooster::Initialize(aMatch3, aGrid);

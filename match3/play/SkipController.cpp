@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 void SkipController::Initialize(Match3PublicInterface* aMatch3) {
   match3PubInt = aMatch3;

@@ -15,8 +15,8 @@
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/TileDataList.h"
 #include "match3/play/BoosterController.h"
-#include "match3/play/CurveManager.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/CurveManager.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/Match3RainbowTile.h"
 #include "match3/play/detail/BoosterEffects.h"
 

@@ -4,7 +4,7 @@
 // interest on later visits, hands each guest its next point by weighted choice among the points its
 // open areas reach, and now and then walks a guest out of the park and back in.
 //
-// Decisions of ours (the Part leaves the first open; the others mend faults):
+// Choices:
 // - The manager outlives scene loads, with the points of interest and entry points below it; the
 //   guests live under the park's map and go with it. When the park is built again its own manager
 //   finds this one, hands over (HandleParkReloaded) and destroys itself: the survivor drops the guests

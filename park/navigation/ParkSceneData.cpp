@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ContentReader.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -12,100 +13,59 @@
 namespace {
 constexpr float kMaxSeconds = 3600;  // a pause or stay longer than an hour is a typo
 
-// Reads members of one JSON object; the first failure is kept as "<where>: field "<name>" ...".
+// Reads members of one JSON object of the layout through the content reader, which keeps the first fault.
 class Reader {
  public:
-  Reader(const OrderedJson& aJson, std::string aWhere, std::string& aError) : json(aJson), where(std::move(aWhere)), error(aError) {}
+  Reader(const OrderedJson& aJson, std::string aWhere, ContentReader& aReader)
+      : json(aJson), where(std::move(aWhere)), reader(aReader) {}
 
-  bool Ok() const { return error.empty(); }
+  bool Ok() const { return reader.Ok(); }
   const OrderedJson* Member(const char* aField, bool aOptional = false) {
     if (!Ok()) return nullptr;
-    auto lIt = json.find(aField);
-    if (lIt == json.end()) {
-      if (!aOptional) Fail(aField, "is missing");
-      return nullptr;
-    }
-    return &*lIt;
+    return reader.Find(json, aField, where, !aOptional);
   }
-  void Fail(const char* aField, const std::string& aWhat) {
-    if (Ok()) error = fmt::format("{}: field \"{}\" {}", where, aField, aWhat);
-  }
+  void Fail(const char* aField, const std::string& aWhat) { reader.Fail(ContentReader::Member(where, aField), aWhat); }
   void Text(const char* aField, std::string& aOut, bool aMayBeEmpty, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!lValue->is_string()) return Fail(aField, "is not a text");
-    aOut = lValue->get<std::string>();
-    if (!aMayBeEmpty && aOut.empty()) Fail(aField, "is empty");
+    if (!Ok()) return;
+    if (aMayBeEmpty)
+      reader.Read(json, aField, where, aOut, !aOptional);
+    else
+      reader.ReadName(json, aField, where, aOut, !aOptional);
   }
   void Int(const char* aField, int& aOut, int aMin, int aMax, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!lValue->is_number_integer()) return Fail(aField, "is not a whole number");
-    const int64_t lNumber = lValue->is_number_unsigned() && lValue->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
-                                ? INT64_MAX
-                                : lValue->get<int64_t>();
-    if (lNumber < aMin || lNumber > aMax) return Fail(aField, fmt::format("is not from {} to {}", aMin, aMax));
-    aOut = static_cast<int>(lNumber);
+    if (Ok()) reader.ReadInRange(json, aField, where, aOut, aMin, aMax, !aOptional);
   }
   void Float(const char* aField, float& aOut, float aMin, float aMax, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!lValue->is_number()) return Fail(aField, "is not a number");
-    const double lNumber = lValue->get<double>();
-    if (!std::isfinite(lNumber) || lNumber < aMin || lNumber > aMax) return Fail(aField, fmt::format("is not from {} to {}", aMin, aMax));
-    aOut = static_cast<float>(lNumber);
+    if (Ok()) reader.ReadInRange(json, aField, where, aOut, aMin, aMax, !aOptional);
   }
   void Bool(const char* aField, bool& aOut, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!lValue->is_boolean()) return Fail(aField, "is not true or false");
-    aOut = lValue->get<bool>();
+    if (Ok()) reader.Read(json, aField, where, aOut, !aOptional);
   }
   void Cell(const char* aField, Vector2Int& aOut, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!CellOf(*lValue, aOut)) Fail(aField, fmt::format("is not a cell {{\"x\": .., \"y\": ..}} within {}", ParkSceneData::kMaxCoordinate));
+    if (Ok()) reader.ReadAxesCell(json, aField, where, aOut, ParkSceneData::kMaxCoordinate, !aOptional);
   }
-  // A list member: each element handed to aEach with its index.
+  bool CellOf(const OrderedJson& aValue, const std::string& aWhere, Vector2Int& aOut) {
+    return reader.ReadAxesCell(aValue, aWhere, aOut, ParkSceneData::kMaxCoordinate);
+  }
+  // A list member: each element handed to aEach with its place.
   template <typename F>
   void List(const char* aField, F aEach, bool aOptional = false) {
-    const OrderedJson* lValue = Member(aField, aOptional);
-    if (!lValue) return;
-    if (!lValue->is_array()) return Fail(aField, "is not a list");
-    for (size_t i = 0; i < lValue->size() && Ok(); ++i) aEach((*lValue)[i], fmt::format("{}.{}[{}]", where, aField, i));
-  }
-
-  static bool CellOf(const OrderedJson& aValue, Vector2Int& aOut) {
-    if (!aValue.is_object()) return false;
-    int lAxes[2] = {0, 0};
-    const char* lNames[2] = {"x", "y"};
-    for (int i = 0; i < 2; ++i) {
-      auto lIt = aValue.find(lNames[i]);
-      if (lIt == aValue.end() || !lIt->is_number_integer()) return false;
-      if (lIt->is_number_unsigned() && lIt->get<uint64_t>() > static_cast<uint64_t>(ParkSceneData::kMaxCoordinate)) return false;
-      const int64_t lNumber = lIt->get<int64_t>();
-      if (lNumber < -ParkSceneData::kMaxCoordinate || lNumber > ParkSceneData::kMaxCoordinate) return false;
-      lAxes[i] = static_cast<int>(lNumber);
-    }
-    aOut = {lAxes[0], lAxes[1]};
-    return true;
+    reader.ForEach(json, aField, where, !aOptional, aEach);
   }
 
   const OrderedJson& json;
   std::string where;
-  std::string& error;
+  ContentReader& reader;
 };
 
-bool IsObject(const OrderedJson& aJson, const std::string& aWhere, std::string& aError) {
-  if (aJson.is_object()) return true;
-  if (aError.empty()) aError = aWhere + ": not an object";
-  return false;
+bool IsObject(const OrderedJson& aJson, const std::string& aWhere, ContentReader& aReader) {
+  return aReader.RequireObject(aJson, aWhere);
 }
 
 // A name used twice, in one list, is an error.
-bool Unique(std::set<std::string>& aNames, const std::string& aName, const std::string& aWhere, std::string& aError) {
+bool Unique(std::set<std::string>& aNames, const std::string& aName, const std::string& aWhere, ContentReader& aReader) {
   if (aNames.insert(aName).second) return true;
-  if (aError.empty()) aError = fmt::format("{}: field \"name\" {} is used twice", aWhere, aName);
+  aReader.Fail(ContentReader::Member(aWhere, "name"), aName + " is used twice");
   return false;
 }
 }  // namespace
@@ -119,67 +79,77 @@ std::optional<ParkSceneData> ParkSceneData::Load(std::string_view aResourcePath)
   return Parse(lText->text, aResourcePath);
 }
 
-std::optional<ParkSceneData> ParkSceneData::Parse(std::string_view aText, std::string_view aWhere) {
-  std::string lError;
-  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (!lJson || !lJson->is_object()) {
-    Log::ErrorF("Park scene data {}: {}", aWhere, lJson ? std::string("not a JSON object") : lError);
-    return std::nullopt;
-  }
-  ParkSceneData lData;
-  Reader lTop(*lJson, "the file", lError);
-  std::set<std::string> lAreaNames, lPointNames, lFogNames, lSpotNames;
+namespace {
+// Reads a park layout in named steps, one per list; the content reader keeps the first fault.
+struct LayoutReader {
+  using D = ParkSceneData;
+  ParkSceneData data;
+  ContentReader reader;
+  std::set<std::string> areaNames, pointNames, fogNames, spotNames, characters;
 
-  lTop.List("navAreas", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    NavArea lArea;
+  void ReadAll(const OrderedJson& aJson) {
+    Reader lTop(aJson, "", reader);
+    lTop.List("navAreas", [&](const OrderedJson& e, const std::string& w) { ReadNavArea(e, w); });
+    if (reader.Ok() && data.navAreas.size() > 31) reader.Fail("navAreas", "holds more than 31 areas");
+    lTop.List("entryPoints", [&](const OrderedJson& e, const std::string& w) {
+      Vector2Int lCell;
+      if (lTop.CellOf(e, w, lCell)) data.entryPoints.push_back(lCell);
+    });
+    lTop.List("guestTemplates", [&](const OrderedJson& e, const std::string& w) {
+      if (!e.is_string() || e.get<std::string>().empty()) return reader.Fail(w, "is not a template's resource path");
+      data.guestTemplates.push_back(e.get<std::string>());
+    });
+    lTop.List("guestCountKeyframes", [&](const OrderedJson& e, const std::string& w) { ReadGuestCount(e, w); });
+    lTop.Float("departureRate", data.departureRate, 0, 1, true);
+    lTop.List("pointsOfInterest", [&](const OrderedJson& e, const std::string& w) { ReadPoint(e, w); });
+    lTop.List("fogRegions", [&](const OrderedJson& e, const std::string& w) { ReadFog(e, w); });
+    lTop.List("idlePoints", [&](const OrderedJson& e, const std::string& w) { ReadIdleSpot(e, w); });
+    lTop.List("characterIdlePoints", [&](const OrderedJson& e, const std::string& w) { ReadCharacter(e, w); });
+    lTop.List(
+        "characterExclusions",
+        [&](const OrderedJson& e, const std::string& w) {
+          if (!e.is_string()) return reader.Fail(w, "is not a text");
+          data.characterExclusions.push_back(e.get<std::string>());
+        },
+        true);
+    lTop.List("rides", [&](const OrderedJson& e, const std::string& w) { ReadRide(e, w); }, true);
+  }
+
+  void ReadNavArea(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::NavArea lArea;
     r.Text("name", lArea.name, false);
     r.Text("storyPartId", lArea.storyPartId, true);
     r.Cell("min", lArea.min);
     r.Cell("max", lArea.max);
     if (r.Ok() && (lArea.max.x < lArea.min.x || lArea.max.y < lArea.min.y)) r.Fail("max", "is below min");
     if (r.Ok() && lArea.name == "Walkable") r.Fail("name", "\"Walkable\" is the park's always-open area");
-    if (r.Ok() && Unique(lAreaNames, lArea.name, w, lError)) lData.navAreas.push_back(lArea);
-  });
-  if (lError.empty() && lData.navAreas.size() > 31) lError = "the file: field \"navAreas\" holds more than 31 areas";
-  lTop.List("entryPoints", [&](const OrderedJson& e, const std::string& w) {
-    Vector2Int lCell;
-    if (!Reader::CellOf(e, lCell)) {
-      if (lError.empty()) lError = w + ": not a cell {\"x\": .., \"y\": ..}";
-      return;
-    }
-    lData.entryPoints.push_back(lCell);
-  });
-  lTop.List("guestTemplates", [&](const OrderedJson& e, const std::string& w) {
-    if (!e.is_string() || e.get<std::string>().empty()) {
-      if (lError.empty()) lError = w + ": not a template's resource path";
-      return;
-    }
-    lData.guestTemplates.push_back(e.get<std::string>());
-  });
-  lTop.List("guestCountKeyframes", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    GuestCount lFrame;
+    if (r.Ok() && Unique(areaNames, lArea.name, w, reader)) data.navAreas.push_back(lArea);
+  }
+
+  void ReadGuestCount(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::GuestCount lFrame;
     r.Text("storyPartId", lFrame.storyPartId, true);
-    r.Int("guestCount", lFrame.guestCount, 0, kMaxGuests);
-    if (r.Ok()) lData.guestCountKeyframes.push_back(lFrame);
-  });
-  lTop.Float("departureRate", lData.departureRate, 0, 1, true);
-  lTop.List("pointsOfInterest", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    Point lPoint;
+    r.Int("guestCount", lFrame.guestCount, 0, D::kMaxGuests);
+    if (r.Ok()) data.guestCountKeyframes.push_back(lFrame);
+  }
+
+  void ReadPoint(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::Point lPoint;
     std::string lType;
     r.Text("type", lType, false);
     if (!r.Ok()) return;
     if (lType == "SimplePointOfInterest")
-      lPoint.kind = PointKind::Simple;
+      lPoint.kind = D::PointKind::Simple;
     else if (lType == "RestroomPointOfInterest")
-      lPoint.kind = PointKind::Restroom;
+      lPoint.kind = D::PointKind::Restroom;
     else if (lType == "QueuePointOfInterest")
-      lPoint.kind = PointKind::Queue;
+      lPoint.kind = D::PointKind::Queue;
     else
       return r.Fail("type", fmt::format("\"{}\" is not a kind of point of interest", lType));
     r.Text("name", lPoint.name, false);
@@ -187,45 +157,48 @@ std::optional<ParkSceneData> ParkSceneData::Parse(std::string_view aText, std::s
     r.Int("selectionWeight", lPoint.selectionWeight, -1000, 1000, true);
     r.Float("facing", lPoint.facing, -360, 360, true);
     switch (lPoint.kind) {
-      case PointKind::Simple:
-        r.List("actions", [&](const OrderedJson& a, const std::string& aw) {
-          if (!IsObject(a, aw, lError)) return;
-          Reader ra(a, aw, lError);
-          Action lAction;
-          ra.Text("animatorTrigger", lAction.animatorTrigger, true);
-          ra.Float("pauseDuration", lAction.pauseDuration, 0, kMaxSeconds);
-          if (ra.Ok()) lPoint.actions.push_back(lAction);
-        });
-        break;
-      case PointKind::Restroom:
-        r.Cell("malePoint", lPoint.malePoint);
-        r.Cell("femalePoint", lPoint.femalePoint);
-        r.Float("timeInRestroom", lPoint.timeInRestroom, 0, kMaxSeconds, true);
-        break;
-      case PointKind::Queue:
-        r.List("queuePoints", [&](const OrderedJson& q, const std::string& qw) {
-          Vector2Int lCell;
-          if (!Reader::CellOf(q, lCell)) {
-            if (lError.empty()) lError = qw + ": not a cell {\"x\": .., \"y\": ..}";
-            return;
-          }
-          lPoint.queuePoints.push_back(lCell);
-        });
-        r.Cell("entrance", lPoint.entrance);
-        if (r.Member("exit", true)) {
-          Vector2Int lExit;
-          r.Cell("exit", lExit);
-          lPoint.exit = lExit;
-        }
-        r.Float("minSecondsBetweenDequeue", lPoint.minSecondsBetweenDequeue, 0, kMaxSeconds, true);
-        break;
+      case D::PointKind::Simple: ReadSimplePoint(r, lPoint); break;
+      case D::PointKind::Restroom: ReadRestroom(r, lPoint); break;
+      case D::PointKind::Queue: ReadQueue(r, lPoint); break;
     }
-    if (r.Ok() && Unique(lPointNames, lPoint.name, w, lError)) lData.pointsOfInterest.push_back(std::move(lPoint));
-  });
-  lTop.List("fogRegions", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    Fog lFog;
+    if (r.Ok() && Unique(pointNames, lPoint.name, w, reader)) data.pointsOfInterest.push_back(std::move(lPoint));
+  }
+
+  void ReadSimplePoint(Reader& r, D::Point& aPoint) {
+    r.List("actions", [&](const OrderedJson& a, const std::string& aw) {
+      if (!IsObject(a, aw, reader)) return;
+      Reader ra(a, aw, reader);
+      D::Action lAction;
+      ra.Text("animatorTrigger", lAction.animatorTrigger, true);
+      ra.Float("pauseDuration", lAction.pauseDuration, 0, kMaxSeconds);
+      if (ra.Ok()) aPoint.actions.push_back(lAction);
+    });
+  }
+
+  void ReadRestroom(Reader& r, D::Point& aPoint) {
+    r.Cell("malePoint", aPoint.malePoint);
+    r.Cell("femalePoint", aPoint.femalePoint);
+    r.Float("timeInRestroom", aPoint.timeInRestroom, 0, kMaxSeconds, true);
+  }
+
+  void ReadQueue(Reader& r, D::Point& aPoint) {
+    r.List("queuePoints", [&](const OrderedJson& q, const std::string& qw) {
+      Vector2Int lCell;
+      if (r.CellOf(q, qw, lCell)) aPoint.queuePoints.push_back(lCell);
+    });
+    r.Cell("entrance", aPoint.entrance);
+    if (r.Member("exit", true)) {
+      Vector2Int lExit;
+      r.Cell("exit", lExit);
+      aPoint.exit = lExit;
+    }
+    r.Float("minSecondsBetweenDequeue", aPoint.minSecondsBetweenDequeue, 0, kMaxSeconds, true);
+  }
+
+  void ReadFog(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::Fog lFog;
     r.Text("name", lFog.name, false);
     r.Text("revealAfterStoryPartId", lFog.revealAfterStoryPartId, true);
     r.Cell("fogMinCoords", lFog.fogMinCoords);
@@ -234,72 +207,73 @@ std::optional<ParkSceneData> ParkSceneData::Parse(std::string_view aText, std::s
       r.Fail("fogMaxCoords", "is below fogMinCoords");
     if (r.Ok() && (lFog.fogMaxCoords.x - lFog.fogMinCoords.x) * (lFog.fogMaxCoords.y - lFog.fogMinCoords.y) > 65536)
       r.Fail("fogMaxCoords", "makes a region of more than 65536 cells");
-    if (r.Ok() && Unique(lFogNames, lFog.name, w, lError)) lData.fogRegions.push_back(lFog);
-  });
-  lTop.List("idlePoints", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    IdleSpot lSpot;
+    if (r.Ok() && Unique(fogNames, lFog.name, w, reader)) data.fogRegions.push_back(lFog);
+  }
+
+  void ReadIdleSpot(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::IdleSpot lSpot;
     r.Text("name", lSpot.name, false);
     r.Cell("cell", lSpot.cell);
     r.Float("facing", lSpot.facing, -360, 360, true);
     r.Text("animationTrigger", lSpot.animationTrigger, true, true);
-    if (r.Ok() && Unique(lSpotNames, lSpot.name, w, lError)) lData.idlePoints.push_back(lSpot);
-  });
-  std::set<std::string> lCharacters;
-  lTop.List("characterIdlePoints", [&](const OrderedJson& e, const std::string& w) {
-    if (!IsObject(e, w, lError)) return;
-    Reader r(e, w, lError);
-    CharacterKeyFrames lEntry;
+    if (r.Ok() && Unique(spotNames, lSpot.name, w, reader)) data.idlePoints.push_back(lSpot);
+  }
+
+  void ReadCharacter(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::CharacterKeyFrames lEntry;
     r.Text("character", lEntry.character, false);
     r.List("keyFrames", [&](const OrderedJson& k, const std::string& kw) {
-      if (!IsObject(k, kw, lError)) return;
-      Reader rk(k, kw, lError);
-      KeyFrame lFrame;
+      if (!IsObject(k, kw, reader)) return;
+      Reader rk(k, kw, reader);
+      D::KeyFrame lFrame;
       rk.Text("storyPartId", lFrame.storyPartId, true);
       rk.Text("idlePoint", lFrame.idlePoint, true);
-      if (rk.Ok() && !lFrame.idlePoint.empty() && !lSpotNames.count(lFrame.idlePoint))
+      if (rk.Ok() && !lFrame.idlePoint.empty() && !spotNames.count(lFrame.idlePoint))
         rk.Fail("idlePoint", fmt::format("names no idle point of the file: {}", lFrame.idlePoint));
       if (rk.Ok()) lEntry.keyFrames.push_back(lFrame);
     });
-    if (r.Ok() && !lCharacters.insert(lEntry.character).second) r.Fail("character", fmt::format("{} is listed twice", lEntry.character));
-    if (r.Ok()) lData.characterIdlePoints.push_back(std::move(lEntry));
-  });
-  lTop.List(
-      "characterExclusions",
-      [&](const OrderedJson& e, const std::string& w) {
-        if (!e.is_string()) {
-          if (lError.empty()) lError = w + ": not a text";
-          return;
-        }
-        lData.characterExclusions.push_back(e.get<std::string>());
-      },
-      true);
-  lTop.List(
-      "rides",
-      [&](const OrderedJson& e, const std::string& w) {
-        if (!IsObject(e, w, lError)) return;
-        Reader r(e, w, lError);
-        Ride lRide;
-        r.Text("building", lRide.building, false);
-        r.Int("chapterToActivate", lRide.chapterToActivate, -1, 1000);
-        r.Text("animationTrigger", lRide.animationTrigger, true);
-        r.Float("guestScale", lRide.guestScale, 0.01f, 100, true);
-        r.List("seats", [&](const OrderedJson& s, const std::string& sw) {
-          if (!IsObject(s, sw, lError)) return;
-          Reader rs(s, sw, lError);
-          Seat lSeat;
-          rs.Cell("cell", lSeat.cell);
-          rs.Float("animTimeOffset", lSeat.animTimeOffset, 0, 1, true);
-          rs.Bool("randomAnimTimeOffset", lSeat.randomAnimTimeOffset, true);
-          if (rs.Ok()) lRide.seats.push_back(lSeat);
-        });
-        if (r.Ok()) lData.rides.push_back(std::move(lRide));
-      },
-      true);
-  if (!lError.empty()) {
-    Log::ErrorF("Park scene data {}: {}", aWhere, lError);
+    if (r.Ok() && !characters.insert(lEntry.character).second) r.Fail("character", fmt::format("{} is listed twice", lEntry.character));
+    if (r.Ok()) data.characterIdlePoints.push_back(std::move(lEntry));
+  }
+
+  void ReadRide(const OrderedJson& e, const std::string& w) {
+    if (!IsObject(e, w, reader)) return;
+    Reader r(e, w, reader);
+    D::Ride lRide;
+    r.Text("building", lRide.building, false);
+    r.Int("chapterToActivate", lRide.chapterToActivate, -1, 1000);
+    r.Text("animationTrigger", lRide.animationTrigger, true);
+    r.Float("guestScale", lRide.guestScale, 0.01f, 100, true);
+    r.List("seats", [&](const OrderedJson& s, const std::string& sw) {
+      if (!IsObject(s, sw, reader)) return;
+      Reader rs(s, sw, reader);
+      D::Seat lSeat;
+      rs.Cell("cell", lSeat.cell);
+      rs.Float("animTimeOffset", lSeat.animTimeOffset, 0, 1, true);
+      rs.Bool("randomAnimTimeOffset", lSeat.randomAnimTimeOffset, true);
+      if (rs.Ok()) lRide.seats.push_back(lSeat);
+    });
+    if (r.Ok()) data.rides.push_back(std::move(lRide));
+  }
+};
+}  // namespace
+
+std::optional<ParkSceneData> ParkSceneData::Parse(std::string_view aText, std::string_view aWhere) {
+  std::string lError;
+  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
+  if (!lJson || !lJson->is_object()) {
+    Log::ErrorF("Park scene data {}: {}", aWhere, lJson ? std::string("not a JSON object") : lError);
     return std::nullopt;
   }
-  return lData;
+  LayoutReader lLayout;
+  lLayout.ReadAll(*lJson);
+  if (lLayout.reader.Failed()) {
+    Log::ErrorF("Park scene data {}", lLayout.reader.Line(aWhere));
+    return std::nullopt;
+  }
+  return std::move(lLayout.data);
 }

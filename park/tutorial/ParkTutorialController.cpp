@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "framework/reelkit/ReelkitController.h"
 #include "framework/reelkit/ReelkitDispatch.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 #include "park/camera/CameraAim.h"
 #include "park/camera/CameraOperations.h"
 #include "park/coins/CollectCoinsManager.h"

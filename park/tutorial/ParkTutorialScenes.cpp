@@ -16,7 +16,7 @@
 #include "framework/reelkit/ReelkitController.h"
 #include "framework/reelkit/ReelkitSequence.h"
 #include "match3/play/tutorial/TutorialScenes.h"
-#include "match3/play/tutorial/TutorialWindowFade.h"
+#include "framework/tutorial/TutorialWindowFade.h"
 #include "park/tutorial/ParkTutorialActions.h"
 #include "park/tutorial/ParkTutorialCanvasFade.h"
 #include "park/tutorial/ParkTutorialController.h"

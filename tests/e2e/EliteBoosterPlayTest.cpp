@@ -24,7 +24,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/SamsBroom.h"
 #include "match3/play/ScreechinEagle.h"
 #include "match3/play/tutorial/TutorialController.h"

@@ -1,9 +1,11 @@
 // The house a newcomer finds their way in: the README's folder table names every folder of code, no
-// scene registration is a bare "Scenes" file, and every table of test cases prints its cases by name.
+// scene registration is a bare "Scenes" file, every table of test cases prints its cases by name, and
+// every include keeps to DESIGN.md's "may include" table and the layers inside the game.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -76,5 +78,188 @@ TEST(House, EveryTableOfTestCasesPrintsItsCasesByName) {
       }
     }
   }
+}
+// --- The layers. ---
+
+// What a folder of code may include, from DESIGN.md's "may include" table: the folders below it.
+// The game folders (app, match3, story, park, online, liveops) may include one another (they build
+// into one library and call each other both ways) and everything below them, never the program.
+struct LayerRule {
+  const char* folder;
+  std::vector<const char*> mayInclude;
+};
+const std::vector<const char*> kCodeFolders = {"engine", "backend", "services", "framework", "app", "match3",
+                                               "story",  "park",    "online",   "liveops",   "player"};
+const std::vector<LayerRule> kLayers = {
+    {"engine", {"engine"}},
+    {"backend", {"backend"}},
+    {"services", {"services", "engine", "backend"}},
+    {"framework", {"framework", "engine", "services"}},
+    {"app", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"match3", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"story", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"park", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"online", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"liveops", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend"}},
+    {"player", {"app", "match3", "story", "park", "online", "liveops", "framework", "engine", "services", "backend", "player"}},
+};
+
+// Layers inside the game: a lower room reaches an upper one only through an interface of its own.
+struct InnerRule {
+  const char* from;     // files under this folder ...
+  const char* notInto;  // ... do not include files under this one
+  const char* why;
+};
+const std::vector<InnerRule> kInnerRules = {
+    {"match3/board/", "match3/play/", "the board is below the level; it reaches it through Match3PublicInterface"},
+    {"story/", "park/", "the story reaches the park through StoryNeighbours"},
+    {"park/", "match3/play/tutorial/", "the park shares the tutorial kit in framework/tutorial/, not level play's tutorial"},
+};
+
+// Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
+// made; a line that no longer matches an include fails the test, so the list only shrinks.
+const std::set<std::string> kKnownExceptions = {
+    // Deferred: the whole game's menu kit moves from app/screens/detail/ to app/menus/ (it is under
+    // app/screens/, which other work is changing).
+    "match3/play/FXHardUI.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/LevelScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/LevelEndPanels.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/EliteBoosterScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/ParkLevelMenus.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/detail/LevelCanvasParts.cpp -> app/screens/detail/MenuBuilder.h",
+    "match3/play/tutorial/TutorialScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "story/StoryPanels.cpp -> app/screens/detail/MenuBuilder.h",
+    "story/StoryScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/ParkScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/strength/TestOfStrengthScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/totems/TotemScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/tutorial/ParkTutorialScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/camera/ParkCamera.cpp -> app/screens/detail/MenuBuilder.h",
+    "park/controller/ParkControllerScene.cpp -> app/screens/detail/MenuBuilder.h",
+    "online/LoginScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "online/FriendListScenes.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/BankMenus.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/FyberManager.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/SpecialOfferMenu.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/StoreMenus.cpp -> app/screens/detail/MenuBuilder.h",
+    // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
+    "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
+    "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
+    "park/strength/TestOfStrengthController.cpp -> app/playerdata/detail/Online.h",
+    // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
+    // another folder's detail/ that are used outside it, and so belong at its top.
+    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenServices.h",
+    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenText.h",
+    "online/LoginScenes.cpp -> app/screens/detail/ScreenServices.h",
+    "online/ProfileChangeScript.cpp -> app/screens/detail/ScreenServices.h",
+    "online/FriendsListMenuController.cpp -> app/screens/detail/ScreenServices.h",
+    "online/FriendListScenes.cpp -> app/screens/detail/ScreenServices.h",
+    "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
+    "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
+    "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
+    "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
+    "app/screens/DailyLoginController.h -> app/playerdata/detail/InsertionOrderedMap.h",
+    "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
+    // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
+    "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
+    // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
+    "park/tutorial/ParkTutorialScenes.cpp -> match3/play/tutorial/TutorialScenes.h",
+    // Not moved yet: the story's staging and flow actions still name the park's classes.
+    "story/StoryNeighbours.cpp -> park/map/OverworldMap.h",
+    "story/StoryPanels.cpp -> park/OverworldCharacter.h",
+    "story/actions/StoryReferences.h -> park/map/OverworldMarkers.h",
+    "story/actions/CutsceneNeighbours.cpp -> park/OverworldCharacter.h",
+    "story/actions/CutsceneNeighbours.cpp -> park/map/OverworldMap.h",
+    "story/actions/FlowActions.cpp -> park/buildings/BuildMenuController.h",
+    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObject.h",
+    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObjectManager.h",
+    "story/actions/StagingActions.cpp -> park/OverworldCharacter.h",
+    "story/actions/StagingActions.cpp -> park/map/OverworldMap.h",
+    "story/actions/TaskAnimatorController.cpp -> park/buildings/OverworldTaskObject.h",
+    "story/actions/StoryReferences.cpp -> park/map/OverworldMap.h",
+    "story/CharacterManager.h -> park/OverworldCharacter.h",
+};
+
+// Every `#include "folder/..."` of the code folders, as "file -> header".
+std::vector<std::pair<std::string, std::string>> ProjectIncludes() {
+  std::vector<std::pair<std::string, std::string>> lEdges;
+  for (const char* lTop : kCodeFolders)
+    for (const auto& lEntry : std::filesystem::recursive_directory_iterator(kSource / lTop)) {
+      const std::string lExtension = lEntry.path().extension().string();
+      if (lExtension != ".cpp" && lExtension != ".h") continue;
+      const std::string lFile = std::filesystem::relative(lEntry.path(), kSource).generic_string();
+      std::istringstream lText(ReadText(lEntry.path()));
+      for (std::string lLine; std::getline(lText, lLine);) {
+        const size_t lAt = lLine.find("#include \"");
+        if (lAt == std::string::npos || lLine.find_first_not_of(" \t") != lAt) continue;
+        const size_t lStart = lAt + 10;
+        const std::string lHeader = lLine.substr(lStart, lLine.find('"', lStart) - lStart);
+        const std::string lFolder = lHeader.substr(0, lHeader.find('/'));
+        if (std::find(kCodeFolders.begin(), kCodeFolders.end(), lFolder) != kCodeFolders.end())
+          lEdges.emplace_back(lFile, lHeader);
+      }
+    }
+  return lEdges;
+}
+
+// Why the edge is wrong, or empty when it keeps to the layers.
+std::string Fault(const std::string& aFile, const std::string& aHeader) {
+  const std::string lFrom = aFile.substr(0, aFile.find('/'));
+  const std::string lInto = aHeader.substr(0, aHeader.find('/'));
+  for (const LayerRule& lRule : kLayers) {
+    if (lFrom != lRule.folder) continue;
+    if (std::find(lRule.mayInclude.begin(), lRule.mayInclude.end(), lInto) == lRule.mayInclude.end())
+      return lFrom + "/ may not include " + lInto + "/ (DESIGN.md's \"may include\" table)";
+  }
+  for (const InnerRule& lRule : kInnerRules)
+    if (aFile.starts_with(lRule.from) && aHeader.starts_with(lRule.notInto)) return lRule.why;
+  if (const size_t lDetail = aHeader.find("/detail/"); lDetail != std::string::npos) {
+    const std::string lOwner = aHeader.substr(0, lDetail + 1);
+    if (!aFile.starts_with(lOwner)) return "a helper in " + lOwner + "detail/ is used outside " + lOwner;
+  }
+  return "";
+}
+
+TEST(House, EveryIncludeKeepsToTheLayers) {
+  std::set<std::string> lExceptionsSeen;
+  for (const auto& [lFile, lHeader] : ProjectIncludes()) {
+    const std::string lFault = Fault(lFile, lHeader);
+    if (lFault.empty()) continue;
+    const std::string lEdge = lFile + " -> " + lHeader;
+    if (kKnownExceptions.contains(lEdge)) {
+      lExceptionsSeen.insert(lEdge);
+      continue;
+    }
+    ADD_FAILURE() << lEdge << ": " << lFault;
+  }
+  for (const std::string& lEdge : kKnownExceptions)
+    EXPECT_TRUE(lExceptionsSeen.contains(lEdge)) << lEdge << " keeps to the layers now: remove it from the exceptions";
+}
+
+// The rules themselves catch the edges they are for.
+TEST(House, TheLayerRulesRefuseTheEdgesTheyAreFor) {
+  struct Edge {
+    const char* file;
+    const char* header;
+    bool wrong;
+  };
+  const Edge lEdges[] = {
+      {"engine/Json.cpp", "framework/Utilities.h", true},
+      {"framework/Utilities.cpp", "online/PlayFabManager.h", true},
+      {"services/Store.cpp", "app/playerdata/Bank.h", true},
+      {"backend/Service.cpp", "engine/Log.h", true},
+      {"park/ParkScenes.cpp", "player/Program.h", true},
+      {"match3/board/Match3Tile.cpp", "match3/play/Match3Base.h", true},
+      {"story/StoryManager.cpp", "park/map/OverworldMap.h", true},
+      {"park/tutorial/ParkTutorialController.cpp", "match3/play/tutorial/TutorialController.h", true},
+      {"park/ParkScenes.cpp", "app/scenes/detail/SceneFlow.h", true},
+      {"match3/play/Match3Base.cpp", "match3/board/Match3PublicInterface.h", false},
+      {"match3/play/Match3Base.cpp", "match3/play/detail/LevelCanvasParts.h", false},
+      {"park/tutorial/ParkTutorialController.cpp", "framework/tutorial/TutorialData.h", false},
+      {"services/Store.cpp", "backend/Service.h", false},
+      {"player/Program.cpp", "online/PlayFabManager.h", false},
+  };
+  for (const Edge& lEdge : lEdges)
+    EXPECT_EQ(!Fault(lEdge.file, lEdge.header).empty(), lEdge.wrong) << lEdge.file << " -> " << lEdge.header;
 }
 }  // namespace

@@ -11,7 +11,7 @@
 #include "support/LoginScreen.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "liveops/IAPController.h"
 #include "services/AppStore.h"
 #include "services/BackendClient.h"
@@ -103,7 +103,7 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
   const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins " + std::to_string(lWonCoins) +
                                       "\n  Tickets 1\n", lTalk);
   ASSERT_NE(lPark, std::string::npos) << lOut;
-  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n  <Friends> FriendsButton (not usable)\n" + kShopLocked + "  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
+  ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
   const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
                                 "show\n");

@@ -89,12 +89,12 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // Tapping the locked gate again and again brings the ticket lesson, which points at the play button
   // (while it shows, the new player is not sent into the first level: the player follows its arrow).
   lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
-  lAt = Find(lFirst, "  <Tasks> TaskListButton (not usable)\n  <Friends> FriendsButton (not usable)\n" + kShopLocked + "  Level 1\n[ParkTutorialCanvas]\n  Tickets come from winning puzzles.", lAt);
+  lAt = Find(lFirst, "  <Tasks> TaskListButton (not usable)\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 1\n[ParkTutorialCanvas]\n  Tickets come from winning puzzles.", lAt);
   lAt = Find(lFirst, "  --> PlayLevel\n", lAt);
   lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins ", lAt);
   lAt = Find(lFirst, "\n  Tickets 1\n", lAt);
   lAt = Find(lFirst, "  <Settings> GearButton (not usable)\n", lAt);
-  lAt = Find(lFirst, "  <Tasks> TaskListButton\n  <Friends> FriendsButton (not usable)\n" + kShopLocked + "  Level 2\n[ParkTutorialCanvas]\n"
+  lAt = Find(lFirst, "  <Tasks> TaskListButton\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 2\n[ParkTutorialCanvas]\n"
                      "  Open the task list and spend your ticket on the first task.\n  --> TaskListButton\n", lAt);
   // The task bought: the lesson is over and the HUD is the player's again.
   lAt = Find(lFirst, "  G FrontGate: built", lAt);
@@ -107,7 +107,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   SetLevel(3);
   const std::string lLives = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 1\nshow\n");
   lAt = Find(lLives, "  <Play level> PlayLevel (not usable)\n");
-  lAt = Find(lLives, "  <Tasks> TaskListButton (not usable)\n  <Friends> FriendsButton (not usable)\n" + kShopLocked + "  Level 4\n", lAt);
+  lAt = Find(lLives, "  <Tasks> TaskListButton (not usable)\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 4\n", lAt);
   lAt = Find(lLives, "[ParkTutorialCanvas]\n  Every puzzle you lose costs a life.", lAt);
   lAt = Find(lLives, "  --> Lives\n", lAt);
   lAt = Find(lLives, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n", lAt);
@@ -121,10 +121,10 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
                                 "press ContinueButton\nframes 2\nshow\npress CloseButton\nframes 2\n" +
                                 "press TestOfStrengthButton\nframes 2\nshow\n");
   lAt = Find(lNine, "[ParkTutorialCanvas]\n  Want to play longer? A bigger life cap lets you hold more lives.");
-  lAt = Find(lNine, "  <Tasks> TaskListButton (not usable)\n  <Test of strength> TestOfStrengthButton\n  <Friends> FriendsButton (not usable)\n" + kShopLocked + "  Level 10\n", lAt);
+  lAt = Find(lNine, "  <Tasks> TaskListButton (not usable)\n  <Test of strength> TestOfStrengthButton\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 10\n", lAt);
   lAt = Find(lNine, "[ParkTutorialCanvas]\n  The test of strength is open!", lAt);
   lAt = Find(lNine, "  --> TestOfStrengthButton\n", lAt);
-  lAt = Find(lNine, "  <Tasks> TaskListButton\n  <Test of strength> TestOfStrengthButton\n" + kShop + "  Level 10\n", lAt);
+  lAt = Find(lNine, "  <Tasks> TaskListButton\n  <Test of strength> TestOfStrengthButton\n" + kShop + "  <Friends> FriendsButton\n  Level 10\n", lAt);
   // The totem menu of the gate's plot lists the player's totem; placed, the plot holds it.
   lAt = Find(lNine, "[TotemBuildMenu]\n  Choose a totem for this plot\n  <Lucky Horseshoe (+1 life)> Totem-lucky_horseshoe\n", lAt);
   lAt = Find(lNine, "  totem plot GatePlot at 9,11 by FrontGate: holds lucky_horseshoe\n", lAt);

@@ -24,7 +24,7 @@
 #include "match3/board/TileType.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "match3/board/VirtualInputController.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"

@@ -353,7 +353,7 @@ TEST(SerializableDictionaryStored, RoundTripsExactlyAndIsUsedAsLoaded) {
   EXPECT_EQ(lLoaded.Capacity(), lTable.Capacity());
   EXPECT_EQ(lLoaded.Item("level"), "level!");
   EXPECT_FALSE(lLoaded.ContainsKey("park"));
-  // The free list came back too: the next entry takes the slot "shop" left, as in the original.
+  // The free list came back too: the next entry takes the slot "shop" left, as in the table that was written.
   lTable.Add("new", "n");
   lLoaded.Add("new", "n");
   EXPECT_EQ(lLoaded.Keys(), lTable.Keys());

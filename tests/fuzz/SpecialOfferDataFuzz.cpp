@@ -1,7 +1,7 @@
 // The special offers' tracking state saved inside the save file ("specialOfferDataJson"): what is
 // read is written again, must read back with the same entries in the same order, and a second write
 // must match the first; a refusal says why.
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "backend/Crypto.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SpecialOfferMenu.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 #include "backend/Crypto.h"
 #include "engine/Files.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "engine/Files.h"
 #include "liveops/Hotfix.h"
 #include "liveops/ParkLiveOps.h"

@@ -17,6 +17,7 @@
 #include "story/DialogueController.h"
 #include "story/TaskListController.h"
 #include "story/TaskObject.h"
+#include "story/TaskObjectData.h"
 
 namespace story_test {
 namespace {

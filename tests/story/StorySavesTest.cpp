@@ -3,6 +3,7 @@
 
 #include "StoryFixture.h"
 #include "app/playerdata/SaveFile.h"
+#include "story/TaskObjectData.h"
 
 namespace story_test {
 namespace {

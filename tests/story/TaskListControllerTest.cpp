@@ -1,5 +1,5 @@
 // The park's task list: a row per active task with its title, cost and step bar, the remembered rows
-// of the last showing, a bought task's row filling and leaving, the buy button's rules, and the mends:
+// of the last showing, a bought task's row filling and leaving, the buy button's rules, and two choices:
 // no doubled rows after the list is disabled, no pressable row for a task that is no longer active.
 #include <gtest/gtest.h>
 

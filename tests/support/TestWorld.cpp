@@ -6,6 +6,7 @@
 
 #include "engine/Time.h"
 #include "joyridge/SourcePaths.h"
+#include "online/OnlineFrameworkHooks.h"
 
 TestWorld::TestWorld() : TestWorld(Options{}) {}
 
@@ -42,6 +43,7 @@ void TestWorld::Boot() {
   lOptions.dataDir = mDataDir;
   lOptions.seed = mOptions.seed;
   mEngine = std::make_unique<Engine>(lOptions);
+  InstallOnlineFrameworkHooks();
 }
 
 void TestWorld::Restart() {

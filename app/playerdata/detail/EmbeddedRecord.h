@@ -16,7 +16,7 @@
 
 #include "app/playerdata/SavedRecordReader.h"
 #include "app/playerdata/detail/LiveEventData.h"
-#include "app/playerdata/detail/SpecialOfferData.h"
+#include "app/playerdata/SpecialOfferData.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 

@@ -1,10 +1,9 @@
 #include "framework/reelkit/detail/ReelkitAnalytics.h"
 
-#include "online/AnalyticsManager.h"
+#include "framework/FrameworkNeighbours.h"
 
 namespace Brassfern::Reelkit::detail {
 void LogSequenceCompleted(const std::string& aSequenceName) {
-  if (!AnalyticsManager::Instance()) return;
-  AnalyticsManager::LogEvent("sequence_completed", AnalyticsParameter("sequence_name", aSequenceName));
+  if (const auto& lReport = FrameworkNeighbours::Get().sequenceCompleted) lReport(aSequenceName);
 }
 }  // namespace Brassfern::Reelkit::detail

@@ -3,6 +3,6 @@
 #include <string>
 
 namespace Brassfern::Reelkit::detail {
-// "sequence_completed" with the text parameter "sequence_name", when an analytics manager exists.
+// Reports the finished sequence through FrameworkNeighbours (the "sequence_completed" analytics event).
 void LogSequenceCompleted(const std::string& aSequenceName);
 }  // namespace Brassfern::Reelkit::detail

@@ -1,11 +1,11 @@
 #include "match3/board/detail/TakeTilePlace.h"
 
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3Track.h"
-#include "match3/board/detail/TrackTileList.h"
+#include "match3/board/TrackTileList.h"
 
 namespace board_detail {
 bool TakeTilePlace(Match3Tile& aOldTile, Match3Tile& aNewTile, Match3Grid& aGrid, Match3TilePool& aPools,

@@ -16,7 +16,7 @@
 #include "engine/Xml.h"
 #include "match3/play/BoosterController.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 namespace {
 constexpr const char* kMainSequence = "LevelSequence";

@@ -9,7 +9,7 @@
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TileModifier.h"
 #include "match3/board/Match3TrackModifier.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 using Brassfern::Utilities::AudioManager;
 

@@ -15,7 +15,7 @@
 #include "match3/play/EliteBoosterController.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 
 namespace TutorialActions {
 using Brassfern::Utilities::AudioManager;

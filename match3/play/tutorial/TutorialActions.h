@@ -1,5 +1,7 @@
 #pragma once
 // The tutorial's sequence actions and waits: the events of a "TutorialSeq/TutorialST_<name>" script.
+// "Tov" is the game's own code name: the sequence actions written for this game (rather than the
+// sequence engine's general ones) carry it as a prefix, Tov_<Action>.
 // Each action does one thing when the script reaches it, almost always through the scene's
 // TutorialController (looked up anew each time; none: nothing). Actions marked (D) below do nothing
 // until Tov_TutorialInitializeDialogue has put "tutorialDataObj" in the sequence's run-time map.
@@ -20,7 +22,7 @@
 #include "framework/reelkit/ReelkitFieldReader.h"
 #include "framework/reelkit/ReelkitTrigger.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/play/tutorial/TutorialTypes.h"
+#include "framework/tutorial/TutorialTypes.h"
 
 class TutorialController;
 

@@ -18,10 +18,10 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/play/BoosterController.h"
-#include "match3/play/Match3PublicInterface.h"
-#include "match3/play/tutorial/HighlightMaskController.h"
-#include "match3/play/tutorial/TutorialData.h"
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "match3/board/Match3PublicInterface.h"
+#include "framework/tutorial/HighlightMaskController.h"
+#include "framework/tutorial/TutorialData.h"
+#include "match3/board/VirtualInputController.h"
 
 using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitDispatch;

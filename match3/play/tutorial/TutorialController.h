@@ -28,8 +28,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "framework/MultiLock.h"
-#include "match3/play/tutorial/TutorialData.h"
-#include "match3/play/tutorial/TutorialTypes.h"
+#include "framework/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialTypes.h"
 
 class BoosterController;
 class GameObject;

@@ -18,12 +18,12 @@
 #include "framework/reelkit/ReelkitSequence.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/tutorial/HighlightMaskController.h"
+#include "framework/tutorial/HighlightMaskController.h"
 #include "match3/play/tutorial/TutorialActions.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/play/tutorial/TutorialData.h"
-#include "match3/play/tutorial/TutorialWindowFade.h"
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "framework/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialWindowFade.h"
+#include "match3/board/VirtualInputController.h"
 
 using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitEntry;

@@ -1,6 +1,7 @@
 #include "app/screens/DailyLoginController.h"
 #include "app/screens/DailyLoginReward.h"
 #include "tests/app/PlayerDataFixture.h"
+#include "app/playerdata/DailyLoginData.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "engine/Guid.h"
 #include "engine/StoredSettings.h"
 #include "tests/app/PlayerDataFixture.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/StoryProgressData.h"
 
 namespace {
 

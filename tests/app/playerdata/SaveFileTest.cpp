@@ -2,12 +2,16 @@
 #include <cmath>
 #include <set>
 
-#include "app/playerdata/detail/PurchaseGrants.h"
+#include "app/playerdata/PurchaseGrants.h"
 #include "engine/Files.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"
 #include "story/StoryProgressData.h"
 #include "support/DeepJson.h"
+#include "app/playerdata/DailyLoginData.h"
+#include "online/LocalPushData.h"
+#include "park/totems/TotemObjectData.h"
+#include "story/TaskObjectData.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/screens/RewardPopupController.h"
 #include "engine/RectTransform.h"
 #include "tests/app/ScreenFixture.h"
+#include "app/playerdata/DailyLoginData.h"
 
 namespace {
 

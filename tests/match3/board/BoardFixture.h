@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "match3/board/BoardNotation.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/board/Match3TilePool.h"
 #include "match3/board/Match3Track.h"

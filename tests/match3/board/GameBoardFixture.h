@@ -8,7 +8,7 @@
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 #include "support/TestWorld.h"
 
 class GameBoardFixture : public EngineFixture {

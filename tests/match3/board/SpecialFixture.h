@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 
 class RecordingMatch3 : public Match3PublicInterface {
   JR_COMPONENT(RecordingMatch3)

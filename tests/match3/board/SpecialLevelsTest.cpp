@@ -11,7 +11,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3TrackModifier.h"
 #include "match3/board/SpecialTemplates.h"
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 #include "support/TestWorld.h"
 #include "support/CaseName.h"
 

@@ -1,4 +1,4 @@
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 
 #include <vector>
 

@@ -93,24 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenSceneData,
     ::testing::Values(
         BrokenCase{"NotJson", "{\"navAreas\": [", ""},
-        BrokenCase{"MissingList", "{\"navAreas\": [], \"pointsOfInterest\": []}", "the file: field \"entryPoints\" is missing"},
+        BrokenCase{"MissingList", "{\"navAreas\": [], \"pointsOfInterest\": []}", "entryPoints: missing"},
         BrokenCase{"AreaBackwards",
                    "{\"navAreas\": [{\"name\": \"A\", \"storyPartId\": \"\", \"min\": {\"x\": 4, \"y\": 0}, \"max\": {\"x\": 1, \"y\": 2}}], "
                    "\"pointsOfInterest\": [], " + kEmpty + "}",
-                   "the file.navAreas[0]: field \"max\" is below min"},
+                   "navAreas[0].max: is below min"},
         BrokenCase{"UnknownPoint",
                    "{\"navAreas\": [], \"pointsOfInterest\": [{\"type\": \"Ferris\", \"name\": \"F\", \"cell\": {\"x\": 1, \"y\": 1}}], " + kEmpty + "}",
-                   "the file.pointsOfInterest[0]: field \"type\" \"Ferris\" is not a kind of point of interest"},
+                   "pointsOfInterest[0].type: \"Ferris\" is not a kind of point of interest"},
         BrokenCase{"NegativeGuests",
                    "{\"navAreas\": [], \"pointsOfInterest\": [], \"entryPoints\": [], \"guestTemplates\": [], "
                    "\"guestCountKeyframes\": [{\"storyPartId\": \"\", \"guestCount\": -1}], \"fogRegions\": [], \"idlePoints\": [], "
                    "\"characterIdlePoints\": []}",
-                   "the file.guestCountKeyframes[0]: field \"guestCount\" is not from 0 to 500"},
+                   "guestCountKeyframes[0].guestCount: is not from 0 to 500"},
         BrokenCase{"KeyFrameWithoutSpot",
                    "{\"navAreas\": [], \"pointsOfInterest\": [], \"entryPoints\": [], \"guestTemplates\": [], \"guestCountKeyframes\": [], "
                    "\"fogRegions\": [], \"idlePoints\": [], \"characterIdlePoints\": [{\"character\": \"Sam\", \"keyFrames\": "
                    "[{\"storyPartId\": \"\", \"idlePoint\": \"Nowhere\"}]}]}",
-                   "the file.characterIdlePoints[0].keyFrames[0]: field \"idlePoint\" names no idle point of the file: Nowhere"}),
+                   "characterIdlePoints[0].keyFrames[0].idlePoint: names no idle point of the file: Nowhere"}),
     CaseName());
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "framework/reelkit/ReelkitScriptData.h"
 #include "framework/reelkit/ReelkitSequence.h"
 #include "framework/reelkit/triggers/WaitForString.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "app/playerdata/PersistentGameData.h"

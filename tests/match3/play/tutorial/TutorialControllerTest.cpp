@@ -13,7 +13,7 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
 #include "match3/play/EliteBoosterController.h"
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 
 namespace {
 using Brassfern::Reelkit::ReelkitSequence;
@@ -150,7 +150,7 @@ TEST_F(TutorialLevel, ALevelWithoutATutorialUnlocksAtTheFirstRest) {
   EXPECT_FALSE(tutorial->Data()->MyCanvas()->IsEnabled());
 }
 
-// Mend: a table entry whose sequence is missing from the content logs one line and the level plays
+// Choices: a table entry whose sequence is missing from the content logs one line and the level plays
 // without a tutorial instead of waiting for ever.
 TEST_F(TutorialLevel, AMissingSequenceLogsOneLineAndTheLevelPlaysWithoutATutorial) {
   Log().Clear();
@@ -165,7 +165,7 @@ TEST_F(TutorialLevel, AMissingSequenceLogsOneLineAndTheLevelPlaysWithoutATutoria
   EXPECT_FALSE(base->allowInput.IsLocked());
 }
 
-// Mend: the forced shamrock/clover outcome of one level's tutorial does not reach the next level.
+// Choices: the forced shamrock/clover outcome of one level's tutorial does not reach the next level.
 TEST_F(TutorialLevel, TheForcedCloverFlagsAreResetAtEachLevelLoad) {
   tutorial->tutorialEnableForcingClover();
   tutorial->setCloverForcedValue(false);

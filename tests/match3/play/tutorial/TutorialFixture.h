@@ -7,9 +7,9 @@
 #include "engine/Math.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/play/Match3Base.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "match3/board/VirtualInputController.h"
 #include "support/TestWorld.h"
 
 class TutorialFixture : public EngineFixture {

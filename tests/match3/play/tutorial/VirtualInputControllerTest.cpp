@@ -1,4 +1,4 @@
-#include "match3/play/tutorial/VirtualInputController.h"
+#include "match3/board/VirtualInputController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "match3/play/tutorial/HighlightMaskController.h"
+#include "framework/tutorial/HighlightMaskController.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 
 #include <algorithm>
 #include <cmath>

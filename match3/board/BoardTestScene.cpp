@@ -1,4 +1,4 @@
-#include "match3/board/detail/BoardTestScene.h"
+#include "match3/board/BoardTestScene.h"
 
 
 #include <bit>
@@ -19,7 +19,7 @@
 #include "match3/board/Templates.h"
 #include "match3/board/TileDataList.h"
 #include "match3/board/VomitController.h"
-#include "match3/play/CurveManager.h"
+#include "match3/board/CurveManager.h"
 
 namespace board_detail {
 namespace {

@@ -9,6 +9,9 @@
 // this facade and keep the board's own services forwarding. A reference left empty makes its
 // operations neutral (no effect, false, 0 or an empty lock set), so a board scene without a level
 // controller still runs.
+//
+// Declared here, below the board, because the board reaches the level only through it; its
+// forwarding to the level's components lives with them, in match3/play/Match3PublicInterface.cpp.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -18,7 +21,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "framework/MultiLock.h"
-#include "match3/play/GameState.h"
+#include "match3/board/GameState.h"
 
 class AdjacentPopData;
 class BoosterController;

@@ -12,7 +12,7 @@
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "engine/Handle.h"
-#include "match3/play/tutorial/TutorialTypes.h"
+#include "framework/tutorial/TutorialTypes.h"
 
 
 class TutorialData : public Component {

@@ -1,4 +1,4 @@
-#include "match3/play/tutorial/TutorialData.h"
+#include "framework/tutorial/TutorialData.h"
 
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"

@@ -1,4 +1,4 @@
-#include "match3/play/tutorial/TutorialWindowFade.h"
+#include "framework/tutorial/TutorialWindowFade.h"
 
 #include "engine/Canvas.h"
 

@@ -1,4 +1,4 @@
-#include "match3/board/detail/TrackTileList.h"
+#include "match3/board/TrackTileList.h"
 
 #include "match3/board/Match3Tile.h"
 

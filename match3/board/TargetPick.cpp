@@ -1,4 +1,4 @@
-#include "match3/board/detail/TargetPick.h"
+#include "match3/board/TargetPick.h"
 
 #include "engine/Random.h"
 #include "match3/board/Match3Tile.h"

@@ -14,7 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/play/Match3PublicInterface.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/VomitController.h"
 
 class CurveManager;

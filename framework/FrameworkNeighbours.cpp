@@ -1,0 +1,6 @@
+#include "framework/FrameworkNeighbours.h"
+
+FrameworkNeighbours& FrameworkNeighbours::Get() {
+  static FrameworkNeighbours sNeighbours;
+  return sNeighbours;
+}
