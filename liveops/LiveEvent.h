@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/playerdata/InAppPurchaseReward.h"
-#include "app/playerdata/detail/LiveEventData.h"
+#include "app/playerdata/LiveEventData.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Json.h"

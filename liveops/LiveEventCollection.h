@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/playerdata/detail/InsertionOrderedMap.h"
-#include "app/playerdata/detail/LiveEventData.h"
+#include "app/playerdata/InsertionOrderedMap.h"
+#include "app/playerdata/LiveEventData.h"
 
 class LiveEvent;
 

@@ -9,7 +9,7 @@
 
 #include "app/playerdata/DailyLoginEntry.h"
 #include "app/playerdata/SavedRecordReader.h"
-#include "app/playerdata/detail/InsertionOrderedMap.h"
+#include "app/playerdata/InsertionOrderedMap.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 

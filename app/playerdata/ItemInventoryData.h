@@ -9,7 +9,7 @@
 
 #include "app/playerdata/CatalogueData.h"
 #include "app/playerdata/SavedRecordReader.h"
-#include "app/playerdata/detail/InsertionOrderedMap.h"
+#include "app/playerdata/InsertionOrderedMap.h"
 #include "engine/Event.h"
 
 class ItemInventoryData {

@@ -1,4 +1,4 @@
-#include "app/playerdata/detail/LiveEventData.h"
+#include "app/playerdata/LiveEventData.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 
 #include "app/playerdata/DailyLogin.h"
 #include "app/playerdata/HotfixGameData.h"
-#include "app/playerdata/detail/InsertionOrderedMap.h"
+#include "app/playerdata/InsertionOrderedMap.h"
 #include "engine/Component.h"
 
 class DailyLoginController : public Component {

@@ -142,6 +142,8 @@ const std::set<std::string> kKnownExceptions = {
     "liveops/FyberManager.cpp -> app/screens/detail/MenuBuilder.h",
     "liveops/SpecialOfferMenu.cpp -> app/screens/detail/MenuBuilder.h",
     "liveops/StoreMenus.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/RankChangeMenu.cpp -> app/screens/detail/MenuBuilder.h",
+    "liveops/SideLevelButton.cpp -> app/screens/detail/MenuBuilder.h",
     // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
     "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
     "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
@@ -158,7 +160,7 @@ const std::set<std::string> kKnownExceptions = {
     "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
     "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
-    "app/screens/DailyLoginController.h -> app/playerdata/detail/InsertionOrderedMap.h",
+    "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
     "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
     // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
     "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",

@@ -1,6 +1,6 @@
 // The live events' saved progress inside the save file ("eventDataJson"): what is read is written
 // again, must read back the same, every number in its range; a refusal says why.
-#include "app/playerdata/detail/LiveEventData.h"
+#include "app/playerdata/LiveEventData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {

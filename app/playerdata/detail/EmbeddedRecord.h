@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/playerdata/SavedRecordReader.h"
-#include "app/playerdata/detail/LiveEventData.h"
+#include "app/playerdata/LiveEventData.h"
 #include "app/playerdata/SpecialOfferData.h"
 #include "engine/Event.h"
 #include "engine/Json.h"

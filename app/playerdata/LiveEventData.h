@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/playerdata/SavedRecordReader.h"
-#include "app/playerdata/detail/InsertionOrderedMap.h"
+#include "app/playerdata/InsertionOrderedMap.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 
