@@ -10,7 +10,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/BuildExtensions.h"
 #include "app/scenes/DevelopmentMode.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

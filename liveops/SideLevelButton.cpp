@@ -4,7 +4,7 @@
 #include "app/playerdata/LevelInfo.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"

@@ -8,7 +8,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/SpecialOfferData.h"
 #include "app/scenes/detail/SceneFlow.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -4,7 +4,7 @@
 #include "app/menus/MenuManager.h"
 #include "app/menus/SceneMenuTable.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "app/screens/detail/ScreenServices.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -8,7 +8,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/NavigateToScene.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "app/screens/detail/ScreenServices.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "app/scenes/BuildExtensions.h"
 #include "app/menus/SceneMenuTable.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -24,7 +24,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "app/screens/SuperSettingsController.h"
 #include "app/scenes/TipTextController.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "app/detail/Neighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

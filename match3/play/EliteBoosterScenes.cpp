@@ -5,7 +5,7 @@
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/SceneMenuTable.h"
 #include "app/menus/SimpleShowable.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

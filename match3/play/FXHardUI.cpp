@@ -1,7 +1,7 @@
 #include "match3/play/FXHardUI.h"
 
 #include "app/localization/MenuTranslator.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/localization/MenuTranslator.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -8,7 +8,7 @@
 
 #include "app/scenes/BuildExtensions.h"
 #include "app/localization/MenuTranslator.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Audio.h"
 #include "framework/AudioDatabase.h"
 #include "engine/Camera.h"

@@ -6,7 +6,7 @@
 #include "app/menus/MenuManager.h"
 #include "app/menus/SceneMenuTable.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"

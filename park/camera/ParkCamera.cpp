@@ -2,7 +2,7 @@
 
 #include "app/localization/MenuTranslator.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"

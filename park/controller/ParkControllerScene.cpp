@@ -10,7 +10,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "app/scenes/NavigateToScene.h"
 #include "app/screens/DailyLoginController.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Canvas.h"

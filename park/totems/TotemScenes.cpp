@@ -6,7 +6,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/menus/SimpleShowable.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

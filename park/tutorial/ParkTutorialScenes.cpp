@@ -4,7 +4,7 @@
 
 #include "app/localization/MenuTranslator.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -119,31 +119,6 @@ const std::vector<InnerRule> kInnerRules = {
 // Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
 // made; a line that no longer matches an include fails the test, so the list only shrinks.
 const std::set<std::string> kKnownExceptions = {
-    // Deferred: the whole game's menu kit moves from app/screens/detail/ to app/menus/ (it is under
-    // app/screens/, which other work is changing).
-    "match3/play/FXHardUI.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/LevelScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/LevelEndPanels.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/EliteBoosterScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/ParkLevelMenus.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/detail/LevelCanvasParts.cpp -> app/screens/detail/MenuBuilder.h",
-    "match3/play/tutorial/TutorialScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "story/StoryPanels.cpp -> app/screens/detail/MenuBuilder.h",
-    "story/StoryScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/ParkScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/strength/TestOfStrengthScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/totems/TotemScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/tutorial/ParkTutorialScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/camera/ParkCamera.cpp -> app/screens/detail/MenuBuilder.h",
-    "park/controller/ParkControllerScene.cpp -> app/screens/detail/MenuBuilder.h",
-    "online/LoginScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "online/FriendListScenes.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/BankMenus.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/FyberManager.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/SpecialOfferMenu.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/StoreMenus.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/RankChangeMenu.cpp -> app/screens/detail/MenuBuilder.h",
-    "liveops/SideLevelButton.cpp -> app/screens/detail/MenuBuilder.h",
     // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
     "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
     "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",

@@ -7,7 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/menus/MenuStack.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"

@@ -1,7 +1,7 @@
 #include "match3/play/detail/LevelCanvasParts.h"
 
 #include "app/localization/MenuTranslator.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/localization/MenuTranslator.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

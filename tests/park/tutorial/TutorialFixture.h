@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../ParkFixture.h"
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 #include "engine/Camera.h"
 #include "engine/UIGraphic.h"
 #include "framework/reelkit/ReelkitController.h"

@@ -1,4 +1,4 @@
-#include "app/screens/detail/MenuBuilder.h"
+#include "app/menus/MenuBuilder.h"
 
 #include "app/menus/MenuManager.h"
 #include "app/localization/MenuTranslator.h"
