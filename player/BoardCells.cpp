@@ -27,10 +27,7 @@ BoardCells::Answer CellOf(Match3GameBoard& aBoard, Vector2Int aCell) {
   lAnswer.boardShown = true;
   const auto& lCells = aBoard.BoardCells();
   if (std::find(lCells.begin(), lCells.end(), aCell) == lCells.end()) return lAnswer;
-  const Vector2 lSize = aBoard.GetGrid()->GetCellSize();
-  const Vector3 lCentre = aBoard.GetGrid()->GetWorldPosition(aCell) + Vector3(lSize.x / 2, -lSize.y / 2, 0);
-  const Vector3 lScreen = lCamera->WorldToScreenPoint(lCentre);
-  lAnswer.screenPoint = Vector2(lScreen.x, lScreen.y);
+  lAnswer.screenPoint = aBoard.CellOnScreen(aCell);
   return lAnswer;
 }
 }  // namespace

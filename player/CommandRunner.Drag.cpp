@@ -42,11 +42,6 @@ int PathIndex(const Match3Track& aTrack, Vector2Int aCell) {
   return -1;
 }
 
-Vector3 CellCentre(const Match3Grid& aGrid, Vector2Int aCell) {
-  const Vector2 lSize = aGrid.GetCellSize();
-  return aGrid.GetWorldPosition(aCell) + Vector3(lSize.x / 2, -lSize.y / 2, 0);
-}
-
 // The path cell a track position stands on (a looping track's positions come round).
 Vector2Int CellAt(const Match3Track& aTrack, float aLerp) {
   const int lLength = aTrack.GetTrackLength();
@@ -142,7 +137,7 @@ CommandRunner::Outcome CommandRunner::DragOnBoard(const BoardCells::Shown& aBoar
   if (glm::length(lNext) == 0) lNext = -lPrevious;
   if (glm::length(lPrevious) == 0) lPrevious = -lNext;
   const Vector3 lWay = lStep > 0 ? lNext : lPrevious;
-  const Vector3 lStart = CellCentre(*lGrid, aFrom);
+  const Vector3 lStart = lGrid->GetCellCentre(aFrom);
 
   // The board still holds the tile (re-read each frame: the board or the tile may go meanwhile).
   const auto Holding = [&] {

@@ -27,6 +27,13 @@ Vector3 DirectionOnScreen(Direction aDirection) {
 }
 }  // namespace
 
+std::optional<Vector2> Match3GameBoard::CellOnScreen(Vector2Int aCell) const {
+  Camera* lCamera = Camera::Main();
+  if (!grid || !lCamera) return std::nullopt;
+  const Vector3 lScreen = lCamera->WorldToScreenPoint(grid->GetCellCentre(aCell));
+  return Vector2(lScreen.x, lScreen.y);
+}
+
 Match3GameBoard::Pointer Match3GameBoard::ReadPointer() const {
   // The scene's pointer source: the first touch (the primary button follows it as finger 0).
   Pointer lPointer;

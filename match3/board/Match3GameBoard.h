@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -147,6 +148,9 @@ class Match3GameBoard : public Component {
   GameObject* WallParent() const { return wallParent.Get(); }
   // Board cells of the last build: extra tiles' cells first, then the path cells, each once.
   const std::vector<Vector2Int>& BoardCells() const { return boardCells; }
+  // Where a cell's centre is on the screen, through the main camera: the point a finger touches to
+  // press the cell. Any cell of the grid answers, on the board or not; none without a grid or a camera.
+  std::optional<Vector2> CellOnScreen(Vector2Int aCell) const;
   int32_t FreeMatchLists() const { return matchContainerPool ? matchContainerPool->Available() : 0; }
   int32_t MatchListCount() const { return matchContainerPool ? matchContainerPool->Size() : 0; }
   int32_t FreeAdjacentRecords() const { return adjacentPopDataPool ? adjacentPopDataPool->Available() : 0; }

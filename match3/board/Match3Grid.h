@@ -60,6 +60,10 @@ class Match3Grid {
   // The top-left corner of the cell.
   Vector3 GetWorldPosition(const Vector2Int& aCoords) const { return GetWorldPosition(aCoords.x, aCoords.y); }
   Vector3 GetWorldPosition(int aX, int aY) const;
+  // The centre of the cell.
+  Vector3 GetCellCentre(const Vector2Int& aCoords) const {
+    return GetWorldPosition(aCoords) + Vector3(mCellSize.x / 2, -mCellSize.y / 2, 0);
+  }
   Vector2Int GetCoordinatesOnGrid(const Vector3& aWorldPosition) const;
   Vector2 GetCellSize() const { return mCellSize; }
 

@@ -253,9 +253,6 @@ LevelCell LevelCellOnScreen(Vector2Int aCell) {
   lAnswer.boardShown = true;
   const auto& lCells = lBoard->BoardCells();
   if (std::find(lCells.begin(), lCells.end(), aCell) == lCells.end()) return lAnswer;
-  const Vector2 lSize = lBoard->GetGrid()->GetCellSize();
-  const Vector3 lCentre = lBoard->GetGrid()->GetWorldPosition(aCell) + Vector3(lSize.x / 2, -lSize.y / 2, 0);
-  const Vector3 lScreen = lCamera->WorldToScreenPoint(lCentre);
-  lAnswer.screenPoint = Vector2(lScreen.x, lScreen.y);
+  lAnswer.screenPoint = lBoard->CellOnScreen(aCell);
   return lAnswer;
 }

@@ -167,9 +167,7 @@ class LevelRun {
     return {lScreen.x, lScreen.y};
   }
   Vector2 CentreOf(Vector2Int aCell) {
-    const Match3Grid& lGrid = *Board()->GetGrid();
-    const Vector2 lSize = lGrid.GetCellSize();
-    const Vector3 lWorld = lGrid.GetWorldPosition(aCell) + Vector3(lSize.x * 0.5f, -lSize.y * 0.5f, 0);
+    const Vector3 lWorld = Board()->GetGrid()->GetCellCentre(aCell);
     return {lWorld.x, lWorld.y};
   }
 

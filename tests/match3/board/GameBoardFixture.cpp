@@ -58,29 +58,13 @@ Vector2 GameBoardFixture::ScreenOf(Vector3 aWorld) const {
   return {lScreen.x, lScreen.y};
 }
 
-Vector2 GameBoardFixture::ScreenOf(Vector2Int aCell) const {
-  return ScreenOf(board->GetGrid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
-}
+Vector2 GameBoardFixture::ScreenOf(Vector2Int aCell) const { return CellPoint(*board, aCell); }
 
 void GameBoardFixture::Drag(Vector2Int aFrom, Vector2Int aTo, int aFrames) {
-  const Vector2 lFrom = ScreenOf(aFrom);
-  const Vector2 lTo = ScreenOf(aTo);
-  World().Input().PointerDown(lFrom);
-  Step();
-  for (int i = 1; i <= aFrames; ++i) {
-    World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / static_cast<float>(aFrames)));
-    Step();
-  }
-  World().Input().PointerUp(lTo);
-  Step();
+  DragBetweenCells(World(), *board, aFrom, aTo, aFrames);
 }
 
-void GameBoardFixture::Tap(Vector2Int aCell) {
-  World().Input().PointerDown(ScreenOf(aCell));
-  Step();
-  World().Input().PointerUp(ScreenOf(aCell));
-  Step();
-}
+void GameBoardFixture::Tap(Vector2Int aCell) { TapCell(World(), *board, aCell); }
 
 std::vector<Vector2Int> GameBoardFixture::AnyGroup() {
   std::vector<Match3Tile*> lTiles;

@@ -9,6 +9,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/BoardTestScene.h"
+#include "support/BoardInput.h"
 #include "support/TestWorld.h"
 
 class GameBoardFixture : public EngineFixture {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "GameBoardFixture.h"
@@ -79,6 +80,26 @@ TEST_F(GameBoardTest, TilesRefusedByAnOccupiedCellGoBackToTheirPool) {
   const size_t lAfterTwo = GameObject::FindObjectsOfType<Match3Tile>(true).size();
   for (int i = 0; i < 4; ++i) AssembleJson(kLevel);
   EXPECT_EQ(GameObject::FindObjectsOfType<Match3Tile>(true).size(), lAfterTwo);
+}
+
+// The point a finger touches for a cell is its centre, wherever the camera's fit has put the board: the
+// board reads that point back as the same cell, half a cell from each side.
+TEST_F(GameBoardTest, ACellOnScreenIsItsCentreAndReadsBackAsThatCell) {
+  AssembleJson(kDragLevel);
+  Camera* lCamera = Camera::Main();
+  const Match3Grid& lGrid = *board->GetGrid();
+  const Vector2 lSize = lGrid.GetCellSize();
+  for (const Vector2Int lCell : board->BoardCells()) {
+    const std::optional<Vector2> lPoint = board->CellOnScreen(lCell);
+    ASSERT_TRUE(lPoint);
+    const Vector3 lWorld = lCamera->ScreenToWorldPoint(Vector3(lPoint->x, lPoint->y, 10));
+    EXPECT_EQ(lGrid.GetCoordinatesOnGrid(lWorld), lCell);
+    const Vector3 lCorner = lGrid.GetWorldPosition(lCell);
+    EXPECT_NEAR(lWorld.x - lCorner.x, lSize.x / 2, 1e-3f) << lCell.x << "," << lCell.y;
+    EXPECT_NEAR(lCorner.y - lWorld.y, lSize.y / 2, 1e-3f) << lCell.x << "," << lCell.y;
+  }
+  GameObject::DestroyImmediate(&lCamera->GetGameObject());
+  EXPECT_FALSE(board->CellOnScreen({0, 0})) << "no camera shows the board";
 }
 
 TEST_F(GameBoardTest, CameraFitMatchesTheWorkedExample) {

@@ -62,6 +62,8 @@ TEST(Match3Grid, CellsAndWorldPositions) {
   EXPECT_EQ(lGrid.GetCoordinatesOnGrid({14.5f, 10.5f, 5}), Vector2Int(2, 3));
   EXPECT_EQ(lGrid.GetCoordinatesOnGrid({9, 21, 0}), Vector2Int(-1, -1));
   EXPECT_EQ(lGrid.GetCellSize(), Vector2(2, 3));
+  EXPECT_EQ(lGrid.GetCellCentre({2, 3}), Vector3(15, 9.5f, 0));
+  EXPECT_EQ(lGrid.GetCoordinatesOnGrid(lGrid.GetCellCentre({2, 3})), Vector2Int(2, 3));
 }
 
 TEST(AdjacentPopData, SidesAreBits) {

@@ -89,7 +89,7 @@ class MoveSearchBruteForce : public GameBoardFixture, public ::testing::WithPara
   }
 
   Vector2 Centre(Vector2Int aCell) const {
-    const Vector3 w = board->GetGrid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0);
+    const Vector3 w = board->GetGrid()->GetCellCentre(aCell);
     return {w.x, w.y};
   }
   Vector2 Screen(Vector2 aWorld) const { return ScreenOf(Vector3(aWorld.x, aWorld.y, 0)); }

@@ -48,12 +48,7 @@ class EliteBoosterControllerTest : public LevelFixture {
     return elite->eliteBoosterData[static_cast<size_t>(aIndex)].countText.Get()->GetText();
   }
   // A tap (press and release in one place) on a cell.
-  void Tap(Vector2Int aCell) {
-    World().Input().PointerDown(ScreenOf(aCell));
-    Step();
-    World().Input().PointerUp(ScreenOf(aCell));
-    Step();
-  }
+  void Tap(Vector2Int aCell) { TapCell(World(), *board, aCell); }
 
   EliteBoosterController* elite = nullptr;
 };

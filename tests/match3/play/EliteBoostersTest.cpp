@@ -38,12 +38,7 @@ class EliteBoostersTest : public LevelFixture {
     for (int i = 0; i < 3; ++i) Stock(i).SetValue(3);
   }
   VirtualCurrency& Stock(int aIndex) { return *PersistentGameData::Instance()->eliteBoosters[static_cast<size_t>(aIndex)]; }
-  void Tap(Vector2Int aCell) {
-    World().Input().PointerDown(ScreenOf(aCell));
-    Step();
-    World().Input().PointerUp(ScreenOf(aCell));
-    Step();
-  }
+  void Tap(Vector2Int aCell) { TapCell(World(), *board, aCell); }
   int32_t Count(int32_t aId) const { return base->Objectives().at(aId).currentCount; }
 
   EliteBoosterController* elite = nullptr;

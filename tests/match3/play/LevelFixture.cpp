@@ -44,23 +44,10 @@ bool LevelFixture::Settle(int aMaxFrames) {
   return StepUntil(aMaxFrames, [this] { return board->BoardIsStagnant(); });
 }
 
-Vector2 LevelFixture::ScreenOf(Vector2Int aCell) const {
-  const Vector3 lWorld = board->GetGrid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0);
-  const Vector3 lScreen = Camera::Main()->WorldToScreenPoint(lWorld);
-  return {lScreen.x, lScreen.y};
-}
+Vector2 LevelFixture::ScreenOf(Vector2Int aCell) const { return CellPoint(*board, aCell); }
 
 void LevelFixture::Drag(Vector2Int aFrom, Vector2Int aTo, int aFrames) {
-  const Vector2 lFrom = ScreenOf(aFrom);
-  const Vector2 lTo = ScreenOf(aTo);
-  World().Input().PointerDown(lFrom);
-  Step();
-  for (int i = 1; i <= aFrames; ++i) {
-    World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / static_cast<float>(aFrames)));
-    Step();
-  }
-  World().Input().PointerUp(lTo);
-  Step();
+  DragBetweenCells(World(), *board, aFrom, aTo, aFrames);
 }
 
 std::string LevelFixture::ShownCount(size_t aSlot) const {

@@ -11,6 +11,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/play/Match3Base.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "support/BoardInput.h"
 #include "support/TestWorld.h"
 
 class LevelFixture : public EngineFixture {

@@ -49,24 +49,10 @@ bool TutorialFixture::StartPlay(int aMaxFrames) {
   });
 }
 
-Vector2 TutorialFixture::ScreenOf(Vector2Int aCell) const {
-  const Vector2 lSize = board->GetGrid()->GetCellSize();
-  const Vector3 lCentre = board->GetGrid()->GetWorldPosition(aCell) + Vector3(lSize.x / 2, -lSize.y / 2, 0);
-  const Vector3 lScreen = Camera::Main()->WorldToScreenPoint(lCentre);
-  return {lScreen.x, lScreen.y};
-}
+Vector2 TutorialFixture::ScreenOf(Vector2Int aCell) const { return CellPoint(*board, aCell); }
 
 void TutorialFixture::Drag(Vector2Int aFrom, Vector2Int aTo, int aFrames) {
-  const Vector2 lFrom = ScreenOf(aFrom);
-  const Vector2 lTo = ScreenOf(aTo);
-  World().Input().PointerDown(lFrom);
-  Step();
-  for (int i = 1; i <= aFrames; ++i) {
-    World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / static_cast<float>(aFrames)));
-    Step();
-  }
-  World().Input().PointerUp(lTo);
-  Step();
+  DragBetweenCells(World(), *board, aFrom, aTo, aFrames);
 }
 
 std::string TutorialFixture::CurrentEvent() const {

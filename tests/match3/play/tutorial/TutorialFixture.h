@@ -10,6 +10,7 @@
 #include "match3/board/Match3PublicInterface.h"
 #include "match3/play/tutorial/TutorialController.h"
 #include "match3/board/VirtualInputController.h"
+#include "support/BoardInput.h"
 #include "support/TestWorld.h"
 
 class TutorialFixture : public EngineFixture {
