@@ -10,6 +10,7 @@
 #include "app/playerdata/SaveFile.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "support/PlayerDataBoot.h"
 #include "support/TestWorld.h"
 #include "app/playerdata/DailyLoginData.h"
 #include "online/LocalPushData.h"
@@ -22,10 +23,7 @@ namespace {
 struct FullSave {
   TestWorld world;
   FullSave() {
-    const PlayerConfig lConfig = *PlayerConfig::Load();
-    auto& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig.lifeCapItems, lConfig.miscCatalogue);
-    auto& d = lObject.AddComponent<PersistentGameData>(lConfig);
+    auto& d = BootPlayerData(*PlayerConfig::Load());
     d.LoadLocalSave();
     d.StoryProgress()->SetActiveChapterId("5b8e2a41-7c3d-4f09-9e1a-2d6b8c4f0a17");
     for (int i = 0; i < 40; ++i) d.StoryProgress()->RecordEventCompletion(fmt::format("event_{}", i));

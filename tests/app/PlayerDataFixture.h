@@ -18,6 +18,7 @@
 #include "app/playerdata/detail/Online.h"
 #include "engine/GameObject.h"
 #include "online/AnalyticsManager.h"
+#include "support/PlayerDataBoot.h"
 #include "support/TestWorld.h"
 
 // Backend calls that answer when the test says so.
@@ -56,11 +57,7 @@ class PlayerDataTest : public EngineFixture {
     EngineFixture::TearDown();
   }
 
-  void CreateManagers() {
-    auto& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(mConfig.lifeCapItems, mConfig.miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(mConfig);
-  }
+  void CreateManagers() { BootPlayerData(mConfig); }
   // A restart of the program on the same data folder, with new managers.
   void Restart() {
     World().Restart();

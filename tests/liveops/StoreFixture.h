@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../online/OnlineFixture.h"
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/PlayerConfig.h"
 #include "liveops/IAPController.h"
@@ -49,9 +49,7 @@ class StoreFixture : public OnlineFixture {
   // The managers of a program start: the player data from its save, the backend manager, the purchase
   // controller, the catalogue's road to it.
   void StartGame() {
-    auto& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(mConfig.lifeCapItems, mConfig.miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(mConfig).LoadLocalSave();
+    BootPlayerData(mConfig).LoadLocalSave();
     Manager();
     LiveOpsScenes::EnsureManagers();
   }

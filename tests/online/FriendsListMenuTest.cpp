@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "OnlineFixture.h"
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/PlayerConfig.h"
 #include "backend/Crypto.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -56,11 +55,9 @@ class FriendsMenu : public OnlineFixture {
     Manager().LinkFacebookAccount(lToken, false, [&](const json&) { lLinked = true; });
     ASSERT_TRUE(StepUntil(10, [&] { return lLinked; }));
     PlayFabManager::LinkedAccounts().facebook = true;
-    auto lConfig = PlayerConfig::Load();
-    ASSERT_TRUE(lConfig);
-    GameObject& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(*lConfig).LoadLocalSave();
+    PersistentGameData* lData = BootPlayerData();
+    ASSERT_TRUE(lData);
+    lData->LoadLocalSave();
     Data().GetLives().SetValue(3);
   }
   void TearDown() override {
@@ -236,10 +233,9 @@ TEST_F(FriendsMenu, TheConnectPanelLinksBuildsTheRowsAndPrimesTheLinkReward) {
   StoredSettings::SetString(FacebookSdk::kDevPasswordSetting, "secret-dan");
   Manager();
   ASSERT_TRUE(LogIn());
-  auto lConfig = PlayerConfig::Load();
-  GameObject& lObject = GameObject::Create("PlayerData");
-  lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-  lObject.AddComponent<PersistentGameData>(*lConfig).LoadLocalSave();
+  PersistentGameData* lData = BootPlayerData();
+  ASSERT_TRUE(lData);
+  lData->LoadLocalSave();
   GameObject::Create("TaskToasts").AddComponent<TaskToastManager>();
   const int lCoins = Data().Coins().Value();
 

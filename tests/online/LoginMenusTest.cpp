@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/PlayerConfig.h"
 #include "app/playerdata/SaveFile.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -29,11 +28,7 @@ class LoginMenus : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     BadWordFilter::ResetCurrent();
-    auto lConfig = PlayerConfig::Load();
-    ASSERT_TRUE(lConfig);
-    GameObject& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(*lConfig);
+    ASSERT_TRUE(BootPlayerData());
   }
   void TearDown() override {
     BadWordFilter::ResetCurrent();

@@ -9,9 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "OnlineFixture.h"
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/PlayerConfig.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/playerdata/detail/DeviceId.h"
 #include "engine/GameObject.h"
@@ -76,13 +75,7 @@ class LoginRoad : public OnlineFixture {
     OnlineFixture::TearDown();
     BackendClient::ResetConfiguration();
   }
-  PersistentGameData& AddPlayerData() {
-    auto lConfig = PlayerConfig::Load();
-    EXPECT_TRUE(lConfig);
-    GameObject& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-    return lObject.AddComponent<PersistentGameData>(*lConfig);
-  }
+  PersistentGameData& AddPlayerData() { return *BootPlayerData(); }
   LoginController& AddLoginScreen() { return GameObject::Create("Login").AddComponent<LoginController>(); }
   // The social network's development account this process logs in as.
   void UseSocialAccount(const std::string& aId) {

@@ -14,9 +14,8 @@
 #include "app/menus/MenuManager.h"
 #include "app/menus/MenuStack.h"
 #include "app/menus/SimpleShowable.h"
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/PlayerConfig.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
@@ -53,11 +52,7 @@ class ParkTest : public EngineFixture {
 
   // The player data, the menus, the registry and the recording seams, on the current engine.
   void Boot() {
-    auto lConfig = PlayerConfig::Load();
-    ASSERT_TRUE(lConfig);
-    auto& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(*lConfig);
+    ASSERT_TRUE(BootPlayerData());
     Data().LoadLocalSave();
     GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
     GameObject& lPark = GameObject::Create("ParkUI");

@@ -10,12 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/menus/BackButtonManager.h"
-#include "app/playerdata/ItemManager.h"
+#include "support/PlayerDataBoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/menus/MenuStack.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/PlayerConfig.h"
 #include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -139,11 +138,7 @@ class StoryTest : public EngineFixture {
     ReelkitDispatch::GetInstance().Reset();
     StoryNeighbours::Reset();
     StoryScenes::Register();
-    auto lConfig = PlayerConfig::Load();
-    ASSERT_TRUE(lConfig);
-    auto& lObject = GameObject::Create("PlayerData");
-    lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-    lObject.AddComponent<PersistentGameData>(*lConfig);
+    ASSERT_TRUE(BootPlayerData());
     Data().LoadLocalSave();
     GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
     StoryNeighbours& lSeams = StoryNeighbours::Current();

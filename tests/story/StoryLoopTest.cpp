@@ -18,6 +18,7 @@
 #include "story/TaskListController.h"
 #include "story/TaskObject.h"
 #include "story/TaskObjectData.h"
+#include "support/PlayerDataBoot.h"
 
 namespace story_test {
 namespace {
@@ -180,10 +181,7 @@ TEST_F(StoryLoopTest, ANewSaveAfterTheFirstLevelPlaysThePrologueAndBuysItsWayThr
 
   World().Restart();
   ReelkitDispatch::GetInstance().Reset();
-  auto lConfig = PlayerConfig::Load();
-  auto& lObject = GameObject::Create("PlayerData");
-  lObject.AddComponent<ItemManager>(lConfig->lifeCapItems, lConfig->miscCatalogue);
-  lObject.AddComponent<PersistentGameData>(*lConfig);
+  ASSERT_TRUE(BootPlayerData());
   Data().LoadLocalSave();
   ASSERT_TRUE(Data().IsDataLoaded());
   EXPECT_EQ(Data().StoryProgress()->ToJson(), lProgressText);
