@@ -19,15 +19,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 8\n";
 constexpr const char* kSign = "021ef622-c595-49d7-82af-65f91e9184d0";      // the welcome sign's building
 constexpr const char* kRepaint = "cd751e1f-1208-4df7-849c-a373307147e6";   // the sign's three-step task
-
-std::string Cutscene() {
-  std::string lTaps;
-  for (int i = 0; i < 30; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
 
 // An embedded record of the save, edited as JSON.
 void EditRecord(OrderedJson& aSave, const char* aKey, const std::function<void(OrderedJson&)>& aEdit) {
@@ -67,7 +60,7 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
   // the park's lessons off, then the gate's task and the sign's three steps bought, then a start that
   // reads the whole save (the last good one).
   void MakeMiddleOfTheFirstChapter() {
-    Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + "frames 8\npress Continue\nwait 2.1\nframes 4\n");
+    Run(ParkRoad::FirstVisit());
     OrderedJson lSettings = ReadJson(mDir / "data" / "settings.json");
     lSettings["TutorialOverride"] = 1;
     WriteJson(mDir / "data" / "settings.json", lSettings);
@@ -77,11 +70,11 @@ class BrokenSave : public ScriptRun, public ::testing::WithParamInterface<Broken
     lSave["playerName"] = "Robin";
     lSave["hasReceivedFreeBoosters"] = true;
     WriteJson(SavePath(), lSave);
-    Run(std::string(kToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +
-        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
-    const std::string lOut = Run(std::string(kToPark) + "show\n");
+    Run(ParkRoad::BackToThePark(8) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(30) +
+        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +
+        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +
+        "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30));
+    const std::string lOut = Run(ParkRoad::BackToThePark(8) + "show\n");
     ASSERT_NE(ClocksMasked(lOut).find(ClocksMasked("  W WelcomeSign: under construction, 00:30:00 left\n")), std::string::npos)
         << lOut;
     ASSERT_NE(lOut.find("[CoinPrompt]\n  <Collect 10> Coins-FrontGate\n"), std::string::npos) << lOut;
@@ -102,7 +95,7 @@ constexpr const char* kPlayOn =
     "press Coins-FrontGate\nwait 3\nshow\n"
     "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 3\nshow\n";
 // The sign's task bought once, its cutscene tapped through.
-std::string BuySignStep() { return "press TaskListButton\nframes 2\nshow\npress Buy-RepaintTheSign\n" + Cutscene(); }
+std::string BuySignStep() { return "press TaskListButton\nframes 2\nshow\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30); }
 constexpr const char* kLookAround =
     "wait 3\nshow\npress TaskListButton\nframes 2\nshow\npress CloseButton\nframes 2\n"
     "press TestOfStrengthButton\nframes 2\nshow\n";
@@ -115,7 +108,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
   WriteJson(SavePath(), lSave);
 
   std::string lLines;
-  const std::string lOut = Run(std::string(kToPark) + kPlayOn + Cutscene() + lCase.moreScript + kLookAround, lLines);
+  const std::string lOut = Run(ParkRoad::BackToThePark(8) + kPlayOn + ParkRoad::TapThroughTalk(30) + lCase.moreScript + kLookAround, lLines);
   // Before: the next event's task is not there yet.
   EXPECT_GT(lOut.find("Untangle the carousel lights"), lOut.find("[LetterBox]"));
   EXPECT_NE(lLines.find(lCase.line), std::string::npos) << lLines;
@@ -142,7 +135,7 @@ TEST_P(BrokenSave, TheParkPlaysOnWithOneLineAndARestartKeepsPlaying) {
 
   // A restart plays on, with no line: the state was saved whole.
   std::string lAgainLines;
-  const std::string lAgain = Run(std::string(kToPark) + "show\npress TaskListButton\nframes 2\nshow\n", lAgainLines);
+  const std::string lAgain = Run(ParkRoad::BackToThePark(8) + "show\npress TaskListButton\nframes 2\nshow\n", lAgainLines);
   EXPECT_EQ(lAgainLines, "");
   Find(lAgain, "  Untangle the carousel lights\n  0/1\n  <2> Buy-UntangleTheLights\n");
   EXPECT_EQ(lAgain.find("Coins-FrontGate"), std::string::npos) << "collected today";

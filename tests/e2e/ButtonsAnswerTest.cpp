@@ -11,22 +11,9 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 
 class ButtonsAnswer : public ScriptRun {
  protected:
-  // Changes one member of the saved player ("\"coins\":500," to "\"coins\":0,").
-  void EditSave(const std::string& aFrom, const std::string& aTo) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find(aFrom);
-    ASSERT_NE(lAt, std::string::npos) << aFrom << "\n" << lSave;
-    lSave.replace(lAt, aFrom.size(), aTo);
-    std::ofstream(lPath) << lSave;
-  }
   static void ExpectIn(const std::string& aOut, const std::string& aText) {
     EXPECT_NE(aOut.find(aText), std::string::npos) << aText << "\n---\n" << aOut;
   }
@@ -35,7 +22,7 @@ class ButtonsAnswer : public ScriptRun {
 TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedIsSoldForCoinsInItsPopup) {
   // Without a ticket the task list sends the player to the puzzle-setup panel; the rainbow is owned by
   // no new player, who has the 500 coins it costs.
-  const std::string lOut = Run(std::string(kToPark) +
+  const std::string lOut = Run(ParkRoad::FirstVisit() +
                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 2\npress Booster5\nframes 2\nshow\n"
                                "press BoosterPurchaseBuy\nframes 2\nshow\n");
   const size_t lPopup = lOut.find("[BoosterPurchase]");
@@ -52,12 +39,10 @@ TEST_F(ButtonsAnswer, ABoosterNoneOfWhichIsOwnedIsSoldForCoinsInItsPopup) {
 
 TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {
   // A returning player with a ticket clears the weeds, which builds the gate and opens its plot.
-  Run(kToPark);
-  EditSave("\"tickets\":0,", "\"tickets\":1,");
-  PastTheFirstLevels();  // a new player would be sent into the first level
-  std::string lTaps;
-  for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
-  const std::string lOut = Run(std::string(kBackToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\n" +
+  ReturningPlayer();  // a new player would be sent into the first level
+  GiveTickets(1);
+  const std::string lTaps = ParkRoad::TapThroughTalk(14, "", "wait 1\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\n" +
                                lTaps + "wait 3\ntap cell:9,11\nframes 5\nshow\npress PlaceTotem\nframes 3\nshow\n");
   // The tap on the plot opens its menu and nothing else: the menu waits for a choice.
   const size_t lMenu = lOut.find("[TotemBuildMenu]");
@@ -69,14 +54,14 @@ TEST_F(ButtonsAnswer, PlacingATotemWithNoneChosenSaysToChooseOne) {
 
 TEST_F(ButtonsAnswer, TheBackKeyWithNothingToCloseSaysSo) {
   // On the park's display, and in a level being played.
-  const std::string lOut = Run(std::string(kToPark) + "back\npress TaskListButton\nframes 2\nback\nframes 2\nshow\n");
+  const std::string lOut = Run(ParkRoad::FirstVisit() + "back\npress TaskListButton\nframes 2\nback\nframes 2\nshow\n");
   const std::string kNothing = "The back key does nothing here: no panel is open to close.\n";
   ExpectIn(lOut, kNothing);
   // With the task list open, the key closes it and says nothing.
   EXPECT_EQ(lOut.find(kNothing, lOut.find(kNothing) + 1), std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[TaskList]"), std::string::npos) << lOut;
   // In a level being played (its intro panel gone), the key has nothing to close either.
-  const std::string lLevel = Run(std::string(kBackToPark) + "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\nback\n");
+  const std::string lLevel = Run(ParkRoad::BackToThePark() + "press PlayLevel\nwait 3\npress IntroPlay\nframes 120\nback\n");
   EXPECT_NE(lLevel.find(kNothing), std::string::npos) << lLevel;
 }
 

@@ -12,17 +12,9 @@
 
 namespace {
 
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
-
 class DiscountRoad : public ScriptRun {
  protected:
   backend::Admin Admin() { return backend::Admin(backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string())); }
-  // The store's part of a `show`: from its heading to the next menu's.
-  static std::string StoreShown(const std::string& aOut) {
-    const size_t lAt = aOut.rfind("[Store]");
-    if (lAt == std::string::npos) return "";
-    return aOut.substr(lAt, aOut.find("\n[", lAt + 1) - lAt);
-  }
   static int Coins(const std::string& aOut) {
     const size_t lAt = aOut.rfind("\n  Coins ");
     return lAt == std::string::npos ? -1 : std::stoi(aOut.substr(lAt + 9));
@@ -35,11 +27,12 @@ TEST_F(DiscountRoad, TheSaleTileSellsWithItsPercentUntilTheWindowCloses) {
   // The sale ends at 12:00 the next day (17:00 with the feed's five hours).
   Admin().SetTitleData("activeEvents",
                        R"([{"id":"coin_sale","startTime":"12/25/2026 12:00:00 PM","endTime":"12/27/2026 12:00:00 PM"}])");
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress StoreButton\nshow\n"
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "show\npress StoreButton\nshow\n"
                                "press Buy_coins_medium\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\n");
-  const size_t lFirstShow = lOut.find("[Store]");
-  ASSERT_NE(lFirstShow, std::string::npos) << lOut;
-  const std::string lStore = lOut.substr(lFirstShow, lOut.find("\n[", lFirstShow + 1) - lFirstShow);
+  const ShownPanel lShop = FindPanel(lOut, "Store");
+  ASSERT_TRUE(lShop.Shown()) << lOut;
+  const size_t lFirstShow = lShop.at;
+  const std::string lStore = lShop.Text();
   EXPECT_NE(lStore.find("50% OFF"), std::string::npos) << lStore;
   EXPECT_NE(lStore.find("$2.49"), std::string::npos) << "the sale product's price\n" << lStore;
   EXPECT_NE(lStore.find("Half-price coins!"), std::string::npos) << lStore;
@@ -49,7 +42,7 @@ TEST_F(DiscountRoad, TheSaleTileSellsWithItsPercentUntilTheWindowCloses) {
 
   // After the window: the same tile sells the plain bag.
   Admin().SetClock("2026-12-28T12:00:00Z");
-  const std::string lAfter = StoreShown(Run(std::string(kBackToThePark) + "press StoreButton\nshow\n"));
+  const std::string lAfter = LastPanel(Run(ParkRoad::BackToThePark(6) + "press StoreButton\nshow\n"), "Store").Text();
   ASSERT_NE(lAfter, "");
   EXPECT_EQ(lAfter.find("50% OFF"), std::string::npos) << lAfter;
   EXPECT_EQ(lAfter.find("$2.49"), std::string::npos) << lAfter;

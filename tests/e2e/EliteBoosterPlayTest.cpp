@@ -11,13 +11,12 @@
 #include "app/menus/MenuManager.h"
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/BoardInput.h"
+#include "support/ParkRoad.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/StoredSettings.h"
 #include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
@@ -28,32 +27,15 @@
 #include "match3/play/SamsBroom.h"
 #include "match3/play/ScreechinEagle.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "support/TestWorld.h"
 
 namespace {
-class EliteBoosterRoad : public EngineFixture {
+class EliteBoosterRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
-  }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError;
-    Step(1);
+    ParkRoadFixture::SetUp();
+    EnterThePark();
   }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
   void EnterLevel(int aIndex) {
@@ -81,29 +63,8 @@ class EliteBoosterRoad : public EngineFixture {
     ASSERT_FALSE(lTutorial && lTutorial->IsActive()) << Ui();
     ASSERT_TRUE(Settle());
   }
-  Vector2 ScreenOf(Vector2Int aCell) const {
-    const Vector3 lScreen =
-        Camera::Main()->WorldToScreenPoint(Level()->Grid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
-    return {lScreen.x, lScreen.y};
-  }
-  void Tap(Vector2Int aCell) {
-    World().Input().PointerDown(ScreenOf(aCell));
-    Step();
-    World().Input().PointerUp(ScreenOf(aCell));
-    Step();
-  }
-  void Drag(Vector2Int aFrom, Vector2Int aTo) {
-    const Vector2 lFrom = ScreenOf(aFrom);
-    const Vector2 lTo = ScreenOf(aTo);
-    World().Input().PointerDown(lFrom);
-    Step();
-    for (int i = 1; i <= 12; ++i) {
-      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
-      Step();
-    }
-    World().Input().PointerUp(lTo);
-    Step();
-  }
+  void Tap(Vector2Int aCell) { TapCell(World(), *Level()->gameBoard.Get(), aCell); }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) { DragBetweenCells(World(), *Level()->gameBoard.Get(), aFrom, aTo); }
   bool Settle() {
     Match3GameBoard* lBoard = Level()->gameBoard.Get();
     return StepUntil(1800, [&] { return lBoard->BoardIsStagnant() && Level()->CurrentState() == GameState::Standard; });
@@ -114,7 +75,6 @@ class EliteBoosterRoad : public EngineFixture {
     for (const auto& [lId, lCount] : PersistentGameData::Instance()->gameStats.tileStats) lSum += lCount;
     return lSum;
   }
-  TerminalView mView;
 };
 }  // namespace
 
@@ -197,25 +157,17 @@ TEST_F(EliteBoosterRoad, ALevelWonWithABroomPickedPaysOutAndReturnsToThePark) {
 
 // The same from the terminal, as a player types it: a first level won (so the save exists), the save
 // moved on to level 26, then each elite booster pressed and placed.
-class EliteBoosterScript : public ScriptRun {
- protected:
-  // Taps through a cutscene's conversation until it is over.
-  static std::string TapThroughTalk() {
-    std::string lTaps;
-    for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-    return lTaps;
-  }
-};
+class EliteBoosterScript : public ScriptRun {};
 
 TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWork) {
   // The first level's tutorial asks for the first drag (two pages before it, one after) and the
   // bonus-coins tutorial's two pages come after the pay-out; a tap after the outro goes back to the
   // park, where the prologue talks.
-  Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\npress IntroPlay\n"
+  Run(ParkRoad::FirstVisit() + "press PlayLevel\nwait 3\npress IntroPlay\n"
       "frames 120\npress TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
       "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
       "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\n"
-      "wait 11\ntap 540 960\nwait 3\nframes 10\n" + TapThroughTalk());
+      "wait 11\ntap 540 960\nwait 3\nframes 10\n" + ParkRoad::TapThroughTalk());
   const auto lSave = mDir / "data" / "savefile.gls";
   std::string lText;
   {
@@ -236,9 +188,9 @@ TEST_F(EliteBoosterScript, ThePlayerPressesAndPlacesEachEliteBoosterAndSeesItWor
 
   // A player this far on is first given the free boosters (confirmed), offered the daily rewards
   // (closed, and the day's reward taken); level 26 opens with the lost guest's two tutorial pages.
-  const std::string lOut = Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress FreeBoostersConfirm\nframes 10\n"
+  const std::string lOut = Run(ParkRoad::BackToThePark() + "press FreeBoostersConfirm\nframes 10\n"
                                "press CloseButton\nframes 10\n"
-                               "press ContinueButton\nframes 10\n" + TapThroughTalk() +
+                               "press ContinueButton\nframes 10\n" + ParkRoad::TapThroughTalk() +
                                "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress IntroPlay\nframes 120\n"
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "show\npress EliteEagle\nshow\ntap cell:2,3\nframes 200\nshow\n"

@@ -7,36 +7,26 @@
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Scene.h"
-#include "engine/StoredSettings.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 
 namespace {
-class FreeBoostersRoad : public EngineFixture {
+class FreeBoostersRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
+    ParkRoadFixture::SetUp();
+    EnterThePark();
   }
   std::string Ui() {
     mView.Render();
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
+    return ParkRoadFixture::Ui();
   }
   void ToThePark() {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
     Step(5);
   }
-  TerminalView mView;
 };
 
 TEST_F(FreeBoostersRoad, TheGiftOpensOnceAndIsGivenOnConfirm) {

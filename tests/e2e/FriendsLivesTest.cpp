@@ -16,6 +16,8 @@
 #include "joyridge/SourcePaths.h"
 #include "services/BackendClient.h"
 #include "support/BackendProcess.h"
+#include "support/ParkRoadScript.h"
+#include "support/ShownPanels.h"
 #include "support/StoreRows.h"
 #include "support/TestWorld.h"
 #include "backend/store/Store.h"
@@ -27,10 +29,9 @@ using nlohmann::json;
 
 constexpr double kNetworkWait = 30.0;  // the most a direct call waits for its loopback answer
 // The road to the park of a first run that links the social account on the login screen.
-constexpr const char* kFirstRun =
-    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Connect\nframes 2\npress FacebookButton\nframes 12\n"
-    "press Continue\nwait 2.1\nframes 6\n";
-constexpr const char* kToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
+const std::string kFirstRun = std::string(ParkRoad::kToStart) + ParkRoad::kConsent +
+                              "frames 8\npress Connect\nframes 2\npress FacebookButton\nframes 12\npress Continue\n" +
+                              ParkRoad::ThroughLoading(6);
 constexpr const char* kOpenFriends = "press FriendsButton\nframes 30\nshow\n";
 constexpr const char* kEscape = "\x1b";
 
@@ -72,7 +73,7 @@ class FriendsLives : public ::testing::Test {
     SetSave(aWho, "level", "2");
     SetSave(aWho, "lastTutorialCompleted", "2");
     SetSave(aWho, "playerName", "\"" + aWho + "\"");
-    Play(aWho, kToThePark);  // the backend's public "Level" is the new level
+    Play(aWho, ParkRoad::BackToThePark(6));  // the backend's public "Level" is the new level
     SetSave(aWho, "lives", "3");
     // The next life well away (a reset time of a whole half hour reads as 0 when the load falls in the
     // second the save was written).
@@ -124,12 +125,7 @@ class FriendsLives : public ::testing::Test {
     return StoreRows(*lStore, aSql, {});
   }
   // The last friends-list panel a run showed.
-  static std::string LastFriendList(const std::string& aOut) {
-    const size_t lAt = aOut.rfind("[FriendList]");
-    if (lAt == std::string::npos) return {};
-    const size_t lEnd = aOut.find("\n[", lAt + 1);
-    return aOut.substr(lAt, lEnd == std::string::npos ? std::string::npos : lEnd - lAt);
-  }
+  static std::string LastFriendList(const std::string& aOut) { return LastPanel(aOut, "FriendList").Text(); }
   static std::string LivesLine(const std::string& aOut, size_t aFrom = 0) {
     const size_t lAt = aOut.find("  Lives ", aFrom);
     return lAt == std::string::npos ? std::string() : aOut.substr(lAt, aOut.find('\n', lAt) - lAt);
@@ -142,7 +138,7 @@ class FriendsLives : public ::testing::Test {
 
 TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
   // Ann asks Bea, her one friend, for a life.
-  const std::string lAsk = Play("ann", std::string(kToThePark) + kOpenFriends + "press Friend1\nframes 2\npress AskFriends\nframes 10\nshow\n");
+  const std::string lAsk = Play("ann", ParkRoad::BackToThePark(6) + kOpenFriends + "press Friend1\nframes 2\npress AskFriends\nframes 10\nshow\n");
   const std::string lAnnsList = LastFriendList(lAsk);
   EXPECT_NE(lAnnsList.find("1 Bea\\x1B[31m Level 3 [picture] asked for a life> Friend1"), std::string::npos) << lAsk;
   EXPECT_EQ(lAsk.find(kEscape), std::string::npos) << "the name's escape reaches the terminal as text";
@@ -151,7 +147,7 @@ TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
 
   // Bea sees the ask and sends a life, which answers it. Her lives are full, so her tap selects.
   SetSave("bea", "lives", "5");
-  const std::string lSend = Play("bea", std::string(kToThePark) + kOpenFriends + "press Friend1\nframes 2\nshow\npress SendLives\nframes 10\nshow\n");
+  const std::string lSend = Play("bea", ParkRoad::BackToThePark(6) + kOpenFriends + "press Friend1\nframes 2\nshow\npress SendLives\nframes 10\nshow\n");
   const size_t lSeen = lSend.find("[FriendList]");
   ASSERT_NE(lSeen, std::string::npos) << lSend;
   EXPECT_NE(lSend.find("1 Ann Level 3 [picture] asks you for a life> Friend1", lSeen), std::string::npos) << lSend;
@@ -163,7 +159,7 @@ TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
   EXPECT_EQ(Rows("SELECT subject FROM pushes ORDER BY sent, push_id").size(), 2u) << "one push for the ask, one for the life";
 
   // Cal, Bea's friend but not Ann's, sees Bea and no request; the backend refuses him Ann's life.
-  const std::string lCal = LastFriendList(Play("cal", std::string(kToThePark) + kOpenFriends));
+  const std::string lCal = LastFriendList(Play("cal", ParkRoad::BackToThePark(6) + kOpenFriends));
   EXPECT_NE(lCal.find("> Friend1"), std::string::npos) << lCal;
   EXPECT_EQ(lCal.find("tap to claim"), std::string::npos) << lCal;
   EXPECT_EQ(lCal.find("asks you"), std::string::npos) << lCal;
@@ -193,7 +189,7 @@ TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
   EXPECT_EQ(Rows("SELECT to_id FROM social_requests"), (std::vector<std::vector<std::string>>{{"ann-social"}}));
 
   // Ann claims the life: her lives rise by one, and the request is gone.
-  const std::string lClaim = Play("ann", std::string(kToThePark) + "show\n" + kOpenFriends +
+  const std::string lClaim = Play("ann", ParkRoad::BackToThePark(6) + "show\n" + kOpenFriends +
                                            "press Friend1\nframes 10\nshow\npress ContinueButton\nframes 2\nshow\npress CloseButton\nframes 2\nshow\n");
   const size_t lOpened = lClaim.find("[FriendList]");
   ASSERT_NE(lOpened, std::string::npos) << lClaim;
@@ -206,7 +202,7 @@ TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
   EXPECT_TRUE(Rows("SELECT request_id FROM social_requests").empty());
 
   // A restart finds nothing to claim: the tap selects Bea, the lives stay.
-  const std::string lAgain = Play("ann", std::string(kToThePark) + kOpenFriends + "press Friend1\nframes 10\nshow\n");
+  const std::string lAgain = Play("ann", ParkRoad::BackToThePark(6) + kOpenFriends + "press Friend1\nframes 10\nshow\n");
   EXPECT_EQ(lAgain.find("tap to claim"), std::string::npos) << lAgain;
   EXPECT_NE(LastFriendList(lAgain).find(": selected> Friend1"), std::string::npos) << lAgain;
   EXPECT_EQ(Save("ann")["lives"], 4);
@@ -215,16 +211,16 @@ TEST_F(FriendsLives, AnAskedLifeIsSentClaimedOnceAndSeenByNoOneElse) {
 // A claim whose delete does not go through still grants its life once: the claim was recorded first,
 // so the request that stays on the backend is never claimable again (and is deleted at the next look).
 TEST_F(FriendsLives, ALifeWhoseRequestCouldNotBeDeletedIsNotClaimedTwice) {
-  Play("bea", std::string(kToThePark) + kOpenFriends + "press Friend1\nframes 2\npress SendLives\nframes 10\n");
+  Play("bea", ParkRoad::BackToThePark(6) + kOpenFriends + "press Friend1\nframes 2\npress SendLives\nframes 10\n");
   ASSERT_EQ(Rows("SELECT to_id FROM social_requests"), (std::vector<std::vector<std::string>>{{"ann-social"}}));
   const std::string lClaim =
-      Play("ann", std::string(kToThePark) + kOpenFriends + "backend fail social.GraphDelete 1123\npress Friend1\nframes 10\nshow\n");
+      Play("ann", ParkRoad::BackToThePark(6) + kOpenFriends + "backend fail social.GraphDelete 1123\npress Friend1\nframes 10\nshow\n");
   EXPECT_NE(lClaim.find("sent you a life: tap to claim> Friend1"), std::string::npos) << lClaim;
   EXPECT_EQ(Save("ann")["lives"], 4);
   EXPECT_EQ(Rows("SELECT to_id FROM social_requests").size(), 1u) << "the delete failed";
   EXPECT_NE(Save("ann")["requestDataJson"].get<std::string>().find("\"livesClaimed\":[{\"id\":"), std::string::npos);
 
-  const std::string lAgain = Play("ann", std::string(kToThePark) + kOpenFriends + "press Friend1\nframes 10\nshow\n");
+  const std::string lAgain = Play("ann", ParkRoad::BackToThePark(6) + kOpenFriends + "press Friend1\nframes 10\nshow\n");
   EXPECT_EQ(lAgain.find("tap to claim"), std::string::npos) << lAgain;
   EXPECT_EQ(Save("ann")["lives"], 4);
   EXPECT_TRUE(Rows("SELECT to_id FROM social_requests").empty()) << "deleted again at the next look";
@@ -250,12 +246,12 @@ TEST_F(FriendsLives, ConnectingOnAnotherDeviceOffersSaveSyncOnlyForAnotherDevice
     std::filesystem::create_directories(mDir / c.folder);
     std::ofstream(mDir / c.folder / "settings.json")
         << json{{"SocialDevUserId", std::string(c.social) + "-social"}, {"SocialDevPassword", std::string("secret-") + c.social}}.dump();
-    Play(c.folder, "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n");
+    Play(c.folder, ParkRoad::FirstVisit(6));
     SetSave(c.folder, "level", "2");
     SetSave(c.folder, "lastTutorialCompleted", "2");
     SetSave(c.folder, "playerName", "\"Robin\"");
     const std::string lOut =
-        Play(c.folder, std::string(kToThePark) + "press FriendsButton\nframes 2\nshow\npress ConnectFacebook\nframes 30\nshow\n",
+        Play(c.folder, ParkRoad::BackToThePark(6) + "press FriendsButton\nframes 2\nshow\npress ConnectFacebook\nframes 30\nshow\n",
              "warning: [PlayFab Manager] - Error Code: LinkedAccountAlreadyClaimed - 1012 LinkedAccountAlreadyClaimed: "
              "this identity is linked to another account\n");
     const size_t lPanel = lOut.find("<Connect> ConnectFacebook");
@@ -273,7 +269,7 @@ namespace {
 // The friends list's failures shown to the player: the friends list that does not arrive, and a link
 // that fails for another reason than an identity claimed elsewhere.
 TEST_F(FriendsLives, AFriendsListOrLinkThatFailsSaysSoInTheErrorPopup) {
-  const std::string lList = Play("cal", std::string(kToThePark) + "backend fail GetFriends 1123\npress FriendsButton\nframes 10\nshow\n",
+  const std::string lList = Play("cal", ParkRoad::BackToThePark(6) + "backend fail GetFriends 1123\npress FriendsButton\nframes 10\nshow\n",
                                  "warning: [PlayFab Manager] - Error Code: ServiceUnavailable - 1123 ServiceUnavailable: "
                                  "scripted failure (development option)\n");
   EXPECT_NE(lList.find("Unable to fetch friends list."), std::string::npos) << lList;
@@ -283,12 +279,12 @@ TEST_F(FriendsLives, AFriendsListOrLinkThatFailsSaysSoInTheErrorPopup) {
   Admin({"seed-social", "eve-social", "Eve", "--password", "secret-eve"});
   std::filesystem::create_directories(mDir / "eve");
   std::ofstream(mDir / "eve" / "settings.json") << json{{"SocialDevUserId", "eve-social"}, {"SocialDevPassword", "secret-eve"}}.dump();
-  Play("eve", "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n");
+  Play("eve", ParkRoad::FirstVisit(6));
   SetSave("eve", "level", "2");
   SetSave("eve", "lastTutorialCompleted", "2");
   SetSave("eve", "playerName", "\"Eve\"");
   const std::string lLink = Play("eve",
-                                 std::string(kToThePark) + "press FriendsButton\nframes 2\nbackend fail LinkFacebookAccount 1123\n"
+                                 ParkRoad::BackToThePark(6) + "press FriendsButton\nframes 2\nbackend fail LinkFacebookAccount 1123\n"
                                  "press ConnectFacebook\nframes 10\nshow\n",
                                  "warning: [PlayFab Manager] - Error Code: ServiceUnavailable - 1123 ServiceUnavailable: "
                                  "scripted failure (development option)\n");

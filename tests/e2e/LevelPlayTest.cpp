@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/BoardInput.h"
+#include "support/ParkRoad.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/SpecialOfferData.h"
 #include "liveops/IAPController.h"
 #include "services/AppStore.h"
 #include "services/BackendClient.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
@@ -30,23 +30,13 @@
 #include "match3/play/BoosterController.h"
 #include "match3/play/FXSmokeWall.h"
 #include "match3/play/Match3Base.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\n";
 // From the second level on the play button opens the puzzle-setup panel first.
 constexpr const char* kThroughThePanel = "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\nframes 10\n";
-// Taps through a cutscene's conversation until it is over.
-std::string TapThroughTalk() {
-  std::string lTaps;
-  for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
 
 size_t Find(const std::string& aText, const std::string& aPart, size_t aFrom = 0) { return aText.find(aPart, aFrom); }
 
@@ -57,14 +47,14 @@ class LevelScript : public ScriptRun {};
 // asks for the first drag (two pages before it, one after), and the bonus-coins tutorial's two
 // pages come before the result.
 TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheNext) {
-  const std::string lOut = Run(std::string(kToThePark) + kIntoTheLevel +
+  const std::string lOut = Run(ParkRoad::FirstVisit() + kIntoTheLevel +
                                "show\npress IntroPlay\nframes 120\nshow\n"
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "drag cell:0,4 cell:0,3\nframes 150\nshow\npress TutorialContinue\nframes 30\n"
                                "drag cell:4,3 cell:4,4\nframes 200\nshow\nwait 15\n"
                                "press TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\nshow\n"
                                "tap 540 960\nframes 5\nshow\nwait 8\nshow\n"
-                               "tap 540 960\nwait 3\nframes 10\nshow\n" + TapThroughTalk() + "wait 2\nshow\n");
+                               "tap 540 960\nwait 3\nframes 10\nshow\n" + ParkRoad::TapThroughTalk() + "wait 2\nshow\n");
   // The intro names the goal; the play screen counts it down as the markers land.
   const size_t lIntro = Find(lOut, "[LevelIntro]\n  Match these to win!\n  Red\n  10\n  <Play> IntroPlay\n");
   ASSERT_NE(lIntro, std::string::npos) << lOut;
@@ -104,34 +94,19 @@ TEST_F(LevelScript, TheFirstLevelIsWonFromTheParksPlayButtonAndTheParkOffersTheN
                                       "\n  Tickets 1\n", lTalk);
   ASSERT_NE(lPark, std::string::npos) << lOut;
   ASSERT_NE(Find(lOut, "  <Tasks> TaskListButton\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 2\n[ParkTutorialCanvas]\n", lPark), std::string::npos) << lOut;
-  const std::string lNext = Run(std::string(kBackToThePark) + TapThroughTalk() +
-                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + kThroughThePanel +
+  const std::string lNext = Run(ParkRoad::BackToThePark() + ParkRoad::TapThroughTalk() +
+                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk() + kThroughThePanel +
                                 "show\n");
   EXPECT_NE(Find(lNext, "  Level\n  2\n  Swaps left\n  15\n  Goals\n  Blue\n  10\n"), std::string::npos) << lNext;
 }
 
 // The same road in one engine, where the test can look inside: the level is played with real drags
 // until its swaps are spent.
-class LevelRoad : public EngineFixture {
+class LevelRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
-  }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError;
-    Step(1);
+    ParkRoadFixture::SetUp();
+    EnterThePark();
   }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
   void EnterLevel() {
@@ -141,23 +116,7 @@ class LevelRoad : public EngineFixture {
     ASSERT_TRUE(StepUntil(900, [&] { return Level() && Level()->LevelLoaded(); }));
     Step(5);
   }
-  Vector2 ScreenOf(Vector2Int aCell) const {
-    Match3Grid* lGrid = Level()->Grid();
-    const Vector3 lScreen = Camera::Main()->WorldToScreenPoint(lGrid->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
-    return {lScreen.x, lScreen.y};
-  }
-  void Drag(Vector2Int aFrom, Vector2Int aTo) {
-    const Vector2 lFrom = ScreenOf(aFrom);
-    const Vector2 lTo = ScreenOf(aTo);
-    World().Input().PointerDown(lFrom);
-    Step();
-    for (int i = 1; i <= 12; ++i) {
-      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
-      Step();
-    }
-    World().Input().PointerUp(lTo);
-    Step();
-  }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) { DragBetweenCells(World(), *Level()->gameBoard.Get(), aFrom, aTo); }
   bool Settle() {
     Match3GameBoard* lBoard = Level()->gameBoard.Get();
     return StepUntil(1800, [&] { return lBoard->BoardIsStagnant() && Level()->CurrentState() == GameState::Standard; });
@@ -186,16 +145,11 @@ class LevelRoad : public EngineFixture {
     for (Match3Tile* lTile : lTiles) {
       if (lTile->MyTileType() != TileType::Booster || lTile->state != TileState::None) continue;
       const int32_t lSwaps = Level()->Swaps();
-      const Vector2 lAt = ScreenOf(lTile->coords);
-      World().Input().PointerDown(lAt);
-      Step();
-      World().Input().PointerUp(lAt);
-      Step();
+      TapCell(World(), *Level()->gameBoard.Get(), lTile->coords);
       if (Level()->Swaps() < lSwaps) return true;
     }
     return false;
   }
-  TerminalView mView;
 };
 
 TEST_F(LevelRoad, OutOfSwapsThePlayerBuysAPlayOnThenGivesUpAndRetries) {
@@ -389,13 +343,7 @@ TEST_F(OfferRoad, AnOfferFromAWonLevelOpensAfterAGiveUpCountsDownInTheParkAndIsB
 class BoosterRoad : public LevelRoad {
  protected:
   Match3Tile* At(Vector2Int aCell) const { return Level()->Grid()->GetTileOnGrid(aCell); }
-  void Tap(Vector2Int aCell) {
-    const Vector2 lAt = ScreenOf(aCell);
-    World().Input().PointerDown(lAt);
-    Step();
-    World().Input().PointerUp(lAt);
-    Step();
-  }
+  void Tap(Vector2Int aCell) { TapCell(World(), *Level()->gameBoard.Get(), aCell); }
   int Pops(int32_t aId) const {
     const auto& lStats = PersistentGameData::Instance()->gameStats.TileStats();
     const auto lIt = lStats.find(aId);

@@ -13,7 +13,6 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
@@ -23,13 +22,13 @@
 #include "match3/board/Match3Grid.h"
 #include "match3/play/Match3Base.h"
 #include "online/PlayFabManager.h"
-#include "player/BoardCells.h"
 #include "player/CommandRunner.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "services/BackendClient.h"
-#include "support/LoginScreen.h"
+#include "support/BoardInput.h"
+#include "support/ParkRoad.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -84,10 +83,7 @@ class LiveEventsRoad : public EngineFixture {
 
   // From the splash through the login screen (which reads the title data) to the park.
   void StartToThePark() {
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
-    Step(10);
+    ASSERT_TRUE(WalkToThePark(World(), 10));
     ClaimTheDailyReward();
   }
   // A player at level 10 (the park's lessons seen) on a backend whose clock is the test's; the feed
@@ -137,24 +133,7 @@ class LiveEventsRoad : public EngineFixture {
     Step(2);
   }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
-  // A board cell as the terminal's "cell:COLUMN,ROW" names it.
-  Vector2 ScreenOf(Vector2Int aCell) const {
-    std::string lError;
-    const std::optional<Vector2> lAt = BoardCells::ToScreen(aCell, lError);
-    EXPECT_TRUE(lAt) << lError;
-    return lAt.value_or(Vector2(0, 0));
-  }
-  void Drag(Vector2Int aFrom, Vector2Int aTo) {
-    const Vector2 lFrom = ScreenOf(aFrom), lTo = ScreenOf(aTo);
-    World().Input().PointerDown(lFrom);
-    Step();
-    for (int i = 1; i <= 12; ++i) {
-      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
-      Step();
-    }
-    World().Input().PointerUp(lTo);
-    Step();
-  }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) { DragBetweenCells(World(), *Level()->gameBoard.Get(), aFrom, aTo); }
   // A terminal command, as a player types it.
   void Command(const std::string& aLine) {
     if (!mRunner) mRunner = std::make_unique<CommandRunner>(World().GetEngine(), mView, mOut, [this] { Step(); });

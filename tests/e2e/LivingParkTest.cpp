@@ -14,8 +14,6 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToStart = "wait 2.2\nframes 3\nframes 8\npress Continue\n";  // and the login screen
-constexpr const char* kToPark = "wait 2.1\nframes 4\n";
 constexpr int kTargetAfterWeeds = 6;  // content/Park/SceneData.json's key frame of the weeds
 
 struct ParkShot {
@@ -77,16 +75,6 @@ class LivingPark : public ScriptRun {
       if (lShot.Whole()) lWhole.push_back(std::move(lShot));
     return lWhole;
   }
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":0,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
   static std::string Every(double aSeconds, int aTimes) {
     std::string lOut;
     for (int i = 0; i < aTimes; ++i) lOut += "wait " + std::to_string(aSeconds) + "\nshow\n";
@@ -98,7 +86,7 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
   // The day's first visit: guests come in through the gate, 3 s apart, and go from point to point.
   ReturningPlayer();
   dynamic_cast<FakeUtcClock&>(UtcClock::Current()).Advance(TimeSpan::FromDays(1));  // a new day
-  const std::string lFirst = Run(std::string(kToStart) + kToPark + "show\n" + Every(2, 8));
+  const std::string lFirst = Run(ParkRoad::BackToThePark() + "show\n" + Every(2, 8));
   std::vector<ParkShot> lShots = Shots(lFirst);
   ASSERT_GE(lShots.size(), 9u) << lFirst;
   ASSERT_EQ(lShots.front().rows.size(), 12u) << lFirst;
@@ -115,11 +103,10 @@ TEST_F(LivingPark, GuestsComeInTheFogLiftsOverTheOpenedMidwayAndAParkEnteredAgai
 
   // Tickets, as won levels pay them; the weeds are cleared.
   GiveTickets(3);
-  std::string lTaps;
   // The cutscene's camera comes in close; once the park is handed back a pinch shows the whole map again.
-  for (int i = 0; i < 40; ++i) lTaps += "tap 1050 30\nwait 0.5\npinch 0.2 0.1\nshow\n";
-  const std::string lOut = Run(std::string(kToStart) + kToPark + "show\npress TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\n" + lTaps +
-                               "wait 12\nshow\n" + Every(3, 20) + "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress BackToPark\n" + kToPark + "show\n" +
+  const std::string lTaps = ParkRoad::TapThroughTalk(40, "", "wait 0.5\npinch 0.2 0.1\nshow\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark() + "show\npress TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\n" + lTaps +
+                               "wait 12\nshow\n" + Every(3, 20) + "press PlayLevel\nframes 2\npress PuzzlePlay\nwait 3\npress BackToPark\n" + ParkRoad::kThroughLoading + "show\n" +
                                "pinch 0.2 0.1\n" + Every(3, 6));
   lShots = WholeShots(lOut);
   ASSERT_GE(lShots.size(), 30u);  // whole-map shots: the cutscene's close camera shows part of it

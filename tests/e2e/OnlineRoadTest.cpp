@@ -24,11 +24,6 @@ namespace {
 
 using nlohmann::json;
 
-// The road to the park of a first run: splash, start, consent, the login, the loading screen.
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
-// A later run: no consent panel.
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
-
 class OnlineRoad : public ScriptRun {
  protected:
   struct Result {
@@ -77,16 +72,16 @@ class OnlineRoad : public ScriptRun {
 };
 
 TEST_F(OnlineRoad, TheFirstRunMakesTheAccountAndTheNextFindsIt) {
-  Run(std::string(kToThePark) + "show\n");
+  Run(ParkRoad::FirstVisit(6) + "show\n");
   const std::vector<std::string> lFirst = PlayerIds();
   ASSERT_EQ(lFirst.size(), 1u);
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "show\n");
   EXPECT_NE(lOut.find("[ParkUI]"), std::string::npos) << lOut;
   EXPECT_EQ(PlayerIds(), lFirst) << "the same device, the same account";
 }
 
 TEST_F(OnlineRoad, TheSaveMadeInTheParkIsThePlayersOwnAndTheLevelIsPublic) {
-  Run(std::string(kToThePark) + "show\n");
+  Run(ParkRoad::FirstVisit(6) + "show\n");
   const auto lRecords = Rows("SELECT data_key, permission, value FROM user_data ORDER BY data_key");
   ASSERT_EQ(lRecords.size(), 2u);
   EXPECT_EQ(lRecords[0][0], "Level");
@@ -134,7 +129,7 @@ TEST_F(OnlineRoad, TheSaveMadeInTheParkIsThePlayersOwnAndTheLevelIsPublic) {
 TEST_F(OnlineRoad, ThePushSwitchRegistersTheDevicesTokenAndNoTokenWhenOff) {
   const std::string lSettings = "press GearButton\npress MoreSettingsButton\n";
   // Push starts on; off, then on again.
-  Run(std::string(kToThePark) + lSettings + "press PushButton\npress PushButton\nshow\n");
+  Run(ParkRoad::FirstVisit(6) + lSettings + "press PushButton\npress PushButton\nshow\n");
   const std::string lToken = Settings().value("AppServicesMessagingToken", "");
   ASSERT_EQ(lToken.size(), 32u);
   const std::vector<std::string> lIds = PlayerIds();
@@ -142,17 +137,17 @@ TEST_F(OnlineRoad, ThePushSwitchRegistersTheDevicesTokenAndNoTokenWhenOff) {
   EXPECT_EQ(Rows("SELECT device_token FROM push_registrations WHERE player_id = $1", {lIds[0]}),
             std::vector<std::vector<std::string>>{{lToken}});
   // Off: "NO_TOKEN" takes the registration away.
-  const std::string lOut = Run(std::string(kBackToThePark) + lSettings + "press PushButton\nshow\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + lSettings + "press PushButton\nshow\n");
   EXPECT_NE(lOut.find("<Notifications: off> PushButton"), std::string::npos) << lOut;
   EXPECT_TRUE(Rows("SELECT device_token FROM push_registrations WHERE player_id = $1", {lIds[0]}).empty());
 }
 
 TEST_F(OnlineRoad, TheCoinKeyActsOnlyInADevelopmentRunAndItsEventsReachTheBackendInOrder) {
-  const Result lPlayer = RunWith(std::string(kToThePark) + "key F3\nshow\n");
+  const Result lPlayer = RunWith(ParkRoad::FirstVisit(6) + "key F3\nshow\n");
   ASSERT_EQ(lPlayer.status, Program::kExitOk) << lPlayer.err;
   EXPECT_NE(lPlayer.out.find("  Coins 500\n"), std::string::npos) << lPlayer.out;
 
-  const Result lDeveloper = RunWith(std::string(kBackToThePark) + "key F3\nkey F3\nshow\n", {"--dev"});
+  const Result lDeveloper = RunWith(ParkRoad::BackToThePark(6) + "key F3\nkey F3\nshow\n", {"--dev"});
   ASSERT_EQ(lDeveloper.status, Program::kExitOk) << lDeveloper.err;
   EXPECT_NE(lDeveloper.out.find("  Coins 3500\n"), std::string::npos) << lDeveloper.out;
   const std::vector<std::string> lIds = PlayerIds();
@@ -174,7 +169,7 @@ std::vector<std::string> LinesEndingWith(const std::string& aText, const std::st
 }
 
 TEST_F(OnlineRoad, WithTheNetworkOffTheRoadReachesTheParkOnTheLocalSaveAfterOneLine) {
-  const Result lRun = RunWith("backend network off\n" + std::string(kToThePark) + "show\n", {"--dev"});
+  const Result lRun = RunWith("backend network off\n" + ParkRoad::FirstVisit(6) + "show\n", {"--dev"});
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
   EXPECT_NE(lRun.out.find("[ParkUI]"), std::string::npos) << lRun.out;
   EXPECT_EQ(LinesEndingWith(lRun.err, "1123 (ServiceUnavailable)"),
@@ -212,7 +207,7 @@ TEST_F(OnlineRoad, ANewPlayerLogsInWithTheDeviceIsAskedTheNameInTheParkAndTheBac
   SetSaveNumber("level", 2);
   SetSaveNumber("lastTutorialCompleted", 2);
   SetSaveValue("playerName", "\"\"");
-  const std::string lOut = Run(std::string(kBackToThePark) + "wait 3\nshow\ntype Robin_Hood\nshow\npress ConfirmName\nframes 5\nshow\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "wait 3\nshow\ntype Robin_Hood\nshow\npress ConfirmName\nframes 5\nshow\n");
   const size_t lAsked = lOut.find("What is your name?");
   ASSERT_NE(lAsked, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("Robin\n", lAsked), std::string::npos) << "the field cut at the first character not allowed";
@@ -224,7 +219,7 @@ TEST_F(OnlineRoad, ANewPlayerLogsInWithTheDeviceIsAskedTheNameInTheParkAndTheBac
 }
 
 TEST_F(OnlineRoad, BelowTheMinimumVersionTheLoginStopsAtTheUpdateScreen) {
-  Run(kToThePark);
+  Run(ParkRoad::FirstVisit(6));
   backend::Admin(backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string())).SetTitleData("minVersion", "99.0");
   const Result lRun = RunWith("wait 2.2\nframes 3\nframes 8\nwait 5\nshow\npress StorePage\n");
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
@@ -239,7 +234,7 @@ TEST_F(OnlineRoad, BelowTheMinimumVersionTheLoginStopsAtTheUpdateScreen) {
 }
 
 TEST_F(OnlineRoad, TheLoginScreensConnectLinksTheSocialAccountAndASecondPressUnlinksIt) {
-  Run(kToThePark);
+  Run(ParkRoad::FirstVisit(6));
   const std::vector<std::string> lIds = PlayerIds();
   ASSERT_EQ(lIds.size(), 1u);
   SeedSocialAccount();
@@ -269,12 +264,12 @@ TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoa
   const std::string kConnect = "press Connect\nframes 2\npress FacebookButton\nframes 12\n";
   const std::string kCloudSave = "SELECT value FROM user_data WHERE data_key = 'Save' AND player_id = $1";
   // The first device: its player reaches level 5 with 1234 coins and links the social account.
-  Run(kToThePark);
+  Run(ParkRoad::FirstVisit(6));
   SeedSocialAccount();
   UseSocialAccount("data");
   SetSaveNumber("level", 5);
   SetSaveNumber("coins", 1234);
-  ASSERT_EQ(RunWith(std::string(kBackToThePark).insert(std::string(kBackToThePark).find("press Continue"), kConnect), {"--dev"}).status,
+  ASSERT_EQ(RunWith(std::string(ParkRoad::kToStart) + "frames 8\n" + kConnect + "press Continue\n" + ParkRoad::ThroughLoading(6), {"--dev"}).status,
             Program::kExitOk);
   const std::vector<std::string> lFirst = PlayerIds();
   ASSERT_EQ(lFirst.size(), 1u);
@@ -287,9 +282,9 @@ TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoa
                                std::filesystem::copy_options::overwrite_existing);
   };
   lShareBackend("data", "data2");
-  ASSERT_EQ(RunWith(kToThePark, {}, "data2").status, Program::kExitOk);
+  ASSERT_EQ(RunWith(ParkRoad::FirstVisit(6), {}, "data2").status, Program::kExitOk);
   UseSocialAccount("data2");
-  const Result lOffer = RunWith("wait 2.2\nframes 3\nframes 8\n" + kConnect + "show\n", {"--dev"}, "data2");
+  const Result lOffer = RunWith(std::string(ParkRoad::kToStart) + "frames 8\n" + kConnect + "show\n", {"--dev"}, "data2");
   ASSERT_EQ(lOffer.status, Program::kExitOk) << lOffer.err;
   const size_t lMenu = lOffer.out.rfind("[SaveSync]");
   ASSERT_NE(lMenu, std::string::npos) << lOffer.out;
@@ -318,7 +313,7 @@ TEST_F(OnlineRoad, APortraitChosenInTheProfileIsThePlayersTagOnTheBackend) {
   ReturningPlayer();
   const std::vector<std::string> lIds = PlayerIds();
   ASSERT_EQ(lIds.size(), 1u);
-  const std::string lOut = Run(std::string(kBackToThePark) +
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) +
                                "press GearButton\nframes 2\npress MoreSettingsButton\nframes 3\npress ProfileButton\nframes 2\nshow\n"
                                "press Portrait_portrait_goldie\nframes 2\npress SwitchPortrait\nframes 6\nshow\n");
   ASSERT_NE(lOut.find("[ProfileChange]"), std::string::npos) << lOut;

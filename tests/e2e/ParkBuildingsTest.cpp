@@ -12,13 +12,6 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-// A cutscene with its conversation: taps through the talk until the cutscene is over.
-std::string Cutscene() {
-  std::string lTaps;
-  for (int i = 0; i < 30; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
 
 class ParkBuildings : public ScriptRun {
  protected:
@@ -39,16 +32,6 @@ class ParkBuildings : public ScriptRun {
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt == std::string::npos ? aFrom : lAt;
   }
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":0,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
   // The park map's block of a shown view, from its header to its last building line.
   static std::string MapOf(const std::string& aOut, size_t aFrom) {
     const size_t lStart = aOut.find("[Park map]", aFrom);
@@ -59,7 +42,7 @@ class ParkBuildings : public ScriptRun {
 };
 
 TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARestart) {
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + "show\n");
+  const std::string lFirst = Run(ParkRoad::FirstVisit() + "show\n");
   // A new park: every building is locked.
   size_t lAt = Find(lFirst, "[Park map]");
   lAt = Find(lFirst, "|..........G???..........|", lAt);
@@ -69,12 +52,12 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   GiveTickets(9);
   PastTheFirstLevels();
   // The cutscenes move the camera; the park entered again shows the whole of it.
-  Run(std::string(kToPark) +
-      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +  // the gate
-      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +  // the sign, three steps
-      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene());
-  const std::string lOut = Run(std::string(kToPark) +
+  Run(ParkRoad::BackToThePark() +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(30) +  // the gate
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +  // the sign, three steps
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30));
+  const std::string lOut = Run(ParkRoad::BackToThePark() +
                                "show\n"
                                "tap cell:14,9\n"
                                "show\n"
@@ -109,23 +92,23 @@ TEST_F(ParkBuildings, ABoughtTaskBuildsOnTheMapIsSpedUpDressedAndKeptAcrossARest
   EXPECT_NE(lPark.find("  W WelcomeSign: built, look 2 of 2\n"), std::string::npos) << lPark;
 
   // Started again on the same data folder: the same park.
-  const std::string lAgain = Run(std::string(kToPark) + "show\n");
+  const std::string lAgain = Run(ParkRoad::BackToThePark() + "show\n");
   const std::string lAgainPark = MapOf(lAgain, 0);
   ASSERT_EQ(lAgainPark.size(), lPark.size()) << lAgainPark << "\n" << lPark;
   EXPECT_EQ(FindMapText(lAgainPark, lPark, 0), 0u) << lAgainPark << "\n" << lPark;
 }
 
 TEST_F(ParkBuildings, AProgramEndedBeforeTheOutroBuildsKeepsTheTimedBuildRunning) {
-  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
+  Run(ParkRoad::FirstVisit());
   GiveTickets(9);
   PastTheFirstLevels();
   // The sign's last step is bought and the program ends in that frame, before its outro reaches the sign.
-  Run(std::string(kToPark) +
-      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene() +
-      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
-      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + Cutscene() +
+  Run(ParkRoad::BackToThePark() +
+      "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(30) +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +
+      "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n" + ParkRoad::TapThroughTalk(30) +
       "press TaskListButton\nframes 2\npress Buy-RepaintTheSign\n");
-  const std::string lAgain = Run(std::string(kToPark) + "show\n");
+  const std::string lAgain = Run(ParkRoad::BackToThePark() + "show\n");
   // The task was paid for, and its building's half-hour build runs: it is not handed over built.
   Find(lAgain, "  Tickets 2\n");
   Find(lAgain, "  W WelcomeSign: under construction, 00:30:00 left\n");

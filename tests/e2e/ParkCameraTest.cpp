@@ -12,12 +12,6 @@
 #include "joyridge/SourcePaths.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-std::string Cutscene() {
-  std::string lTaps;
-  for (int i = 0; i < 30; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
 
 class ParkCamera : public ScriptRun {
  protected:
@@ -31,24 +25,14 @@ class ParkCamera : public ScriptRun {
     const size_t lNext = aOut.find("[Park map]", lAt + 1);
     return aOut.substr(lAt, lNext == std::string::npos ? std::string::npos : lNext - lAt);
   }
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":0,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
 };
 
 TEST_F(ParkCamera, PansZoomsTapsAndLongPressesThroughTheCamera) {
   ReturningPlayer();
   GiveTickets(1);
   // The weeds' cutscene moves the camera; the park entered again starts it over the whole park.
-  Run(std::string(kToPark) + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + Cutscene());
-  const std::string lOut = Run(std::string(kToPark) +
+  Run(ParkRoad::BackToThePark() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(30));
+  const std::string lOut = Run(ParkRoad::BackToThePark() +
                                "show\n"                     // 0: the whole park at the farthest zoom
                                "pinch 2\nframes 30\nshow\n"  // 1: zoomed in to half the size
                                "drag cell:12,5 cell:8,5\nframes 120\nshow\n"  // 2: panned east
@@ -89,9 +73,9 @@ TEST_F(ParkCamera, PansZoomsTapsAndLongPressesThroughTheCamera) {
 }
 
 TEST_F(ParkCamera, ACellOutsideTheViewIsNamedAndNotTapped) {
-  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark);
+  Run(ParkRoad::FirstVisit());
   const auto lScript = mDir / "play.txt";
-  std::ofstream(lScript) << kToPark << "pinch 4\nframes 30\ntap cell:0,11\n";
+  std::ofstream(lScript) << ParkRoad::BackToThePark() << "pinch 4\nframes 30\ntap cell:0,11\n";
   std::ostringstream lOut, lErr;
   Program lProgram(lOut, lErr);
   const int lStatus = lProgram.Run({"joyridge", "--content", JOYRIDGE_SOURCE_CONTENT, "--data", (mDir / "data").string(),

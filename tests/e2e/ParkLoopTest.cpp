@@ -10,19 +10,9 @@
 
 namespace {
 
-constexpr const char* kFirstLevel =
-    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\n"
-    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n"
-    "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
-    "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
-    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
-    "tap 540 960\nframes 5\nwait 8\nshow\ntap 540 960\nwait 3\nframes 10\n";
-
-std::string Taps(int aCount, const char* aWait) {
-  std::string lTaps;
-  for (int i = 0; i < aCount; ++i) lTaps += std::string("wait ") + aWait + "\ntap 1050 30\n";
-  return lTaps;
-}
+// A new park, and its first level won (the win panel shown) and left.
+const std::string kFirstLevel = ParkRoad::FirstVisit() + "show\npress PlayLevel\n" + ParkRoad::kWinTheFirstLevel + "show\n" +
+                                ParkRoad::kBackFromTheWin;
 
 class ParkLoop : public ScriptRun {
  protected:
@@ -35,13 +25,13 @@ class ParkLoop : public ScriptRun {
 
 TEST_F(ParkLoop, APlayerWinsALevelBuysATaskAndCollectsTheNewBuildingsCoins) {
   // After the first win the park's lesson holds the HUD but the task list: the task is bought first.
-  const std::string lOut = Run(std::string(kFirstLevel) + Taps(40, "0.4") + "wait 2\nshow\n" +
-                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\nshow\n" + Taps(30, "1") +
+  const std::string lOut = Run(kFirstLevel + ParkRoad::TapThroughTalk(40) + "wait 2\nshow\n" +
+                               "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nwait 1.5\nshow\n" + ParkRoad::TapThroughTalk(30, "wait 1\n") +
                                "wait 3\nshow\npress Coins-FrontGate\nwait 3\nshow\n" +
                                "press PlayLevel\nframes 2\nshow\npress CloseButton\nframes 2\n");
   // The new player's park: its HUD, no task to buy yet.
   size_t lAt = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n  Coins 500\n  Tickets 0\n");
-  EXPECT_EQ(lOut.substr(lAt, lOut.find("[", lAt + 1) - lAt).find("A task is ready to buy!"), std::string::npos);
+  EXPECT_EQ(FindPanel(lOut, "ParkUI", lAt).Text().find("A task is ready to buy!"), std::string::npos) << lOut.substr(lAt);
   // Won: the coins and the ticket of the win, the next level's number and the glowing task button.
   lAt = Find(lOut, "[WinPopup_Canvas]\n  Level complete!\n", lAt);
   const std::string kPark = "[ParkUI]\n  Your park\n  <Play level> PlayLevel (not usable)\n  Coins ";

@@ -10,10 +10,6 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToStart = "wait 2.2\nframes 3\n";
-constexpr const char* kLogin = "frames 8\npress Continue\n";  // the login screen's continue button
-constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
-
 class ParkTasks : public ScriptRun {
  protected:
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
@@ -21,21 +17,10 @@ class ParkTasks : public ScriptRun {
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(aFrom == std::string::npos ? 0 : aFrom);
     return lAt;
   }
-  // Gives the saved player some tickets, as winning levels would.
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":0,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
 };
 
 TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
-  const std::string lFirst = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
+  const std::string lFirst = Run(ParkRoad::FirstVisit() +
                                  "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\nshow\n");
   size_t lAt = Find(lFirst, "  Chapter 0\n  0/5\n  Clear the weeds from the front gate\n  0/1\n  <1> Buy-ClearTheWeeds\n");
   // Without a ticket nothing is bought: the park opens its puzzle-setup panel, where tickets are won.
@@ -43,9 +28,7 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
 
   GiveTickets(3);
   PastTheFirstLevels();  // a player who won those tickets
-  std::string lTaps;
-  for (int i = 0; i < 14; ++i) lTaps += "tap 1050 30\nwait 1\n";
-  const std::string lOut = Run(std::string(kToStart) + kLogin + kThroughLoading +
+  const std::string lOut = Run(ParkRoad::BackToThePark() +
                                "show\n"
                                "press TaskListButton\n"
                                "frames 2\n"
@@ -53,7 +36,7 @@ TEST_F(ParkTasks, TheParkShowsTheActiveTasksAndBuysOneWithTickets) {
                                "frames 3\n"
                                "show\n"
                                "wait 1.5\n" +
-                               lTaps +
+                               ParkRoad::TapThroughTalk(14, "", "wait 1\n") +
                                "wait 3\n"
                                "show\n"
                                "press TaskListButton\n"

@@ -15,27 +15,8 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-std::string TapThroughTalk() {
-  std::string lTaps;
-  for (int i = 0; i < 40; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
-std::string Taps(int aCount) {
-  std::string lTaps;
-  for (int i = 0; i < aCount; ++i) lTaps += "wait 0.4\ntap 1050 30\n";
-  return lTaps;
-}
-// The first level as a new player plays it once it loads (its tutorial's pages and the two winning
-// drags at seed 7), then back to the park.
-constexpr const char* kFirstLevel =
-    "wait 3\nframes 10\npress IntroPlay\nframes 120\n"
-    "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
-    "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
-    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\n"
-    "press TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
-    "tap 540 960\nframes 5\nwait 8\n"
-    "tap 540 960\nwait 3\nframes 10\n";
+// The first level as a new player plays it once it loads, then back to the park.
+const std::string kFirstLevel = std::string(ParkRoad::kWinTheFirstLevel) + ParkRoad::kBackFromTheWin;
 
 class ParkTutorials : public ScriptRun {
  protected:
@@ -50,26 +31,13 @@ class ParkTutorials : public ScriptRun {
     return lText.str();
   }
   // The player has won more levels meanwhile.
-  void SetLevel(int aLevel) {
-    std::string lSave = Save();
-    const size_t lAt = lSave.find("\"level\":");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    const size_t lEnd = lSave.find(',', lAt);
-    lSave.replace(lAt, lEnd - lAt, "\"level\":" + std::to_string(aLevel));
-    std::ofstream(mDir / "data" / "savefile.gls") << lSave;
-  }
-  // The last park HUD block the output shows.
-  static std::string LastHud(const std::string& aOut) {
-    const size_t lAt = aOut.rfind("[ParkUI]\n");
-    if (lAt == std::string::npos) return {};
-    return aOut.substr(lAt, aOut.find("\n[", lAt + 1) - lAt);
-  }
-  // Nothing of the park's HUD is left unusable and no lesson shows.
+  void SetLevel(int aLevel) { SetSaveNumber("level", aLevel); }
+  // Nothing of the park's HUD (the last one shown) is left unusable and no lesson shows.
   static void ExpectUsableHud(const std::string& aOut) {
-    const std::string lHud = LastHud(aOut);
-    ASSERT_FALSE(lHud.empty()) << aOut;
-    EXPECT_EQ(lHud.find("(not usable)"), std::string::npos) << lHud;
-    EXPECT_EQ(aOut.find("[ParkTutorialCanvas]", aOut.rfind("[ParkUI]\n")), std::string::npos) << aOut.substr(aOut.rfind("[ParkUI]\n"));
+    const ShownPanel lHud = LastPanel(aOut, "ParkUI");
+    ASSERT_TRUE(lHud.Shown()) << aOut;
+    EXPECT_EQ(lHud.Text().find("(not usable)"), std::string::npos) << lHud.Text();
+    EXPECT_EQ(aOut.find("[ParkTutorialCanvas]", lHud.at), std::string::npos) << aOut.substr(lHud.at);
   }
   static int Count(const std::string& aOut, const std::string& aText) {
     int lCount = 0;
@@ -82,9 +50,9 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   // A new park, then the first level won; back in the park the prologue talks, then the task lesson.
   std::string lTaps;  // quick taps on the locked gate
   for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\n") +
-                                 lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kFirstLevel + TapThroughTalk() + "wait 2\nshow\n" +
-                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + TapThroughTalk() + "wait 2\nshow\n");
+  const std::string lFirst = Run(ParkRoad::FirstVisit() + "show\n" +
+                                 lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kFirstLevel + ParkRoad::TapThroughTalk() + "wait 2\nshow\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
   // Tapping the locked gate again and again brings the ticket lesson, which points at the play button
   // (while it shows, the new player is not sent into the first level: the player follows its arrow).
@@ -105,7 +73,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
 
   // Two levels later: the lives lesson holds every button until a tap.
   SetLevel(3);
-  const std::string lLives = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 1\nshow\n");
+  const std::string lLives = Run(ParkRoad::BackToThePark() + "wait 1.5\nshow\n" + ParkRoad::kTapOn + "wait 1\nshow\n");
   lAt = Find(lLives, "  <Play level> PlayLevel (not usable)\n");
   lAt = Find(lLives, "  <Tasks> TaskListButton (not usable)\n" + kShopLocked + "  <Friends> FriendsButton (not usable)\n  Level 4\n", lAt);
   lAt = Find(lLives, "[ParkTutorialCanvas]\n  Every puzzle you lose costs a life.", lAt);
@@ -115,7 +83,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
 
   // Level 9: the life cap, then the test of strength, whose button alone stays usable.
   SetLevel(9);
-  const std::string lNine = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 2\nshow\ntap 1050 30\nwait 1\nshow\n" +
+  const std::string lNine = Run(ParkRoad::BackToThePark() + "wait 1.5\nshow\n" + ParkRoad::kTapOn + "wait 2\nshow\n" + ParkRoad::kTapOn + "wait 1\nshow\n" +
                                 "tap cell:9,11\nshow\npress Totem-lucky_horseshoe\npress PlaceTotem\nshow\n" +
                                 "press TestOfStrengthButton\nwait 1\nshow\npress StopButton\nwait 9\nshow\n" +
                                 "press ContinueButton\nframes 2\nshow\npress CloseButton\nframes 2\n" +
@@ -140,7 +108,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
 
   // A restart the same day: the totem is still on its plot, no lesson comes back, and the button still
   // offers only the bonus.
-  const std::string lAgain = Run(std::string(kToPark) + "wait 2\nshow\npress TestOfStrengthButton\nframes 2\nshow\n");
+  const std::string lAgain = Run(ParkRoad::BackToThePark() + "wait 2\nshow\npress TestOfStrengthButton\nframes 2\nshow\n");
   Find(lAgain, "  totem plot GatePlot at 9,11 by FrontGate: holds lucky_horseshoe\n");
   EXPECT_EQ(lAgain.find("[ParkTutorialCanvas]"), std::string::npos) << lAgain;
   Find(lAgain, "[BonusTestOfStrength]\n");
@@ -148,13 +116,13 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
 
   // The next server day: the free strike is back.
   dynamic_cast<FakeUtcClock&>(UtcClock::Current()).Advance(TimeSpan::FromDays(1));
-  const std::string lNextDay = Run(std::string(kToPark) + "wait 2\npress TestOfStrengthButton\nframes 2\nshow\n");
+  const std::string lNextDay = Run(ParkRoad::BackToThePark() + "wait 2\npress TestOfStrengthButton\nframes 2\nshow\n");
   Find(lNextDay, "[TestOfStrength]\n  Test of strength\n");
 }
 
 // A new player who lingers on the park is sent into the first level a second after it shows.
 TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
-  const std::string lOut = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\nwait 1.5\n") +
+  const std::string lOut = Run(ParkRoad::FirstVisit() + "show\nwait 1.5\n" +
                                "wait 3\nframes 10\nshow\n");
   const size_t lPark = Find(lOut, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
   Find(lOut, "[LevelPlay]\n  Level\n  1\n", lPark);
@@ -166,9 +134,9 @@ TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
 // talks); neither is left with an unusable HUD, and neither is asked again for what was done.
 TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud) {
   // Sent into the first level; back in the park, the prologue talks, then the task lesson's arrow.
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\nwait 1.5\n") +
-                                 kFirstLevel + Taps(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
-                                 "press Buy-ClearTheWeeds\n" + Taps(40) + "wait 2\nshow\n");
+  const std::string lFirst = Run(ParkRoad::FirstVisit() + "wait 1.5\n" +
+                                 kFirstLevel + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
+                                 "press Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(40) + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
   lAt = Find(lFirst, "  --> TaskListButton\n", lAt);
   // The arrow followed: the list open, the next page on, the list's buttons the player's.
@@ -181,12 +149,12 @@ TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud)
 
   // Two levels later the lives lesson talks until a tap; then the HUD is the player's.
   SetLevel(3);
-  const std::string lLives = Run(std::string(kToPark) + "wait 1.5\nshow\ntap 1050 30\nwait 1\nshow\n");
+  const std::string lLives = Run(ParkRoad::BackToThePark() + "wait 1.5\nshow\n" + ParkRoad::kTapOn + "wait 1\nshow\n");
   Find(lLives, "[ParkTutorialCanvas]\n  Every puzzle you lose costs a life.");
   ExpectUsableHud(lLives);
 
   SetLevel(4);
-  const std::string lFive = Run(std::string(kToPark) + "wait 2\nshow\n");
+  const std::string lFive = Run(ParkRoad::BackToThePark() + "wait 2\nshow\n");
   Find(lFive, "  Level 5\n");
   ExpectUsableHud(lFive);
 }
@@ -194,19 +162,19 @@ TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud)
 TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsableHud) {
   // Into the first level before the director sends it; back in the park, the task bought while the
   // lesson's first page still talks; a cutscene's taps.
-  std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\n") +
-                                 kFirstLevel + Taps(17) + "wait 1.5\nshow\n" +
-                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + Taps(40) +
+  std::string lFirst = Run(ParkRoad::FirstVisit() + "press PlayLevel\n" +
+                                 kFirstLevel + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" +
+                                 "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + ParkRoad::TapThroughTalk(40) +
                                  "wait 2\nshow\npress GearButton\nframes 2\nshow\npress GearButton\nframes 2\n" +
                                  "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
   lAt = Find(lFirst, "[LetterBox]", lAt);  // the task's cutscene
   // Without a ticket the next task opens the puzzle-setup panel, every button of it the player's.
-  const size_t lPanel = lFirst.rfind("[PuzzleSetup]\n");
-  ASSERT_NE(lPanel, std::string::npos) << lFirst;
-  const std::string lPanelText = lFirst.substr(lPanel, lFirst.find("\n[", lPanel + 1) - lPanel);
-  EXPECT_NE(lPanelText.find("<Play> PuzzlePlay\n"), std::string::npos) << lPanelText;
-  EXPECT_EQ(lPanelText.find("(not usable)"), std::string::npos) << lPanelText;
+  const ShownPanel lSetup = LastPanel(lFirst, "PuzzleSetup");
+  ASSERT_TRUE(lSetup.Shown()) << lFirst;
+  const size_t lPanel = lSetup.at;
+  EXPECT_TRUE(lSetup.Has("<Play> PuzzlePlay")) << lSetup.Text();
+  EXPECT_EQ(lSetup.Text().find("(not usable)"), std::string::npos) << lSetup.Text();
   lFirst.resize(lFirst.rfind("[Park map]", lPanel));
   // The lesson does not ask for the ticket already spent, and the HUD is the player's again.
   EXPECT_EQ(lFirst.find("spend your ticket", lAt), std::string::npos) << lFirst.substr(lAt);
@@ -215,11 +183,11 @@ TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsabl
   Find(lFirst, "  <Music: on> MusicButton\n", lAt);  // the gear answers
 
   SetLevel(3);
-  const std::string lLives = Run(std::string(kToPark) + "wait 1.2\ntap 1050 30\nwait 1\nshow\n");
+  const std::string lLives = Run(ParkRoad::BackToThePark() + "wait 1.2\n" + ParkRoad::kTapOn + "wait 1\nshow\n");
   ExpectUsableHud(lLives);
 
   SetLevel(4);
-  const std::string lFive = Run(std::string(kToPark) + "wait 2\nshow\n");
+  const std::string lFive = Run(ParkRoad::BackToThePark() + "wait 2\nshow\n");
   Find(lFive, "  Level 5\n");
   ExpectUsableHud(lFive);
 }
@@ -228,10 +196,10 @@ TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsabl
 // only talks (the HUD stays usable) and ends when the coins are collected.
 TEST_F(ParkTutorials, TheRideIncomeLessonComesWithTheFirstCoinsAfterTheGatesAndEndsWhenTheyAreCollected) {
   ReturningPlayer();
-  SetSaveNumber("tickets", 9);  // the gates' tasks cost 1, 1 and three times 2
-  std::string lScript = kToPark;
+  GiveTickets(9);  // the gates' tasks cost 1, 1 and three times 2
+  std::string lScript = ParkRoad::BackToThePark();
   for (const char* lTask : {"ClearTheWeeds", "OilTheGate", "RepaintTheSign", "RepaintTheSign", "RepaintTheSign"})
-    lScript += std::string("press TaskListButton\nframes 2\npress Buy-") + lTask + "\n" + Taps(30);
+    lScript += std::string("press TaskListButton\nframes 2\npress Buy-") + lTask + "\n" + ParkRoad::TapThroughTalk(30);
   const std::string lOut = Run(lScript + "wait 2\nshow\npress Coins-FrontGate\nwait 1\nshow\n");
   const size_t lAt = lOut.find("[ParkTutorialCanvas]\n  Your rides earn coins every day.");
   ASSERT_NE(lAt, std::string::npos) << lOut;

@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "match3/play/Match3Base.h"
-#include "player/SceneRegistry.h"
 #include "player/UiButtons.h"
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
 constexpr const char* kIntoTheLevel = "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 30\n";
 
 class QuitLockScript : public ScriptRun {
@@ -31,17 +27,17 @@ class QuitLockScript : public ScriptRun {
 };
 
 TEST_F(QuitLockScript, QuittingInTheMiddleOfALevelCostsALifeSeenAtTheNextStart) {
-  const std::string lPlaying = Run(std::string(kToThePark) + kIntoTheLevel + "show\n");
+  const std::string lPlaying = Run(ParkRoad::FirstVisit() + kIntoTheLevel + "show\n");
   EXPECT_NE(lPlaying.find("[LevelPlay]\n  Level\n  1\n"), std::string::npos) << lPlaying;
   EXPECT_NE(lPlaying.find("  Lives 5\n"), std::string::npos) << lPlaying;
   // The script ends in the level: the program quits from there.
   Later();
-  const std::string lNext = Run(std::string(kBackToThePark) + "show\n");
+  const std::string lNext = Run(ParkRoad::BackToThePark() + "show\n");
   EXPECT_NE(lNext.find("[ParkUI]\n  Your park\n"), std::string::npos) << lNext;
   EXPECT_NE(lNext.find("  Lives 4\n"), std::string::npos) << lNext;
   // Only once: the start after that finds no lock.
   Later();
-  const std::string lAfter = Run(std::string(kBackToThePark) + "show\n");
+  const std::string lAfter = Run(ParkRoad::BackToThePark() + "show\n");
   EXPECT_NE(lAfter.find("  Lives 4\n"), std::string::npos) << lAfter;
 }
 
@@ -52,10 +48,7 @@ TEST_F(QuitLockScript, AProgramKilledInALevelCostsTheLifeAtTheNextStart) {
     lOptions.dataDir = mDir / "data";
     TestWorld lWorld(lOptions);
     StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(lWorld));
-    ASSERT_TRUE(lWorld.StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    lWorld.Step(3);
+    ASSERT_TRUE(WalkToThePark(lWorld));
     std::string lError;
     ASSERT_TRUE(UiButtons::Press("PlayLevel", lError)) << lError;
     ASSERT_TRUE(lWorld.StepUntil(900, [] {
@@ -66,7 +59,7 @@ TEST_F(QuitLockScript, AProgramKilledInALevelCostsTheLifeAtTheNextStart) {
     EXPECT_EQ(StoredSettings::GetInt("QuitLock", 0), 1);
   }
   Later();
-  const std::string lNext = Run(std::string(kBackToThePark) + "show\n");
+  const std::string lNext = Run(ParkRoad::BackToThePark() + "show\n");
   EXPECT_NE(lNext.find("[ParkUI]\n  Your park\n"), std::string::npos) << lNext;
   EXPECT_NE(lNext.find("  Lives 4\n"), std::string::npos) << lNext;
 }

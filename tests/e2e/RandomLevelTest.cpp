@@ -9,8 +9,6 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToThePark = "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";  // consent given before
 constexpr const char* kThroughLoading = "wait 3\nframes 10\n";
 
 class RandomLevelScript : public ScriptRun {
@@ -26,16 +24,16 @@ class RandomLevelScript : public ScriptRun {
 };
 
 TEST_F(RandomLevelScript, ANewPlayerHasNoRandomLevel) {
-  const std::string lOut = Run(std::string(kToThePark) + "show\n");
+  const std::string lOut = Run(ParkRoad::FirstVisit() + "show\n");
   ASSERT_NE(lOut.find("[ParkUI]"), std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("RandomLevel"), std::string::npos) << lOut;
 }
 
 TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) {
-  Run(kToThePark);
+  Run(ParkRoad::FirstVisit());
   ToLevel24();
-  Run(std::string(kBackToThePark) + "press ClaimDay1\nframes 5\n");  // the day's login reward, from level 11 on
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress RandomLevel\nframes 5\nshow\n" +
+  Run(ParkRoad::BackToThePark() + "press ClaimDay1\nframes 5\n");  // the day's login reward, from level 11 on
+  const std::string lOut = Run(ParkRoad::BackToThePark() + "show\npress RandomLevel\nframes 5\nshow\n" +
                                "press NewLevelsClose\nframes 2\nshow\npress PuzzlePlay\n" + kThroughLoading + "show\n" +
                                "press BackToPark\n" + kThroughLoading + "press RandomLevel\nframes 5\nshow\npress PuzzlePlay\n" +
                                kThroughLoading + "show\n");
@@ -56,7 +54,7 @@ TEST_F(RandomLevelScript, TheNewLevelsPromptComesOnceBeforeTheFirstRandomLevel) 
   ASSERT_NE(lSecond, std::string::npos) << lOut;
   EXPECT_EQ(lOut.find("[NewLevelsPrompt]", lPrompt + 1), std::string::npos) << lOut;
   // Remembered in the save: a new run asks no more.
-  const std::string lNext = Run(std::string(kBackToThePark) + "press RandomLevel\nframes 5\nshow\n");
+  const std::string lNext = Run(ParkRoad::BackToThePark() + "press RandomLevel\nframes 5\nshow\n");
   EXPECT_EQ(lNext.find("[NewLevelsPrompt]"), std::string::npos) << lNext;
 }
 }  // namespace

@@ -53,7 +53,7 @@ class ScreenRedraw : public ScriptRun {
 
 };
 
-const std::vector<std::string> kToThePark{"wait 2.2", "frames 3", "press ConsentAgree", "frames 8", "press Continue", "wait 2.1", "frames 4"};
+const std::vector<std::string> kToThePark = ParkRoad::Commands(ParkRoad::FirstVisit());
 
 std::vector<std::string> Then(std::vector<std::string> aFirst, const std::vector<std::string>& aThen) {
   aFirst.insert(aFirst.end(), aThen.begin(), aThen.end());
@@ -79,42 +79,31 @@ TEST_F(ScreenRedraw, TheWinPanelAndTheGoalsAreDrawnAsTheyAreWithoutAShow) {
 TEST_F(ScreenRedraw, TheConversationAndTheTaskListAreDrawnAsTheyAreWithoutAShow) {
   // A returning player with three tickets.
   Session(kToThePark, 0);
+  GiveTickets(3);
+  // Past the first levels and the park's task lesson (a new player would be sent into the first level).
+  SetSaveNumber("level", 2);
+  SetSaveNumber("lastTutorialCompleted", 2);
   const auto lSave = mDir / "data" / "savefile.gls";
   std::stringstream lText;
   lText << std::ifstream(lSave).rdbuf();
-  std::string lData = lText.str();
-  const size_t lTickets = lData.find("\"tickets\":0,");
-  ASSERT_NE(lTickets, std::string::npos) << lData;
-  lData.replace(lTickets, 12, "\"tickets\":3,");
-  // Past the first levels and the park's task lesson (a new player would be sent into the first level).
-  for (const auto& [lFrom, lTo] : {std::pair<std::string, std::string>{"\"level\":0,", "\"level\":2,"},
-                                   {"\"lastTutorialCompleted\":0,", "\"lastTutorialCompleted\":2,"}}) {
-    const size_t lAt = lData.find(lFrom);
-    ASSERT_NE(lAt, std::string::npos) << lData;
-    lData.replace(lAt, lFrom.size(), lTo);
-  }
-  std::ofstream(lSave) << lData;
+  const std::string lData = lText.str();
 
-  const std::vector<std::string> kBuy{"wait 2.2", "frames 3", "frames 8", "press Continue", "wait 2.1", "frames 4", "press TaskListButton", "frames 2",
-                                      "press Buy-ClearTheWeeds"};
+  const std::vector<std::string> kBuy =
+      ParkRoad::Commands(ParkRoad::BackToThePark() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n");
   const std::string lTalk = Session(kBuy, 4);
   const std::string lTalking = LastPicture(lTalk);
   // The conversation's line is drawn with its speaker, and the screen says it waits for a tap.
-  const size_t lPanel = lTalking.find("[DialoguePanel]\n");
-  ASSERT_NE(lPanel, std::string::npos) << lTalking;
-  std::istringstream lLines(lTalking.substr(lPanel));
-  std::string lHeading, lSpeaker, lLine;
-  std::getline(lLines, lHeading);
-  std::getline(lLines, lSpeaker);
-  std::getline(lLines, lLine);
-  EXPECT_GT(lLine.size(), 10u) << "a line of the conversation under its speaker\n" << lTalking;
+  const ShownPanel lPanel = FindPanel(lTalking, "DialoguePanel");
+  ASSERT_TRUE(lPanel.Shown()) << lTalking;
+  ASSERT_GE(lPanel.lines.size(), 2u) << lTalking;
+  EXPECT_GT(lPanel.lines[1].size(), 8u) << "a line of the conversation under its speaker\n" << lTalking;
   EXPECT_NE(lTalking.find(kTapLine), std::string::npos) << lTalking;
 
   // From the same save again, tapped through and back in the park: the task list shows the tasks
   // that follow, to be bought.
   std::ofstream(lSave) << lData;
   std::vector<std::string> lTaps = kBuy;
-  for (int i = 0; i < 14; ++i) lTaps.insert(lTaps.end(), {"tap 1050 30", "wait 1"});
+  for (const std::string& lTap : ParkRoad::Commands(ParkRoad::TapThroughTalk(14, "", "wait 1\n"))) lTaps.push_back(lTap);
   lTaps.insert(lTaps.end(), {"wait 3", "press TaskListButton"});
   const std::string lList = LastPicture(Session(lTaps, 3));
   EXPECT_NE(lList.find("  Oil the squeaky gate\n  0/1\n  <1> Buy-OilTheGate\n"), std::string::npos) << lList;

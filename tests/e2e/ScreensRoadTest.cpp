@@ -23,21 +23,17 @@
 #include "engine/UIControls.h"
 #include "framework/AudioManager.h"
 #include "player/Program.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "support/TestWorld.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 
 namespace {
 
-class ScreensRoad : public EngineFixture {
+class ScreensRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
+    ParkRoadFixture::SetUp();
     TipTextController::ResetStoryFlags();
-    StoredSettings::SetInt("Consent", 1);
   }
   void TearDown() override {
     Application::SetUrlHandler(nullptr);
@@ -45,12 +41,7 @@ class ScreensRoad : public EngineFixture {
   }
   // Boots the road up to the park, with aLevelNumber main levels won.
   void ToThePark(int aLevelNumber = 0) {
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(StepUntil(900, [] { return PersistentGameData::Instance() != nullptr; }));
-    PersistentGameData::Instance()->currentLevelNumber = aLevelNumber;
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
+    EnterThePark(kFramesInThePark, [&] { PersistentGameData::Instance()->currentLevelNumber = aLevelNumber; });
   }
   // Through the loading screen to a scene, arrived and faded out.
   void GoTo(const std::string& aButton, const std::string& aScene) {
@@ -60,18 +51,7 @@ class ScreensRoad : public EngineFixture {
     ASSERT_TRUE(StepUntil(900, [&] { return SceneManager::GetActiveScene().name == aScene; }));
     Step(3);
   }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
-    Step(1);
-  }
   PersistentGameData& Data() { return *PersistentGameData::Instance(); }
-  TerminalView mView;
 };
 
 TEST_F(ScreensRoad, TheDailyLoginClaimShowsItsRewardPopup) {
@@ -179,7 +159,7 @@ class ScreenScripts : public ScriptRun {
 };
 
 TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
-  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n"
+  const std::string lFirst = Run(ParkRoad::FirstVisit() +
                                  "press GearButton\nshow\npress MusicButton\npress SoundButton\nshow\n");
   // The gear menu's buttons show their state: on as the game starts, off once pressed.
   const size_t lOn = lFirst.find("<Music: on> MusicButton\n  <Sound: on> SoundButton\n");
@@ -187,7 +167,7 @@ TEST_F(ScreenScripts, MuteTogglesAreKeptAcrossRuns) {
   EXPECT_NE(lFirst.find("<Music: off> MusicButton\n  <Sound: off> SoundButton\n", lOn), std::string::npos) << lFirst;
   EXPECT_NE(Settings().find("\"IsMusicMuted\":1"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
-  Run("wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress GearButton\npress MusicButton\n");
+  Run(ParkRoad::BackToThePark() + "press GearButton\npress MusicButton\n");
   EXPECT_NE(Settings().find("\"IsMusicMuted\":0"), std::string::npos) << Settings();
   EXPECT_NE(Settings().find("\"IsSFXMuted\":1"), std::string::npos) << Settings();
 }
@@ -198,7 +178,7 @@ namespace {
 // on and off.
 TEST_F(ScreenScripts, InGermanTheGoalsTheMeterAndTheTogglesAreGerman) {
   const std::string lOut = Run(
-      "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress GearButton\nframes 3\npress MoreSettingsButton\n"
+      ParkRoad::FirstVisit() + "press GearButton\nframes 3\npress MoreSettingsButton\n"
       "frames 3\npress LanguageButton\nframes 3\npress German\nframes 3\npress LanguageClose\nframes 3\n"
       "press CloseButton\nframes 3\nshow\npress PlayLevel\nwait 3\npress IntroPlay\nframes 120\nshow\n");
   EXPECT_NE(lOut.find("  <Musik: an> MusicButton\n"), std::string::npos) << lOut;

@@ -13,10 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/playerdata/SaveFile.h"
 #include "engine/DateTime.h"
 #include "player/Program.h"
 #include "player/SceneRegistry.h"
 #include "joyridge/SourcePaths.h"
+#include "support/ParkRoadScript.h"
+#include "support/ShownPanels.h"
 
 // The text with the digits of every build clock ("00:29:46") written as '#', its length kept. Once the
 // start road has logged in, the park's clock is the server's, which moves with the frames while the
@@ -98,11 +101,25 @@ class ScriptRun : public ::testing::Test {
     std::ofstream(lPath) << lSave;
   }
   void SetSaveNumber(const std::string& aMember, long aValue) { SetSaveValue(aMember, std::to_string(aValue)); }
+  // The player holds aTickets tickets at the next start, as won levels would have paid them: the save
+  // is read as the player data's save record, and written back from it. Fails the test unless the save
+  // held aHeld tickets before.
+  void GiveTickets(int aTickets, int aHeld = 0) {
+    const auto lPath = mDir / "data" / "savefile.gls";
+    std::stringstream lText;
+    lText << std::ifstream(lPath).rdbuf();
+    PersistentGameData::SaveFile lSave;
+    std::string lError;
+    ASSERT_TRUE(lSave.FromJson(lText.str(), &lError)) << lError << "\n" << lText.str();
+    ASSERT_EQ(lSave.tickets, aHeld) << lText.str();
+    lSave.tickets = aTickets;
+    std::ofstream(lPath) << lSave.ToJson();
+  }
   // A player past the first levels: the consent given, two levels won (the prologue's visit is over),
   // the park's task lesson done and a name chosen. A new player at main level 0 is sent into the first level a
   // second after the park shows, so a script that stays in the park starts from a save like this.
   void ReturningPlayer() {
-    Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\n");
+    Run(ParkRoad::FirstVisit());
     PastTheFirstLevels();
   }
   // The player also chose a name (the park asks it of a player who has none).

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 
 #include "app/localization/LanguageSelect.h"
 #include "app/scenes/LoadingController.h"
@@ -23,23 +23,20 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/StoredSettings.h"
 #include "engine/UIControls.h"
 #include "player/Program.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "services/Device.h"
 #include "support/DeepJson.h"
 #include "support/TestWorld.h"
 
 namespace {
-// The road to the start scene: 2 s of splash, the gate's test load, one frame to build "Start".
-constexpr const char* kToStart = "wait 2.2\nframes 3\n";
-// The loading screen's fade-in (2 s), the hop through "Nothing" and the background load.
-constexpr const char* kThroughLoading = "wait 2.1\nframes 4\n";
-// The login screen's progress (offline here: one warning line), then its continue button.
-constexpr const char* kLogin = "frames 8\npress Continue\n";
+// The road's pieces: 2 s of splash, the gate's test load and one frame to build "Start"; the login
+// screen's progress (offline here: one warning line) and its continue button; the loading screen's
+// fade-in (2 s), the hop through "Nothing" and the background load.
+using ParkRoad::kLogin;
+using ParkRoad::kThroughLoading;
+using ParkRoad::kToStart;
 
 class StartUpRoad : public ScriptRun {
  protected:
@@ -68,7 +65,7 @@ TEST_F(StartUpRoad, FirstStartAsksForConsentThenOpensThePark) {
 }
 
 TEST_F(StartUpRoad, ALaterStartGoesStraightOnWithoutThePanel) {
-  Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
+  Run(ParkRoad::FirstVisit());
   const std::string lOut = Run(std::string(kToStart) + "show\n" + kLogin + kThroughLoading + "show\n");
   EXPECT_EQ(lOut.find("Before you play"), std::string::npos) << lOut;
   size_t lAt = Find(lOut, "[StartScreen]");
@@ -79,11 +76,11 @@ TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
   for (const char* lFile : {"savefile.gls", "settings.json"}) {
     SCOPED_TRACE(lFile);
     std::filesystem::remove_all(mDir / "data");
-    Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading);
+    Run(ParkRoad::FirstVisit());
     std::ofstream(mDir / "data" / lFile, std::ios::trunc) << DeepJson();
     std::string lErrors;
     // Without its settings the game asks for the consent again.
-    const std::string lConsent = std::string(lFile) == "settings.json" ? "press ConsentAgree\n" : "";
+    const std::string lConsent = std::string(lFile) == "settings.json" ? ParkRoad::kConsent : "";
     const std::string lOut = Run(std::string(kToStart) + lConsent + kLogin + kThroughLoading + "show\n", lErrors);
     // One line naming the file and why; the text kept beside it as it was; the game goes on.
     EXPECT_EQ(std::count(lErrors.begin(), lErrors.end(), '\n'), 1) << lErrors;
@@ -96,7 +93,7 @@ TEST_F(StartUpRoad, ADeepSaveOrSettingsFileIsKeptAsideAndTheGameStarts) {
 }
 
 TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
-  const std::string lOut = Run(std::string(kToStart) + "press ConsentAgree\n" + kLogin + kThroughLoading +
+  const std::string lOut = Run(ParkRoad::FirstVisit() +
                                "press PlayLevel\n"
                                "wait 1\n"
                                "show\n" +  // fading in over the park
@@ -111,32 +108,16 @@ TEST_F(StartUpRoad, TheParkGoesToTheLevelAndBackThroughTheLoadingScreen) {
 }
 
 // One engine on the real road, driven in code for what the scripts cannot reach yet.
-class RoadInOneEngine : public EngineFixture {
+class RoadInOneEngine : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
-  }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError;
-    Step(1);
+    ParkRoadFixture::SetUp();
+    EnterThePark();
   }
   void Back() {
     World().Input().KeyPress(Input::kBackKey);
     Step(2);
   }
-  TerminalView mView;
 };
 
 TEST_F(RoadInOneEngine, TheBackKeyClosesTheTopMenuOfTheStackOneAtATime) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
-
 class StoreRoad : public ScriptRun {
  protected:
   std::string Query(const std::string& aSql) {
@@ -31,7 +29,7 @@ class StoreRoad : public ScriptRun {
     const size_t lAt = aOut.rfind("\n  " + kCoins);
     return lAt == std::string::npos ? -1 : std::stoi(aOut.substr(lAt + 3 + kCoins.size()));
   }
-  int CoinsNow() { return Coins(Run(std::string(kBackToThePark) + "show\n")); }
+  int CoinsNow() { return Coins(Run(ParkRoad::BackToThePark(6) + "show\n")); }
   // The saved player as JSON.
   nlohmann::json Save() {
     std::ifstream lIn(mDir / "data" / "savefile.gls");
@@ -41,7 +39,7 @@ class StoreRoad : public ScriptRun {
 
 TEST_F(StoreRoad, ACoinPackBoughtInTheStoreShowsItsCoinsAndItsPopupAndEmptiesTheInventory) {
   ReturningPlayer();
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress StoreButton\nshow\npress Buy_coins_small\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "show\npress StoreButton\nshow\npress Buy_coins_small\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\n");
   const size_t lStore = lOut.find("[Store]");
   ASSERT_NE(lStore, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("$0.99", lStore), std::string::npos) << "the store's localized price";
@@ -69,7 +67,7 @@ TEST_F(StoreRoad, AQuitOrALostNetworkBeforeTheGrantIsGrantedOnceAtTheNextStart) 
     std::filesystem::remove_all(mDir / "data.store");
     ReturningPlayer();
     const int lBefore = CoinsNow();
-    const std::string lOut = RunDev(std::string(kBackToThePark) + c.failure +
+    const std::string lOut = RunDev(ParkRoad::BackToThePark(6) + c.failure +
                                     "press StoreButton\npress Buy_coins_small\nwait 16\nshow\n");
     if (std::string(c.failure).find("network") != std::string::npos) {
       EXPECT_NE(lOut.find("Purchase pending"), std::string::npos) << lOut;
@@ -89,7 +87,7 @@ TEST_F(StoreRoad, TheCoinBankIsBoughtIntoTheCoinsAndEmptied) {
   ReturningPlayer();
   SetSaveNumber("level", 30);
   SetSaveNumber("bank", 3000);
-  const std::string lOut = Run(std::string(kBackToThePark) + "press FreeBoostersConfirm\nframes 2\npress CloseButton\nframes 2\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n"
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "press FreeBoostersConfirm\nframes 2\npress CloseButton\nframes 2\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n"
                                "press BuyBank\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n");
   const size_t lBank = lOut.find("[Bank]");
   ASSERT_NE(lBank, std::string::npos) << lOut;

@@ -12,17 +12,12 @@
 #include "ScriptRun.h"
 
 namespace {
-constexpr const char* kToPark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\n";
-// The first level, won with its tutorial (as in the README).
-constexpr const char* kFirstLevel =
-    "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\npress TutorialContinue\nframes 50\n"
-    "press TutorialContinue\nframes 60\ndrag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
-    "drag cell:4,3 cell:4,4\nframes 200\nwait 15\npress TutorialContinue\nframes 30\npress TutorialContinue\nwait 3\n"
-    "tap 540 960\nframes 5\nwait 8\ntap 540 960\nwait 3\nframes 10\n";
+// The first level, won with its tutorial (as in the README), and back to the park.
+const std::string kFirstLevel = std::string("press PlayLevel\n") + ParkRoad::kWinTheFirstLevel + ParkRoad::kBackFromTheWin;
 // Taps the conversations of the cutscenes that play through, looking at the screen every 1.6 s.
 std::string Watch() {
   std::string lTaps;
-  for (int i = 0; i < 40; ++i) lTaps += std::string("wait 0.4\ntap 1050 30\n") + (i % 4 == 3 ? "show\n" : "");
+  for (int i = 0; i < 10; ++i) lTaps += ParkRoad::TapThroughTalk(4) + "show\n";
   return lTaps;
 }
 std::string Buy(const std::string& aTask) { return "press TaskListButton\nframes 2\npress Buy-" + aTask + "\n" + Watch(); }
@@ -34,20 +29,10 @@ class StoryChapterOne : public ScriptRun {
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText << "\n" << aOut.substr(std::min(aFrom, aOut.size()));
     return lAt == std::string::npos ? aFrom : lAt;
   }
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":1,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
 };
 
 TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
-  const std::string lFirst = Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + kFirstLevel +
+  const std::string lFirst = Run(ParkRoad::FirstVisit() + kFirstLevel +
                                  "frames 2\nback\nframes 2\nshow\n" + Watch() + "show\n");
   // Back in the park after the first win: the prologue plays behind the letterbox, and the back key
   // does not reach the park.
@@ -57,8 +42,8 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
   lAt = Find(lFirst, "[ParkUI]", lAt);
 
   // Every task of the first chapter, bought with the tickets it costs.
-  GiveTickets(16);
-  const std::string lOut = Run(std::string(kToPark) + Watch() +  // the prologue again: the first task is still to do
+  GiveTickets(16, 1);
+  const std::string lOut = Run(ParkRoad::BackToThePark() + Watch() +  // the prologue again: the first task is still to do
                                "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nback\nframes 2\nshow\n" +
                                Watch() + "show\n" + Buy("OilTheGate") + Buy("RepaintTheSign") + Buy("RepaintTheSign") +
                                Buy("RepaintTheSign") + "show\n" + Buy("UntangleTheLights") + "show\n" + Buy("FixTheMotor") +
@@ -99,11 +84,11 @@ TEST_F(StoryChapterOne, ThePrologueTheTasksAndTheChaptersEndPlayFromANewSave) {
 // to its front (the map's row 10, cells 9 to 11) cell by cell, and the camera glides in and zooms in
 // closest.
 TEST_F(StoryChapterOne, TheWeedsOutroWalksPipAndMovesTheCamera) {
-  Run(std::string("wait 2.2\nframes 3\npress ConsentAgree\n") + kToPark + kFirstLevel + "frames 2\n" + Watch());
-  GiveTickets(4);
+  Run(ParkRoad::FirstVisit() + kFirstLevel + "frames 2\n" + Watch());
+  GiveTickets(4, 1);
   std::string lLook;
   for (int i = 0; i < 150; ++i) lLook += "frames 3\nshow\n";
-  const std::string lOut = Run(std::string(kToPark) + Watch() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + lLook);
+  const std::string lOut = Run(ParkRoad::BackToThePark() + Watch() + "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + lLook);
   size_t lAt = Find(lOut, "  @ Pip at 9,10\n", Find(lOut, "[LetterBox]"));
   lAt = Find(lOut, "  @ Pip at 10,10\n", lAt);  // on the way
   lAt = Find(lOut, "  @ Pip at 11,10\n", lAt);

@@ -10,14 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Scene.h"
-#include "engine/StoredSettings.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "story/DialogueController.h"
 #include "story/StoryManager.h"
 #include "story/TaskToastManager.h"
@@ -25,15 +22,11 @@
 
 namespace {
 
-class StoryRoad : public EngineFixture {
+class StoryRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
+    ParkRoadFixture::SetUp();
+    EnterThePark(0);
     // A player past the first levels and the park's task lesson (a new player would be sent into the
     // first level), with tickets won meanwhile; the park entered again.
     PersistentGameData& lData = *PersistentGameData::Instance();
@@ -42,16 +35,6 @@ class StoryRoad : public EngineFixture {
     lData.tickets.SetValue(3);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
     Step(3);
-  }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError;
-    Step(1);
   }
   // A tap in the screen's corner, clear of every button: down for a frame, then up.
   void Tap() {
@@ -62,7 +45,6 @@ class StoryRoad : public EngineFixture {
   }
   static bool Has(const std::string& aUi, const std::string& aText) { return aUi.find(aText) != std::string::npos; }
   bool Talking() { return DialogueController::Instance()->IsDialogueInProgress(); }
-  TerminalView mView;
 };
 
 TEST_F(StoryRoad, ABoughtTaskTalksThroughItsOutroThenToastsAndListsTheTasksItOpened) {
@@ -133,17 +115,6 @@ TEST_F(StoryRoad, ABoughtTaskTalksThroughItsOutroThenToastsAndListsTheTasksItOpe
 namespace {
 class StoryRoadScript : public ScriptRun {
  protected:
-  // Gives the saved player tickets, as winning levels would.
-  void GiveTickets(int aTickets) {
-    const auto lPath = mDir / "data" / "savefile.gls";
-    std::stringstream lText;
-    lText << std::ifstream(lPath).rdbuf();
-    std::string lSave = lText.str();
-    const size_t lAt = lSave.find("\"tickets\":0,");
-    ASSERT_NE(lAt, std::string::npos) << lSave;
-    lSave.replace(lAt, 12, "\"tickets\":" + std::to_string(aTickets) + ",");
-    std::ofstream(lPath) << lSave;
-  }
   static size_t Find(const std::string& aOut, const std::string& aText, size_t aFrom = 0) {
     const size_t lAt = aOut.find(aText, aFrom);
     EXPECT_NE(lAt, std::string::npos) << "missing: " << aText;
@@ -154,9 +125,8 @@ class StoryRoadScript : public ScriptRun {
 TEST_F(StoryRoadScript, TheTerminalBuysATaskTapsThroughItsTalkSeesTheToastsAndTheNewRows) {
   ReturningPlayer();
   GiveTickets(1);
-  std::string lScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\npress TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n";
-  for (int i = 0; i < 40; ++i) lScript += "wait 0.4\nshow\ntap 1050 30\n";
-  lScript += "press TaskListButton\nwait 1.5\nshow\n";
+  const std::string lScript = ParkRoad::BackToThePark() + "press TaskListButton\nframes 2\nshow\npress Buy-ClearTheWeeds\n" +
+                              ParkRoad::TapThroughTalk(40, "wait 0.4\nshow\n") + "press TaskListButton\nwait 1.5\nshow\n";
   const std::string lOut = Run(lScript);
   size_t lAt = Find(lOut, "  <1> Buy-ClearTheWeeds\n");
   lAt = Find(lOut, "  Sam\n  There's a gate under there after all!\n  Tap to continue\n", lAt);

@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
+#include "support/BoardInput.h"
+#include "support/ParkRoad.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/StoredSettings.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3Grid.h"
 #include "match3/board/Match3Tile.h"
@@ -25,15 +23,11 @@
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
 #include "match3/board/VirtualInputController.h"
-#include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
-#include "player/UiButtons.h"
 #include "support/TestWorld.h"
 
 namespace {
-constexpr const char* kToTheLevel =
-    "wait 2.2\nframes 3\npress ConsentAgree\nframes 8\npress Continue\nwait 2.1\nframes 4\npress PlayLevel\nwait 3\nframes 10\npress IntroPlay\n"
-    "frames 120\n";
+const std::string kToTheLevel = ParkRoad::FirstVisit() + "press PlayLevel\nwait 3\nframes 10\npress IntroPlay\nframes 120\n";
 // The output of each `show`: its board (from the column numbers to the legend) and the UI lines that
 // follow it.
 struct Shown {
@@ -68,7 +62,7 @@ class TutorialScript : public ScriptRun {};
 // Once the lesson has handed the board back, a quiet board shows its hint: after 6 s at rest the
 // tiles of a possible move carry the hint's mark, and the legend names it.
 TEST_F(TutorialScript, AQuietBoardShowsTheHintedMoveAfterSixSeconds) {
-  const std::string lOut = Run(std::string(kToTheLevel) +
+  const std::string lOut = Run(kToTheLevel +
                                "press TutorialContinue\nframes 50\npress TutorialContinue\nframes 60\n"
                                "drag cell:0,4 cell:0,3\nframes 150\npress TutorialContinue\nframes 30\n"
                                "wait 4\nshow\nwait 3\nshow\n");
@@ -83,7 +77,7 @@ TEST_F(TutorialScript, AQuietBoardShowsTheHintedMoveAfterSixSeconds) {
 }
 
 TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
-  const std::string lOut = Run(std::string(kToTheLevel) +
+  const std::string lOut = Run(kToTheLevel +
                                "show\n"                                           // 0: the welcome
                                "press TutorialContinue\nframes 20\nshow\n"        // 1: the demonstration
                                "press TutorialContinue\nframes 60\nshow\n"        // 2: your turn
@@ -137,45 +131,14 @@ TEST_F(TutorialScript, TheFirstLevelTeachesTheDragAndHandsControlBack) {
 // jackhammer and a balloon to carry in before the level. The tutorial's board is the one it teaches
 // on, so the carried-in boosters wait until it hands control back; only then are they on the board and
 // taken from the stock.
-class TutorialRoad : public EngineFixture {
+class TutorialRoad : public ParkRoadFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    StoredSettings::SetInt("Consent", 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [] { return SceneManager::GetActiveScene().name == "Park"; }));
-    Step(3);
-  }
-  std::string Ui() const {
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
-    Step(1);
+    ParkRoadFixture::SetUp();
+    EnterThePark();
   }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
-  Vector2 ScreenOf(Vector2Int aCell) const {
-    const Vector3 lScreen =
-        Camera::Main()->WorldToScreenPoint(Level()->Grid()->GetWorldPosition(aCell) + Vector3(0.5f, -0.5f, 0));
-    return {lScreen.x, lScreen.y};
-  }
-  void Drag(Vector2Int aFrom, Vector2Int aTo) {
-    const Vector2 lFrom = ScreenOf(aFrom);
-    const Vector2 lTo = ScreenOf(aTo);
-    World().Input().PointerDown(lFrom);
-    Step();
-    for (int i = 1; i <= 12; ++i) {
-      World().Input().PointerMove(lFrom + (lTo - lFrom) * (static_cast<float>(i) / 12.0f));
-      Step();
-    }
-    World().Input().PointerUp(lTo);
-    Step();
-  }
+  void Drag(Vector2Int aFrom, Vector2Int aTo) { DragBetweenCells(World(), *Level()->gameBoard.Get(), aFrom, aTo); }
   // Booster tiles of one kind on the board.
   int BoostersOnBoard(int32_t aId) const {
     std::vector<Match3Tile*> lTiles;
@@ -185,7 +148,6 @@ class TutorialRoad : public EngineFixture {
     }));
   }
   int Stock(size_t aIndex) const { return PersistentGameData::Instance()->boosters[aIndex]->Value(); }
-  TerminalView mView;
 };
 
 TEST_F(TutorialRoad, CarriedInBoostersArePlacedAndChargedOnlyWhenTheTutorialHandsControlBack) {

@@ -9,15 +9,13 @@
 
 namespace {
 
-constexpr const char* kBackToThePark = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 6\n";
-
 class WatchAdForLife : public ScriptRun {};
 
 TEST_F(WatchAdForLife, AWatchedVideoGivesTheLifeAndItsPopupAndClosesTheVideoFrame) {
   ReturningPlayer();
   SetSaveNumber("lives", 0);
   SetSaveNumber("livesResetTime", 1000);  // the next life is a while off
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress WatchVideo\nframes 3\nshow\nframes 6\nshow\npress ContinueButton\nframes 2\nshow\n");
+  const std::string lOut = Run(ParkRoad::BackToThePark(6) + "show\npress WatchVideo\nframes 3\nshow\nframes 6\nshow\npress ContinueButton\nframes 2\nshow\n");
   const size_t lOffer = lOut.find("[WatchAdForLife]");
   ASSERT_NE(lOffer, std::string::npos) << lOut;
   EXPECT_NE(lOut.find("Watch a video for a free life.", lOffer), std::string::npos);
@@ -36,7 +34,7 @@ TEST_F(WatchAdForLife, AFailedHiddenOrUnrewardedVideoPaysNothingAndClosesTheVide
     SetSaveNumber("lives", 0);
     SetSaveNumber("livesResetTime", 1000);
   SetSaveNumber("livesResetTime", 1000);  // the next life is a while off
-    const std::string lOut = RunDev(std::string(kBackToThePark) + "ads next " + lEnd + "\nshow\npress WatchVideo\nshow\nframes 8\nshow\n");
+    const std::string lOut = RunDev(ParkRoad::BackToThePark(6) + "ads next " + lEnd + "\nshow\npress WatchVideo\nshow\nframes 8\nshow\n");
     const size_t lOffer = lOut.find("[WatchAdForLife]");
     ASSERT_NE(lOffer, std::string::npos) << lOut;
     // A video that fails to show never opens the frame; the others open it while they play.

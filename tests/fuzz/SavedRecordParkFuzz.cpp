@@ -29,13 +29,14 @@
 #include "story/TaskObjectData.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/SavedRecordParkBase.h"
+#include "tests/support/ParkRoadScript.h"
 #include "joyridge/SourcePaths.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // To the park, and a few seconds in it (nothing is pressed: what a record holds decides what is there).
-constexpr const char* kScript = "wait 2.2\nframes 3\nframes 8\npress Continue\nwait 2.1\nframes 4\nshow\nwait 3\nshow\n";
+const std::string kScript = ParkRoad::BackToThePark() + "show\nwait 3\nshow\n";
 
 struct Folder {
   Folder() {
