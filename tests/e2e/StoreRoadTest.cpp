@@ -89,17 +89,18 @@ TEST_F(StoreRoad, TheCoinBankIsBoughtIntoTheCoinsAndEmptied) {
   SetSaveNumber("bank", 3000);
   const std::string lOut = Run(ParkRoad::BackToThePark(6) + "press FreeBoostersConfirm\nframes 2\npress CloseButton\nframes 2\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n"
                                "press BuyBank\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\npress BankButton\nshow\n");
-  const size_t lBank = lOut.find("[Bank]");
-  ASSERT_NE(lBank, std::string::npos) << lOut;
-  EXPECT_NE(lOut.find("  3000\n  <Buy $2.99> BuyBank\n", lBank), std::string::npos) << lOut.substr(lBank, 300);
+  const ShownPanel lFull = FindPanel(lOut, "Bank");
+  ASSERT_TRUE(lFull.Shown()) << lOut;
+  const size_t lBank = lFull.at;
+  EXPECT_TRUE(lFull.HasLines({"3000", "<Buy $2.99> BuyBank"})) << lFull.Text();
   const size_t lPopup = lOut.find("[RewardPopup]", lBank);
   ASSERT_NE(lPopup, std::string::npos) << lOut.substr(lBank);
   EXPECT_NE(lOut.find("3000", lPopup), std::string::npos) << lOut.substr(lPopup, 300);
   const int lBefore = Coins(lOut.substr(0, lBank));
-  const size_t lAgain = lOut.find("[Bank]", lPopup);
-  ASSERT_NE(lAgain, std::string::npos) << lOut.substr(lPopup);
-  EXPECT_EQ(Coins(lOut.substr(0, lAgain)), lBefore + 3000);
-  EXPECT_NE(lOut.find("  0\n  <Beat more levels!> BuyBank (not usable)\n", lAgain), std::string::npos) << lOut.substr(lAgain, 300);
+  const ShownPanel lEmptied = FindPanel(lOut, "Bank", lPopup);
+  ASSERT_TRUE(lEmptied.Shown()) << lOut.substr(lPopup);
+  EXPECT_EQ(Coins(lOut.substr(0, lEmptied.at)), lBefore + 3000);
+  EXPECT_TRUE(lEmptied.HasLines({"0", "<Beat more levels!> BuyBank (not usable)"})) << lEmptied.Text();
   EXPECT_EQ(Save()["bank"], 0);
   EXPECT_EQ(Query("SELECT COUNT(*) FROM receipts WHERE product_id = 'bank' AND granted <> ''"), "1");
   EXPECT_EQ(Query("SELECT COUNT(*) FROM inventory WHERE remaining_uses > 0"), "0");

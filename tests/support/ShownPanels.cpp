@@ -40,6 +40,10 @@ bool ShownPanel::Has(const std::string& aLine) const {
   return std::find(lines.begin(), lines.end(), aLine) != lines.end();
 }
 
+bool ShownPanel::HasLines(const std::vector<std::string>& aLines) const {
+  return std::search(lines.begin(), lines.end(), aLines.begin(), aLines.end()) != lines.end();
+}
+
 std::string ShownPanel::Text() const {
   std::string lText;
   for (const std::string& lLine : lines) lText += lLine + "\n";

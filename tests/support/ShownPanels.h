@@ -14,6 +14,8 @@ struct ShownPanel {
   bool Shown() const { return at != std::string::npos; }
   // One of its lines is exactly aLine.
   bool Has(const std::string& aLine) const;
+  // aLines are lines of it, exactly and one right after the other.
+  bool HasLines(const std::vector<std::string>& aLines) const;
   // Its lines, one a line, each ending with a newline (as the view printed them, without the indent).
   std::string Text() const;
 };
