@@ -272,7 +272,7 @@ void SideLevelMapController::GiveUpIntroduction(const std::string& aWhy) {
 
 std::optional<int> SideLevelMapController::MarkerNode() const {
   const GameObject* lMarker = playerObj.Get();
-  if (!lMarker || !lMarker->ActiveInHierarchy() || path) return std::nullopt;
+  if (!lMarker || !lMarker->ActiveInHierarchy()) return std::nullopt;
   const Vector3 lAt = lMarker->GetTransform().Position();
   const auto lOn = [&](const LevelNode* aNode) {
     if (!aNode) return false;

@@ -134,7 +134,7 @@ class SideLevelMapController : public Component {
   void InfoButton();
 
   // The node the marker stands on: -1 the start node, 0.. a level node; none while it is hidden or
-  // between nodes.
+  // between two nodes.
   std::optional<int> MarkerNode() const;
   bool Walking() const;
   // The set-up has handed over to the walk (or to the standing map).

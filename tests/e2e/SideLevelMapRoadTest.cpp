@@ -87,6 +87,12 @@ class SideLevelMapRoad : public EngineFixture {
     for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
     return lOut;
   }
+  // Everything `show` lists under the map's picture, with the line of a screen that waits for a tap.
+  std::string Screen() {
+    std::string lOut;
+    for (const std::string& lLine : mView.ScreenLines()) lOut += lLine + "\n";
+    return lOut;
+  }
   // One menu's lines, from its heading to the next ("" when it is not shown).
   std::string Menu(const std::string& aName) {
     const std::string lUi = Ui();
@@ -151,18 +157,17 @@ TEST_F(SideLevelMapRoad, AWinWalksTheMarkerAtTheNextParkStartAndPaysOnceAndReope
   EXPECT_NE(lArrived.find("<Prize> Node3Reward\n"), std::string::npos) << "the next prize is offered\n" << lArrived;
   EXPECT_EQ(lArrived.find("Node1Reward"), std::string::npos) << "a won prize is not\n" << lArrived;
 
-  // The map's lesson, once: two pages, each passed with a tap.
-  Command("frames 10");
-  const std::string lLesson = Ui();
-  EXPECT_NE(lLesson.find("festival"), std::string::npos) << lLesson;
-  EXPECT_NE(lLesson.find("(tap to continue"), std::string::npos) << lLesson;
+  // The map's lesson, once: two pages, each waiting for a tap.
+  ASSERT_TRUE(StepUntil(120, [&] { return mView.WaitsForTap(); })) << Ui();
+  EXPECT_NE(Screen().find("This is its trail"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("(tap to continue"), std::string::npos) << Screen();
   Command("tap 1050 30");
-  Command("wait 1");
-  EXPECT_NE(Ui().find("Prize to see"), std::string::npos) << Ui();
+  ASSERT_TRUE(StepUntil(120, [&] { return mView.WaitsForTap() && Ui().find("Prize to see") != std::string::npos; })) << Ui();
   Command("tap 1050 30");
   Command("wait 1");
   EXPECT_TRUE(Data().tutorialFinishedEventStPatsIntro);
-  EXPECT_EQ(Ui().find("(tap to continue"), std::string::npos) << Ui();
+  EXPECT_EQ(Screen().find("(tap to continue"), std::string::npos) << Screen();
+  EXPECT_EQ(Ui().find("[ParkTutorialCanvas]"), std::string::npos) << Ui();
 
   // The prize of the third level, previewed: nothing is granted.
   Command("press Node3Reward");
@@ -183,7 +188,7 @@ TEST_F(SideLevelMapRoad, AWinWalksTheMarkerAtTheNextParkStartAndPaysOnceAndReope
   EXPECT_NE(lAgain.find("You are here: Level 2"), std::string::npos) << lAgain;
   EXPECT_EQ(lAgain.find("Completion Reward!"), std::string::npos) << lAgain;
   EXPECT_EQ(Data().Coins().Value(), lCoins + 200);
-  EXPECT_EQ(lAgain.find("(tap to continue"), std::string::npos) << "the lesson was seen\n" << lAgain;
+  EXPECT_FALSE(mView.WaitsForTap()) << "the lesson was seen\n" << Screen();
 }
 
 }  // namespace

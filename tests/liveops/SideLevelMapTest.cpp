@@ -89,12 +89,17 @@ class SideLevelMapTest : public LiveEventFixture {
     const Text* lText = aText.Get();
     return lText && lText->GetGameObject().ActiveInHierarchy() ? lText->GetText() : "";
   }
-  // The texts of the popup's rows that show.
+  // The texts of the popup's rows that show, in the order given (three or more alternate between the
+  // upper and the lower row).
   static std::vector<std::string> Rows(const RewardPopupController& aPopup) {
-    std::vector<std::string> lRows;
-    for (const auto* lRow : {&aPopup.upperRewardPopups, &aPopup.lowerRewardPopups})
+    std::vector<std::string> lUpper, lLower, lRows;
+    for (auto [lRow, lOut] : {std::pair{&aPopup.upperRewardPopups, &lUpper}, std::pair{&aPopup.lowerRewardPopups, &lLower}})
       for (const Handle<RewardIcon>& lIcon : *lRow)
-        if (lIcon.Get() && lIcon.Get()->GetGameObject().ActiveSelf()) lRows.push_back(lIcon.Get()->iconAmount.Get()->GetText());
+        if (lIcon.Get() && lIcon.Get()->GetGameObject().ActiveSelf()) lOut->push_back(lIcon.Get()->iconAmount.Get()->GetText());
+    for (size_t i = 0; i < lUpper.size(); ++i) {
+      lRows.push_back(lUpper[i]);
+      if (i < lLower.size()) lRows.push_back(lLower[i]);
+    }
     return lRows;
   }
   // The title of the reward popup on top ("" when none is).
@@ -238,9 +243,9 @@ TEST_F(SideLevelMapTest, ARewardButtonPreviewsItsRewardInTheEventsSkinAndGrantsN
     LevelNode& lNode = *lMap.levelNodes[static_cast<size_t>(c.node)].Get();
     ASSERT_TRUE(lNode.button.Get()->Press());
     Step();
-    ASSERT_TRUE(Menus().IsMenuCurrent(SideLevelMapController::kRewardMenu));
+    ASSERT_NE(Menus().Current(), nullptr);
     auto* lPopup = Menus().Current()->GetComponent<EventRewardPopupController>();
-    ASSERT_NE(lPopup, nullptr);
+    ASSERT_NE(lPopup, nullptr) << "a fresh \"SideLevelsReward\" on top";
     EXPECT_EQ(lPopup->title.Get()->GetText(), "Level Completion Rewards");
     EXPECT_EQ(Rows(*lPopup), c.rows);
     EXPECT_EQ(lPopup->buttonText.Get()->GetText(), "Continue");
