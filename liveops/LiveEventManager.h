@@ -65,6 +65,10 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   ParkController* GetParkController() const;
   // The player data's saved live-event data; null without player data.
   static LiveEventData* EventData();
+  // The translator of the event popups and list entries: a text of the live events' table
+  // ("Localization/Text/LiveEvents") in the player's language (English without a language manager);
+  // the key itself when the table has no such text, and "" for an empty key.
+  static std::string Translate(const std::string& aKey);
   // PlayFabLeaderboard.WORST_PLAYER_ID: the title data's "worstPlayerId"; "no_id" until it arrives.
   static std::string& WorstPlayerId();
 
