@@ -59,6 +59,7 @@ void SetText(const Handle<Text>& aText, std::string aValue) {
 
 void EventMenuController::Initialize(const std::shared_ptr<LiveEventEntry>& aEntry) {
   liveEvent = aEntry;
+  hasEntry = aEntry != nullptr;
   if (aEntry) eventId = aEntry->eventId;
   if (Button* lPlay = playButton.Get()) lPlay->GetGameObject().SetActive(!onButtonPressed.empty());
 }
@@ -81,7 +82,7 @@ void EventMenuController::EventPlay() {
 void EventMenuController::AcknowledgedEvent() {
   std::shared_ptr<LiveEventEntry> lEntry = liveEvent.lock();
   if (!lEntry) {
-    if (!eventId.empty()) Log::Info("Event popup " + eventId + ": its saved entry is gone; nothing to acknowledge");
+    if (hasEntry) Log::Info("Event popup " + eventId + ": its saved entry is gone; nothing to acknowledge");
     return;
   }
   lEntry->shownMenu = true;

@@ -42,6 +42,7 @@ class EventMenuController : public Component {
   DateTime eventTime = DateTime::MinValue();  // the event's end; the earliest date-time when it has none
   std::weak_ptr<LiveEventEntry> liveEvent;   // the event's saved entry; empty for an info popup
   std::string eventId;                       // the id the play button hands to its handlers
+  bool hasEntry = false;                     // Initialize was given an entry (not an info popup)
 
   // Stores the entry; the play button shows only when onButtonPressed names a handler.
   void Initialize(const std::shared_ptr<LiveEventEntry>& aEntry);

@@ -170,6 +170,20 @@ TEST_F(EventScreens, AcknowledgingStopsTheParkStartPopupsForGood) {
   EXPECT_EQ(Lines("Live event notice:"), 0);
 }
 
+// An entry that leaves the saved data while its popup is open (its event ended) is not written back
+// by the popup's close: one line, and the entry stays gone.
+TEST_F(EventScreens, ClosingThePopupOfARemovedEntryWritesNothing) {
+  TurnOn({"notice"});
+  ParkStart();
+  ASSERT_EQ(Popups().size(), 1u);
+  LiveEventFixture::Saved().simpleEventData.Erase("notice");
+  Press(Popups()[0]->GetGameObject(), "CloseButton");
+  Step(2);
+  EXPECT_EQ(Lines("Event popup notice: its saved entry is gone; nothing to acknowledge"), 1);
+  EXPECT_FALSE(LiveEventFixture::Saved().simpleEventData.Contains("notice"));
+  EXPECT_TRUE(Popups().empty());
+}
+
 // The daily popup opens when the event was initialised and last activated on earlier days of the
 // server clock; never for an event that was never activated or whose stamps do not read.
 TEST_F(EventScreens, TheDailyPopupOpensOnlyOnALaterDayThanTheLastActivation) {
