@@ -11,7 +11,7 @@
 
 #include "app/playerdata/detail/DeviceId.h"
 #include "app/detail/Neighbours.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "framework/Utilities.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"

@@ -2,7 +2,7 @@
 
 #include "app/playerdata/PersistentGameData.h"
 #include "app/detail/Neighbours.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "app/playerdata/DailyLoginData.h"
 
 void DailyLoginController::Initialize() {

@@ -15,7 +15,7 @@
 #include "app/playerdata/PlayerConfig.h"
 #include "app/playerdata/SaveFile.h"
 #include "app/detail/Neighbours.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "engine/GameObject.h"
 #include "online/AnalyticsManager.h"
 #include "support/TestWorld.h"

@@ -119,10 +119,6 @@ const std::vector<InnerRule> kInnerRules = {
 // Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
 // made; a line that no longer matches an include fails the test, so the list only shrinks.
 const std::set<std::string> kKnownExceptions = {
-    // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
-    "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
-    "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
-    "park/strength/TestOfStrengthController.cpp -> app/playerdata/detail/Online.h",
     // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
     // another folder's detail/ that are used outside it, and so belong at its top.
     "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenServices.h",
