@@ -121,12 +121,6 @@ const std::vector<InnerRule> kInnerRules = {
 const std::set<std::string> kKnownExceptions = {
     // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
     // another folder's detail/ that are used outside it, and so belong at its top.
-    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenServices.h",
-    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenText.h",
-    "online/LoginScenes.cpp -> app/screens/detail/ScreenServices.h",
-    "online/ProfileChangeScript.cpp -> app/screens/detail/ScreenServices.h",
-    "online/FriendsListMenuController.cpp -> app/screens/detail/ScreenServices.h",
-    "online/FriendListScenes.cpp -> app/screens/detail/ScreenServices.h",
     "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
     "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
