@@ -121,7 +121,6 @@ const std::vector<InnerRule> kInnerRules = {
 const std::set<std::string> kKnownExceptions = {
     // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
     // another folder's detail/ that are used outside it, and so belong at its top.
-    "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
     "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
     "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
     "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
