@@ -121,9 +121,6 @@ const std::vector<InnerRule> kInnerRules = {
 const std::set<std::string> kKnownExceptions = {
     // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
     // another folder's detail/ that are used outside it, and so belong at its top.
-    "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
-    "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
-    "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
     "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
     "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
     // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
