@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "app/detail/Neighbours.h"
 #include "online/PlayerOnline.h"
 #include "framework/Utilities.h"

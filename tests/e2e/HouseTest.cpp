@@ -122,7 +122,6 @@ const std::set<std::string> kKnownExceptions = {
     // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
     // another folder's detail/ that are used outside it, and so belong at its top.
     "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
-    "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
     // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
     "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
     // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
