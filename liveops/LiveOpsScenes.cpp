@@ -15,7 +15,7 @@
 #include "liveops/LiveEventManager.h"
 #include "liveops/RankChangeMenu.h"
 #include "liveops/SideLevelButton.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/playerdata/DeviceId.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "online/PlayerOnline.h"
 #include "framework/Utilities.h"
 #include "engine/Resources.h"

@@ -1,7 +1,7 @@
 #include "app/screens/DailyLoginController.h"
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "online/PlayerOnline.h"
 #include "app/playerdata/DailyLoginData.h"
 

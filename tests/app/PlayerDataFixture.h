@@ -14,7 +14,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/PlayerConfig.h"
 #include "app/playerdata/SaveFile.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "online/PlayerOnline.h"
 #include "engine/GameObject.h"
 #include "online/AnalyticsManager.h"

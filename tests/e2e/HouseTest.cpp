@@ -119,9 +119,6 @@ const std::vector<InnerRule> kInnerRules = {
 // Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
 // made; a line that no longer matches an include fails the test, so the list only shrinks.
 const std::set<std::string> kKnownExceptions = {
-    // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
-    // another folder's detail/ that are used outside it, and so belong at its top.
-    "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
     // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
     "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
     // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
