@@ -112,7 +112,7 @@ struct InnerRule {
 };
 const std::vector<InnerRule> kInnerRules = {
     {"match3/board/", "match3/play/", "the board is below the level; it reaches it through Match3PublicInterface"},
-    {"story/", "park/", "the story reaches the park through StoryNeighbours"},
+    {"story/", "park/", "the story reaches the park through StoryNeighbours and StoryPark"},
     {"park/", "match3/play/tutorial/", "the park shares the tutorial kit in framework/tutorial/, not level play's tutorial"},
 };
 
@@ -123,20 +123,6 @@ const std::set<std::string> kKnownExceptions = {
     "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
     // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
     "park/tutorial/ParkTutorialScenes.cpp -> match3/play/tutorial/TutorialScenes.h",
-    // Not moved yet: the story's staging and flow actions still name the park's classes.
-    "story/StoryNeighbours.cpp -> park/map/OverworldMap.h",
-    "story/StoryPanels.cpp -> park/OverworldCharacter.h",
-    "story/actions/StoryReferences.h -> park/map/OverworldMarkers.h",
-    "story/actions/CutsceneNeighbours.cpp -> park/OverworldCharacter.h",
-    "story/actions/CutsceneNeighbours.cpp -> park/map/OverworldMap.h",
-    "story/actions/FlowActions.cpp -> park/buildings/BuildMenuController.h",
-    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObject.h",
-    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObjectManager.h",
-    "story/actions/StagingActions.cpp -> park/OverworldCharacter.h",
-    "story/actions/StagingActions.cpp -> park/map/OverworldMap.h",
-    "story/actions/TaskAnimatorController.cpp -> park/buildings/OverworldTaskObject.h",
-    "story/actions/StoryReferences.cpp -> park/map/OverworldMap.h",
-    "story/CharacterManager.h -> park/OverworldCharacter.h",
 };
 
 // Every `#include "folder/..."` of the code folders, as "file -> header".
