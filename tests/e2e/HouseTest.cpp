@@ -119,10 +119,6 @@ const std::vector<InnerRule> kInnerRules = {
 // Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
 // made; a line that no longer matches an include fails the test, so the list only shrinks.
 const std::set<std::string> kKnownExceptions = {
-    // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
-    "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
-    // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
-    "park/tutorial/ParkTutorialScenes.cpp -> match3/play/tutorial/TutorialScenes.h",
 };
 
 // Every `#include "folder/..."` of the code folders, as "file -> header".
@@ -194,12 +190,15 @@ TEST(House, TheLayerRulesRefuseTheEdgesTheyAreFor) {
       {"services/Store.cpp", "app/playerdata/Bank.h", true},
       {"backend/Service.cpp", "engine/Log.h", true},
       {"park/ParkScenes.cpp", "player/Program.h", true},
-      {"match3/board/Match3Tile.cpp", "match3/play/Match3Base.h", true},
+      {"match3/board/tiles/Match3Tile.cpp", "match3/play/Match3Base.h", true},
       {"story/StoryManager.cpp", "park/map/OverworldMap.h", true},
       {"park/tutorial/ParkTutorialController.cpp", "match3/play/tutorial/TutorialController.h", true},
       {"park/ParkScenes.cpp", "app/scenes/detail/SceneFlow.h", true},
       {"match3/play/Match3Base.cpp", "match3/board/Match3PublicInterface.h", false},
       {"match3/play/Match3Base.cpp", "match3/play/detail/LevelCanvasParts.h", false},
+      {"match3/play/boosters/Match3CrossTile.cpp", "match3/play/detail/BoosterEffects.h", false},
+      {"match3/board/Templates.cpp", "match3/board/tiles/detail/TakeTilePlace.h", true},
+      {"park/tutorial/ParkTutorialScenes.cpp", "app/menus/TutorialWindow.h", false},
       {"park/tutorial/ParkTutorialController.cpp", "framework/tutorial/TutorialData.h", false},
       {"services/Store.cpp", "backend/Service.h", false},
       {"player/Program.cpp", "online/PlayFabManager.h", false},
