@@ -17,7 +17,8 @@
 #include "liveops/LiveEventManager.h"
 #include "liveops/RankChangeMenu.h"
 #include "liveops/SideLevelButton.h"
-#include "app/detail/Neighbours.h"
+#include "liveops/SideLevelMap.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"
@@ -106,6 +107,7 @@ void Register() {
   EventList::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
+  SideLevelMap::Register();
   // The test of strength's bonus attempt plays its video through the ad manager.
   StrengthNeighbours::Current().playRewardedVideo = [](const std::string& aPlacement, std::function<void()> aOnStart,
                                                        std::function<void()> aOnWatched, std::function<void()> aOnFailed) {
@@ -119,6 +121,7 @@ void EnsureManagers() {
   if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
   if (!LiveEventManager::Instance()) GameObject::Create("LiveEventManager").AddComponent<LiveEventManager>();
   if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->showEventPopup = EventPopup::Show;
+  SideLevelMap::Install();
   OnlineNeighbours::Current().liveEventTitleData = [](const nlohmann::json& aTitleData) {
     if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnTitleDataSuccess(aTitleData);
   };
