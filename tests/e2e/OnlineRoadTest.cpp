@@ -11,7 +11,7 @@
 
 #include "ScriptRun.h"
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
 #include "support/StoreRows.h"
@@ -181,7 +181,7 @@ TEST_F(OnlineRoad, WithTheNetworkOffTheRoadReachesTheParkOnTheLocalSaveAfterOneL
 
 TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsTheLoginScreenOnlyAWhile) {
   const Result lRun = RunWith(
-      "backend silence LoginWithAndroidDeviceID\nwait 2.2\nframes 3\npress ConsentAgree\nframes 8\nshow\n"
+      "backend silence LoginWithAndroidDeviceID\n" + std::string(ParkRoad::kToStart) + ParkRoad::kConsent + "frames 8\nshow\n"
       "wait 15\nshow\npress Continue\nwait 2.1\nframes 6\nshow\n",
       {"--dev"});
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
@@ -192,7 +192,7 @@ TEST_F(OnlineRoad, ALoginThatNeverAnswersHoldsTheLoginScreenOnlyAWhile) {
 }
 
 TEST_F(OnlineRoad, ANewPlayerLogsInWithTheDeviceIsAskedTheNameInTheParkAndTheBackendKeepsIt) {
-  const std::string lFirst = Run("wait 2.2\nframes 3\npress ConsentAgree\nframes 1\nshow\nframes 8\nshow\n"
+  const std::string lFirst = Run(std::string(ParkRoad::kToStart) + ParkRoad::kConsent + "frames 1\nshow\nframes 8\nshow\n"
                                  "press Continue\nwait 2.1\nframes 6\n");
   const size_t lLogging = lFirst.find("Logging in...");
   ASSERT_NE(lLogging, std::string::npos) << lFirst;
@@ -221,7 +221,7 @@ TEST_F(OnlineRoad, ANewPlayerLogsInWithTheDeviceIsAskedTheNameInTheParkAndTheBac
 TEST_F(OnlineRoad, BelowTheMinimumVersionTheLoginStopsAtTheUpdateScreen) {
   Run(ParkRoad::FirstVisit(6));
   backend::Admin(backend::Store::Open("sqlite:" + (mDir / "data" / "backend.sqlite").string())).SetTitleData("minVersion", "99.0");
-  const Result lRun = RunWith("wait 2.2\nframes 3\nframes 8\nwait 5\nshow\npress StorePage\n");
+  const Result lRun = RunWith(std::string(ParkRoad::kToStart) + "frames 8\nwait 5\nshow\npress StorePage\n");
   ASSERT_EQ(lRun.status, Program::kExitOk) << lRun.err;
   EXPECT_EQ(lRun.err, "error: Error: Version of Joyridge is no longer supported! Update to the latest version.\n");
   const std::string& lOut = lRun.out;
@@ -241,7 +241,7 @@ TEST_F(OnlineRoad, TheLoginScreensConnectLinksTheSocialAccountAndASecondPressUnl
   UseSocialAccount("data");
   const std::string kIdentities = "SELECT kind, COALESCE(platform_user_id, '') FROM identities WHERE player_id = $1 ORDER BY kind";
 
-  const Result lLink = RunWith("wait 2.2\nframes 3\nframes 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
+  const Result lLink = RunWith(std::string(ParkRoad::kToStart) + "frames 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
                                {"--dev"});
   ASSERT_EQ(lLink.status, Program::kExitOk) << lLink.err;
   EXPECT_NE(lLink.out.find("[SocialLogin]"), std::string::npos) << lLink.out;
@@ -249,7 +249,7 @@ TEST_F(OnlineRoad, TheLoginScreensConnectLinksTheSocialAccountAndASecondPressUnl
   EXPECT_NE(Settings().value("FacebookUserId", ""), "") << "the token is kept for the next start";
 
   // The next start logs in with the social token; the menu's button now disconnects.
-  const Result lUnlink = RunWith("wait 2.2\nframes 3\nframes 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
+  const Result lUnlink = RunWith(std::string(ParkRoad::kToStart) + "frames 8\npress Connect\nframes 2\nshow\npress FacebookButton\nframes 10\n",
                                  {"--dev"});
   ASSERT_EQ(lUnlink.status, Program::kExitOk) << lUnlink.err;
   EXPECT_EQ(PlayerIds(), lIds) << "the same account";
@@ -295,7 +295,7 @@ TEST_F(OnlineRoad, ASecondDeviceLinkedToTheSameSocialAccountOffersSaveSyncAndLoa
 
   lShareBackend("data", "data2");
   // The next start logs in with the social token, so the offer comes by itself.
-  const Result lChosen = RunWith("wait 2.2\nframes 3\nframes 8\nshow\npress LoadCloud\nframes 3\nshow\n"
+  const Result lChosen = RunWith(std::string(ParkRoad::kToStart) + "frames 8\nshow\npress LoadCloud\nframes 3\nshow\n"
                                  "press Continue\nwait 2.1\nframes 6\nshow\n", {"--dev"}, "data2");
   ASSERT_EQ(lChosen.status, Program::kExitOk) << lChosen.err;
   const size_t lPark = lChosen.out.rfind("[ParkUI]");
