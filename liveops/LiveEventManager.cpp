@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "liveops/PlayFabLeaderboard.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SideLevelButton.h"
 #include "match3/board/TileDataList.h"
@@ -173,10 +174,7 @@ LiveEventData* LiveEventManager::EventData() {
   return lData ? lData->EventData().get() : nullptr;
 }
 
-std::string& LiveEventManager::WorstPlayerId() {
-  static std::string sId = "no_id";
-  return sId;
-}
+std::string& LiveEventManager::WorstPlayerId() { return PlayFabLeaderboard::WORST_PLAYER_ID; }
 
 bool LiveEventManager::LoadContent(const std::string& aText, const std::string& aFile) {
   std::string lError;

@@ -11,6 +11,7 @@
 #include "liveops/BankMenus.h"
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
+#include "liveops/LeagueStandingsScenes.h"
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/LiveEventManager.h"
 #include "liveops/RankChangeMenu.h"
@@ -100,6 +101,7 @@ void Register() {
   SpecialOfferMenu::Register();
   FyberMenus::Register();
   RankChangeMenu::Register();
+  LeagueStandings::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
   // The test of strength's bonus attempt plays its video through the ad manager.
