@@ -16,6 +16,7 @@
 #include "liveops/LiveEventManager.h"
 #include "liveops/PlayFabLeaderboard.h"
 #include "online/LoginNeighbours.h"
+#include "online/LoginScenes.h"
 
 using namespace MenuBuilder;
 
@@ -148,6 +149,8 @@ bool Bind(const std::string& aEventId) {
     return false;
   }
   if (!lPanel->buttonIcon.Get()) lPanel->buttonIcon = sRibbon;
+  // The rows' portraits come from the catalogue, which the profile menu may not have loaded yet.
+  LoginScenes::EnsurePortraitManager();
   return lPanel->Initialize(*lLeague);
 }
 

@@ -87,12 +87,15 @@ class LeagueStandingsRoad : public EngineFixture {
     d.SaveData(nullptr);
     mMe = PlayFabManager::Instance()->CurrentUser().ID();
     for (int i = 1; i <= 12; ++i) {
-      const std::string lName = i == 3 ? "Eve\x1b[2J" : i == 4 ? "" : "Rival " + std::to_string(i);
-      const std::string lId = Admin().SeedAccount("rival-" + std::to_string(i), lName);
+      const std::string lId = Admin().SeedAccount("rival-" + std::to_string(i), "Rival " + std::to_string(i));
       mRivals.push_back(lId);
       Admin().SetScore(lId, kStat, 10 * i);
     }
     Admin().SetScore(mMe, kStat, 55);
+    // Names the backend's own rename refuses, as another server or older data may hold them: one with
+    // a terminal's control sequence, one with none at all.
+    Sql("UPDATE players SET display_name = $2 WHERE player_id = $1", {mRivals[2], std::string("Eve\x1b[2J")});
+    Sql("UPDATE players SET display_name = NULL WHERE player_id = $1", {mRivals[3]});
     // The best rival wears a portrait; the next one a social picture at an address of elsewhere.
     Sql("INSERT INTO player_tags (player_id, tag) VALUES ($1, 'portrait_goldie')", {mRivals[11]});
     Sql("INSERT INTO player_tags (player_id, tag) VALUES ($1, 'portrait_social')", {mRivals[10]});
