@@ -65,7 +65,7 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   ParkController* GetParkController() const;
   // The player data's saved live-event data; null without player data.
   static LiveEventData* EventData();
-  // PlayFabLeaderboard::WORST_PLAYER_ID: the title data's "worstPlayerId"; "no_id" until it arrives.
+  // PlayFabLeaderboard.WORST_PLAYER_ID: the title data's "worstPlayerId"; "no_id" until it arrives.
   static std::string& WorstPlayerId();
 
   // The feed's text (a JSON list of {id, startTime, endTime}) as entries; none, with aError set, when
