@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
 #include "framework/Utilities.h"
+#include "liveops/EventPopup.h"
 #include "liveops/LiveEvent.h"
 #include "liveops/LiveEventManager.h"
 #include "online/PlayFabManager.h"
@@ -22,10 +23,9 @@
 #include "services/WebTextureDownloader.h"
 
 namespace {
-constexpr const char* kEventTexts = "LiveEvents.xml";
 constexpr const char* kStandingsTexts = "LeagueStandings.xml";
 
-// A text of one of the live events' tables in the player's language; the key itself when absent.
+// A text of the standings' table in the player's language; the key itself when absent.
 std::string Translated(const char* aFile, const std::string& aKey) {
   if (aKey.empty()) return {};
   const LocalizationManager* lLocalization = LocalizationManager::Instance();
@@ -211,12 +211,12 @@ bool PlayFabLeaderboard::Initialize(const std::shared_ptr<LeagueEvent>& aLeague)
     lFail("Entry object is missing an entry component for the " + lName + " leaderboard!");
   if (timeTillResetTexts.empty()) lFail("No reset text object was assigned to the " + lName + " leaderboard!");
 
-  SetText(leaderboardTitle, Translated(kEventTexts, aLeague->eventTitle));
+  SetText(leaderboardTitle, LiveEventManager::Translate(aLeague->eventTitle));
   leaderboardResetTime = aLeague->EndTime();
   const int lTier = aLeague->Tier();
   if (lTier >= 0 && lTier < static_cast<int>(tierData.size())) {
     SetSprite(tierIcon, tierData[static_cast<size_t>(lTier)].tierMedal);
-    SetText(tierTitle, Translated(kEventTexts, tierData[static_cast<size_t>(lTier)].tierTitle));
+    SetText(tierTitle, LiveEventManager::Translate(tierData[static_cast<size_t>(lTier)].tierTitle));
   } else {
     Log::Error(fmt::format("Leaderboard: no tier data for tier {} of the {} leaderboard", lTier, lName));
   }
@@ -298,7 +298,7 @@ void PlayFabLeaderboard::GetLeaderboardSuccess(const nlohmann::json& aAnswer) {
     const std::string lWord =
         lChange > 0 ? Translated(kStandingsTexts, "LEAGUE_PROMOTION") : lChange < 0 ? Translated(kStandingsTexts, "LEAGUE_RELEGATION") : "";
     lEntryRow->SetTier(lArrow, lWord, lTarget ? lTarget->tierMedal : std::string(),
-                       lTarget ? Translated(kEventTexts, lTarget->tierTitle) : std::string());
+                       lTarget ? LiveEventManager::Translate(lTarget->tierTitle) : std::string());
     leaderboard.emplace_back(lEntryRow);
     if (!lMe.empty() && lRow.playerId == lMe) {
       lEntryRow->MarkAsPlayer(currentPlayerSprite);
@@ -337,14 +337,10 @@ void PlayFabLeaderboard::OnShow() {
 void PlayFabLeaderboard::ShowInfo() {
   LeagueEvent* lLeague = League();
   if (!lLeague) return;
-  std::optional<DateTime> lEnd = DateTime::TryParse(lLeague->endTime);
-  if (lEnd) Log::Info("League info: the league ends " + lLeague->endTime + " (" + lEnd->ToString() + ")");
-  if (!showEventPopup) {
-    Log::Info("League info: no event popup in this game yet; " + lLeague->eventId + " shows none");
-    return;
-  }
-  showEventPopup(Translated(kEventTexts, lLeague->eventTitle), Translated(kEventTexts, lLeague->eventDescription),
-                 lLeague->innerBoxContent, lEnd);
+  if (const std::optional<DateTime> lEnd = DateTime::TryParse(lLeague->endTime))
+    Log::Info("League info: the league ends " + lLeague->endTime + " (" + lEnd->ToString() + ")");
+  // An info copy of the event popup: the league's title, description, inner box and end.
+  EventMenuController::ShowFor(*lLeague);
 }
 
 void PlayFabLeaderboard::OnEnable() {

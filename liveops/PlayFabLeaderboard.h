@@ -18,7 +18,6 @@
 //   park; coming back to it from a popup over it keeps its rows (no second fetch, no popup loop).
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,11 +146,6 @@ class PlayFabLeaderboard : public Component {
   static int DivisorOf(int aLeaderboardSize) { return aLeaderboardSize >= kMinDivisor + 1 ? aLeaderboardSize : kMinDivisor; }
   // The message of a fetch error.
   static std::string ErrorMessage(const backend::Error& aError);
-
-  // How the event popup of ShowInfo is opened (the event popup's screen): title, description,
-  // inner-box template and end (none when it does not read). Empty: one line.
-  static inline std::function<void(const std::string&, const std::string&, const std::string&, std::optional<DateTime>)>
-      showEventPopup;
 
  protected:
   void OnEnable() override;

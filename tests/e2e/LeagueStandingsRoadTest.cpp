@@ -1,8 +1,8 @@
 // The league standings on the whole game's road, on the embedded backend: twelve other players and
 // the player on a league with a next reset, opened from the park's "LeagueButton": ranks, names and
 // scores, the promotion arrow once the worst player's id is known, the player's own row, another
-// player's name with its control characters shown as codes and a foreign avatar address shown as the
-// default portrait without a fetch; a fetch error while the network is off shown once, and the next
+// player's name with its control characters shown as codes, a foreign avatar address shown as the
+// default portrait without a fetch and the league's info popup; a fetch error while the network is off shown once, and the next
 // show online fetching the rows again.
 #include <memory>
 #include <string>
@@ -69,7 +69,11 @@ class LeagueStandingsRoad : public EngineFixture {
     for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
       Press("ClaimDay1");
       Press("ContinueButton");
-    }
+    }    CloseTheEventPopups();
+  }
+  // The popups of the events at park start (closing one acknowledges it).
+  void CloseTheEventPopups() {
+    for (int i = 0; i < 3 && Ui().find("[EventPopup]") != std::string::npos; ++i) Press("CloseButton");
   }
   // A player past the park's lessons, on a backend whose clock is the test's, with twelve other
   // players on the league and the feed on; a new start, whose login reads the feed, to the park.
@@ -176,6 +180,15 @@ TEST_F(LeagueStandingsRoad, TheStandingsShowRanksNamesAndScoresAroundThePlayer) 
                         "  2 Rival 11 110 Portrait_Sam Bronze League\n"),
             std::string::npos)
       << lShown;
+  // The info button: the league's event popup with its title, description and end, over the standings.
+  Press("LeagueInfo");
+  lShown = Ui();
+  EXPECT_NE(lShown.find("[EventPopup]\n  Weekly League\n  Score points with every level you finish and climb the weekly league.\n"),
+            std::string::npos)
+      << lShown;
+  EXPECT_NE(lShown.find("  Ends in 2 d, "), std::string::npos) << lShown;
+  Press("CloseButton");
+  EXPECT_NE(Ui().find("[League]"), std::string::npos);
   Press("CloseButton");
   EXPECT_NE(Ui().find("[ParkUI]"), std::string::npos);
 }
@@ -187,6 +200,7 @@ TEST_F(LeagueStandingsRoad, AFetchErrorShowsOnceAndTheNextShowOnlineFetchesAgain
   BackendClient::Current().SetNetworkOff(true);
   ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
   Step(20);
+  CloseTheEventPopups();
   Press("LeagueButton");
   std::string lShown = Ui();
   EXPECT_NE(lShown.find("  Unable to fetch leaderboard."), std::string::npos) << lShown;
