@@ -1,5 +1,7 @@
 #include "engine/ContentReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -317,4 +319,29 @@ void ContentReader::ReadAxesCell(const OrderedJson& aObject, std::string_view aF
   const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
   Vector2Int lCell;
   if (lValue && ReadAxesCell(*lValue, Member(aPrefix, aField), lCell, aLimit)) aOut = lCell;
+}
+
+std::string ContentReader::Key(const std::string& aPrefix, std::string_view aKey) {
+  const bool lPlain = !aKey.empty() && std::all_of(aKey.begin(), aKey.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+  if (lPlain) return Member(aPrefix, aKey);
+  return aPrefix + "[" + OrderedJson(std::string(aKey)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+         "]";
+}
+
+int ContentReader::Choice(const OrderedJson& aValue, const std::string& aWhere, const std::string_view* aNames,
+                          size_t aCount) {
+  if (!aValue.is_string()) {
+    Fail(aWhere, "is not a text");
+    return -1;
+  }
+  const std::string& lText = aValue.get_ref<const std::string&>();
+  std::string lAll;
+  for (size_t i = 0; i < aCount; ++i) {
+    if (aNames[i] == lText) return static_cast<int>(i);
+    lAll += (i == 0 ? "" : ", ") + std::string(aNames[i]);
+  }
+  Fail(aWhere, "is not one of " + lAll);
+  return -1;
 }
