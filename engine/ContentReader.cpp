@@ -326,8 +326,11 @@ std::string ContentReader::Key(const std::string& aPrefix, std::string_view aKey
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
   });
   if (lPlain) return Member(aPrefix, aKey);
-  return aPrefix + "[" + OrderedJson(std::string(aKey)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-         "]";
+  return aPrefix + "[" + Quoted(aKey) + "]";
+}
+
+std::string ContentReader::Quoted(std::string_view aText) {
+  return OrderedJson(std::string(aText)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 int ContentReader::Choice(const OrderedJson& aValue, const std::string& aWhere, const std::string_view* aNames,
