@@ -47,6 +47,21 @@ void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, co
   aOut = lValue->get<int32_t>();
 }
 
+void ContentReader::ReadWholePart(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
+                                  int32_t& aOut, bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!lValue->is_number()) return Fail(Member(aPrefix, aField), "is not a number");
+  if (FitsInt32(*lValue)) {
+    aOut = lValue->get<int32_t>();
+    return;
+  }
+  const double lNumber = lValue->get<double>();
+  if (lValue->is_number_integer() || !(lNumber > INT32_MIN - 1.0 && lNumber < INT32_MAX + 1.0))
+    return Fail(Member(aPrefix, aField), "is out of the range of a 32-bit integer");
+  aOut = static_cast<int32_t>(lNumber);
+}
+
 void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, float& aOut,
                          bool aRequired) {
   const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);

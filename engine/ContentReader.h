@@ -10,7 +10,7 @@
 //
 // Wordings of <what>: "missing", "is not an object", "is not a list", "is not a text", "is empty",
 // "is not true or false", "is not a 32-bit integer", "is not a whole number", "is not a number",
-// "is out of the range of float", "is not from <min> to <max>", "is not a cell [x, y]", "is not one of
+// "is out of the range of float", "is out of the range of a 32-bit integer", "is not from <min> to <max>", "is not a cell [x, y]", "is not one of
 // <a>, <b>"; strict reads of records (ReadStrict) give Json::ReadValue's reason ("a text expected,
 // found 3"). A member of a keyed table is placed as "<table>.<key>", or "<table>[\"<key>\"]" when the
 // key is not a plain name (control characters written as JSON escapes, so the line stays one line).
@@ -105,6 +105,10 @@ class ContentReader {
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
             std::vector<Vector2Int>& aOut, bool aRequired = false);
 
+  // Any number within the range of a 32-bit integer, its fraction dropped (the authoring tool writes
+  // whole numbers as 3600.0): "is not a number", "is out of the range of a 32-bit integer".
+  void ReadWholePart(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, int32_t& aOut,
+                     bool aRequired = false);
   // A text that must not be empty ("<place>: is empty").
   void ReadName(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::string& aOut,
                 bool aRequired = true);
