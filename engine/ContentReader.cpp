@@ -158,6 +158,19 @@ void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, co
 }
 
 void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
+                         std::vector<float>& aOut, bool aRequired) {
+  ReadList(*this, Find(aObject, aField, aPrefix, aRequired), Member(aPrefix, aField), aOut,
+           [this](const OrderedJson& aValue, const std::string& aWhere, float& aItem) {
+             if (!FitsFloat(aValue)) {
+               Fail(aWhere, aValue.is_number() ? "is out of the range of float" : "is not a number");
+               return false;
+             }
+             aItem = aValue.get<float>();
+             return true;
+           });
+}
+
+void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
                          std::vector<bool>& aOut, bool aRequired) {
   const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
   const std::string lWhere = Member(aPrefix, aField);

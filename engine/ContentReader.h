@@ -100,6 +100,8 @@ class ContentReader {
             std::vector<int32_t>& aOut, bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::vector<bool>& aOut,
             bool aRequired = false);
+  void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::vector<float>& aOut,
+            bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
             std::vector<std::string>& aOut, bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
