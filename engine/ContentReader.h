@@ -45,6 +45,8 @@ class ContentReader {
   static std::string Index(const std::string& aPrefix, size_t aIndex) {
     return aPrefix + "[" + std::to_string(aIndex) + "]";
   }
+  // The place in a file of lines (a command script, a word list): "line 3", counted from 1.
+  static std::string AtLine(size_t aNumber) { return "line " + std::to_string(aNumber); }
   // A text from the file as a fault shows it: in double quotes, control characters as JSON escapes.
   static std::string Quoted(std::string_view aText);
   // The place of a keyed table's member (see the top).
