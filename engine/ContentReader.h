@@ -160,17 +160,22 @@ class ContentReader {
   void ReadStrict(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, T& aOut,
                   bool aRequired = false) {
     const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
-    if (!lValue) return;
-    const std::string lWhere = Member(aPrefix, aField);
+    if (lValue) ReadStrictValue(*lValue, Member(aPrefix, aField), aOut);
+  }
+  // The same for a value at hand (a file that is one record, aWhere empty); aOut is left as it was
+  // at a fault.
+  template <typename T>
+  void ReadStrictValue(const OrderedJson& aValue, const std::string& aWhere, T& aOut) {
+    if (Failed()) return;
     T lRead = aOut;
     try {
-      Json::ReadValue(*lValue, lRead);
+      Json::ReadValue(aValue, lRead);
     } catch (const Json::MemberError& lEx) {
-      std::string lPlace = lWhere;
-      if (!lEx.Path().empty()) lPlace += lEx.Path().front() == '[' ? lEx.Path() : "." + lEx.Path();
+      std::string lPlace = aWhere;
+      if (!lEx.Path().empty()) lPlace += lEx.Path().front() == '[' || lPlace.empty() ? lEx.Path() : "." + lEx.Path();
       return Fail(lPlace, lEx.Reason());
     } catch (const nlohmann::json::exception&) {
-      return Fail(lWhere, "is of the wrong kind");
+      return Fail(aWhere, "is of the wrong kind");
     }
     aOut = std::move(lRead);
   }
