@@ -17,6 +17,7 @@
 #include "app/playerdata/SpecialOfferData.h"
 #include "app/screens/RewardPopupController.h"
 #include "engine/GameObject.h"
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -71,23 +72,31 @@ bool IAPController::LoadContent() {
   std::string lError;
   const auto lJson = Resources::LoadJson(kContentPath, &lError);
   if (!lJson) {
-    Log::ErrorF("{}: the store content cannot be read: {}", kContentPath, lError);
+    Log::ErrorF("Store content {}", ContentReader::Line(kContentPath, lError));
     return false;
   }
-  try {
-    std::vector<PurchaseId> lIds = lJson->value("purchaseIds", OrderedJson::array()).get<std::vector<PurchaseId>>();
-    std::vector<InAppPurchaseData> lData =
-        lJson->value("inAppPurchases", OrderedJson::array()).get<std::vector<InAppPurchaseData>>();
-    std::vector<SpecialOffer> lOffers = lJson->value("specialOffers", OrderedJson::array()).get<std::vector<SpecialOffer>>();
-    purchaseIds = std::move(lIds);
-    inAppPurchases = std::move(lData);
-    specialOffers = std::move(lOffers);
-    bankProductId = lJson->value("bankProductId", std::string());
-    boosterBankProductId = lJson->value("boosterBankProductId", std::string("boosterbank"));
-  } catch (const std::exception& lEx) {
-    Log::ErrorF("{}: the store content is broken: {}", kContentPath, lEx.what());
+  ContentReader lReader;
+  std::vector<PurchaseId> lIds;
+  std::vector<InAppPurchaseData> lData;
+  std::vector<SpecialOffer> lOffers;
+  std::string lBank;
+  std::string lBoosterBank = "boosterbank";
+  if (lReader.RequireObject(*lJson, "")) {
+    lReader.ReadStrict(*lJson, "purchaseIds", "", lIds);
+    lReader.ReadStrict(*lJson, "inAppPurchases", "", lData);
+    lReader.ReadStrict(*lJson, "specialOffers", "", lOffers);
+    lReader.Read(*lJson, "bankProductId", "", lBank);
+    lReader.Read(*lJson, "boosterBankProductId", "", lBoosterBank);
+  }
+  if (lReader.Failed()) {
+    Log::ErrorF("Store content {}", lReader.Line(kContentPath));
     return false;
   }
+  purchaseIds = std::move(lIds);
+  inAppPurchases = std::move(lData);
+  specialOffers = std::move(lOffers);
+  bankProductId = std::move(lBank);
+  boosterBankProductId = std::move(lBoosterBank);
   return true;
 }
 
