@@ -18,6 +18,7 @@
 #include "app/screens/RewardPopupController.h"
 #include "engine/GameObject.h"
 #include "engine/ContentReader.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -69,35 +70,38 @@ void IAPController::OnDestroy() {
 }
 
 bool IAPController::LoadContent() {
-  std::string lError;
-  const auto lJson = Resources::LoadJson(kContentPath, &lError);
-  if (!lJson) {
+  const std::optional<TextAsset> lText = Resources::LoadText(kContentPath);
+  std::string lError = "not found";
+  std::optional<Content> lContent = lText ? ReadContent(lText->text, lError) : std::nullopt;
+  if (!lContent) {
     Log::ErrorF("Store content {}", ContentReader::Line(kContentPath, lError));
     return false;
   }
+  purchaseIds = std::move(lContent->purchaseIds);
+  inAppPurchases = std::move(lContent->inAppPurchases);
+  specialOffers = std::move(lContent->specialOffers);
+  bankProductId = std::move(lContent->bankProductId);
+  boosterBankProductId = std::move(lContent->boosterBankProductId);
+  return true;
+}
+
+std::optional<IAPController::Content> IAPController::ReadContent(std::string_view aText, std::string& aError) {
+  const std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
   ContentReader lReader;
-  std::vector<PurchaseId> lIds;
-  std::vector<InAppPurchaseData> lData;
-  std::vector<SpecialOffer> lOffers;
-  std::string lBank;
-  std::string lBoosterBank = "boosterbank";
+  Content lContent;
   if (lReader.RequireObject(*lJson, "")) {
-    lReader.ReadStrict(*lJson, "purchaseIds", "", lIds);
-    lReader.ReadStrict(*lJson, "inAppPurchases", "", lData);
-    lReader.ReadStrict(*lJson, "specialOffers", "", lOffers);
-    lReader.Read(*lJson, "bankProductId", "", lBank);
-    lReader.Read(*lJson, "boosterBankProductId", "", lBoosterBank);
+    lReader.ReadStrict(*lJson, "purchaseIds", "", lContent.purchaseIds);
+    lReader.ReadStrict(*lJson, "inAppPurchases", "", lContent.inAppPurchases);
+    lReader.ReadStrict(*lJson, "specialOffers", "", lContent.specialOffers);
+    lReader.Read(*lJson, "bankProductId", "", lContent.bankProductId);
+    lReader.Read(*lJson, "boosterBankProductId", "", lContent.boosterBankProductId);
   }
   if (lReader.Failed()) {
-    Log::ErrorF("Store content {}", lReader.Line(kContentPath));
-    return false;
+    aError = lReader.Error();
+    return std::nullopt;
   }
-  purchaseIds = std::move(lIds);
-  inAppPurchases = std::move(lData);
-  specialOffers = std::move(lOffers);
-  bankProductId = std::move(lBank);
-  boosterBankProductId = std::move(lBoosterBank);
-  return true;
+  return lContent;
 }
 
 void IAPController::BuildRegistries() {

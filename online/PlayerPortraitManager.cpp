@@ -1,6 +1,7 @@
 #include "online/PlayerPortraitManager.h"
 
 #include "engine/ContentReader.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -11,12 +12,16 @@ void PlayerPortraitManager::Awake() {
 
 std::optional<PortraitCatalogue> PortraitCatalogue::Read() {
   const char* kFile = PlayerPortraitManager::kCatalogue;
-  std::string lError;
-  const std::optional<OrderedJson> lJson = Resources::LoadJson(kFile, &lError);
-  if (!lJson) {
-    Log::ErrorF("The portrait catalogue {}", ContentReader::Line(kFile, lError));
-    return std::nullopt;
-  }
+  const std::optional<TextAsset> lText = Resources::LoadText(kFile);
+  std::string lError = "not found";
+  std::optional<PortraitCatalogue> lCatalogue = lText ? FromText(lText->text, lError) : std::nullopt;
+  if (!lCatalogue) Log::ErrorF("The portrait catalogue {}", ContentReader::Line(kFile, lError));
+  return lCatalogue;
+}
+
+std::optional<PortraitCatalogue> PortraitCatalogue::FromText(std::string_view aText, std::string& aError) {
+  const std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
   ContentReader lReader;
   PortraitCatalogue lCatalogue;
   lReader.ForEach(*lJson, "portraitsList", "", true, [&](const OrderedJson& e, const std::string& w) {
@@ -29,7 +34,7 @@ std::optional<PortraitCatalogue> PortraitCatalogue::Read() {
   lReader.Read(*lJson, "defaultId", "", lCatalogue.defaultId);
   lReader.Read(*lJson, "facebookId", "", lCatalogue.facebookId);
   if (lReader.Failed()) {
-    Log::ErrorF("The portrait catalogue {}", lReader.Line(kFile));
+    aError = lReader.Error();
     return std::nullopt;
   }
   return lCatalogue;
