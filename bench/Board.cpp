@@ -12,12 +12,14 @@
 #include "engine/Random.h"
 #include "framework/MultiLock.h"
 #include "match3/board/BoardScenes.h"
-#include "match3/board/LevelData.h"
-#include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/NoMatchDetection.h"
 #include "match3/board/BoardTestScene.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/NoMatchDetection.h"
+#include "match3/board/Templates.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/play/boosters/BoosterTemplates.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct Board {
   board_detail::BoardTestController* controller = nullptr;
 
   Board() {
+    SetBoosterTemplateRegistration(RegisterBoosterTemplates);  // the booster tiles, as in the game
     RegisterBoardScenes();
     world.Step();
     GameObject& lCamera = GameObject::Create("Main Camera");

@@ -16,11 +16,11 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
+#include "match3/board/Match3PublicInterface.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
 #include "match3/play/LevelScenes.h"
 #include "match3/play/Match3Base.h"
-#include "match3/board/Match3PublicInterface.h"
 #include "support/TestWorld.h"
 
 namespace {

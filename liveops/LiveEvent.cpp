@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "liveops/IAPController.h"
 #include "liveops/LiveEventManager.h"
-#include "match3/play/OutOfMovesMenuController.h"
+#include "match3/play/panels/OutOfMovesMenuController.h"
 #include "online/PlayFabManager.h"
 
 // ---- the base ----

@@ -12,7 +12,7 @@
 #include "engine/Text.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SideLevelButton.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
 #include "online/PlayFabManager.h"
 #include "park/controller/ParkController.h"
 

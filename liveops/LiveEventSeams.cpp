@@ -4,7 +4,7 @@
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/LiveEventManager.h"
 #include "liveops/ParkLiveOps.h"
-#include "match3/play/OutOfMovesMenuController.h"
+#include "match3/play/panels/OutOfMovesMenuController.h"
 
 namespace {
 constexpr const char* kSpecialCoinEvent = "special_coin_event";

@@ -15,6 +15,7 @@
 #include "liveops/LiveEventManager.h"
 #include "liveops/RankChangeMenu.h"
 #include "liveops/SideLevelButton.h"
+#include "liveops/SideLevelMap.h"
 #include "app/detail/Neighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "liveops/ParkLiveOps.h"
@@ -102,6 +103,7 @@ void Register() {
   RankChangeMenu::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
+  SideLevelMap::Register();
   // The test of strength's bonus attempt plays its video through the ad manager.
   StrengthNeighbours::Current().playRewardedVideo = [](const std::string& aPlacement, std::function<void()> aOnStart,
                                                        std::function<void()> aOnWatched, std::function<void()> aOnFailed) {
@@ -114,6 +116,7 @@ void EnsureManagers() {
   if (!IAPController::Instance()) GameObject::Create("IAPController").AddComponent<IAPController>();
   if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
   if (!LiveEventManager::Instance()) GameObject::Create("LiveEventManager").AddComponent<LiveEventManager>();
+  SideLevelMap::Install();
   OnlineNeighbours::Current().liveEventTitleData = [](const nlohmann::json& aTitleData) {
     if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnTitleDataSuccess(aTitleData);
   };

@@ -1,17 +1,17 @@
 #include "liveops/SideLevelButton.h"
 
+#include "app/menus/MenuBuilder.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/LevelInfo.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/BuildExtensions.h"
-#include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "liveops/LiveEvent.h"
+#include "match3/play/fx/FXHardUI.h"
 #include "park/controller/ParkController.h"
-#include "match3/play/FXHardUI.h"
 
 void SideLevelButtonController::Initialize(const std::shared_ptr<SideLevelEvent>& aEvent, ParkController* aPark) {
   currentEvent = aEvent;

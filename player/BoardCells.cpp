@@ -7,7 +7,7 @@
 
 #include "engine/Camera.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
+#include "match3/board/grid/Match3Grid.h"
 
 namespace {
 std::vector<BoardCells::Source>& Sources() {

@@ -16,9 +16,9 @@
 #include "engine/Engine.h"
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3Track.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tracks/Match3Track.h"
 #include "player/CommandRunner.h"
 #include "player/TerminalView.h"
 

@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3Track.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tracks/Match3Track.h"
 
 namespace {
 bool ParseInt(std::string_view aText, int32_t& aOut) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "match3/board/TrackData.h"
+#include "match3/board/data/TrackData.h"
 
 class Match3Grid;
 class Match3Track;

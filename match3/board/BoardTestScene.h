@@ -15,7 +15,7 @@
 #include "engine/Text.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/board/VomitController.h"
+#include "match3/board/tiles/VomitController.h"
 
 class CurveManager;
 class LevelData;

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/board/grid/Match3Grid.h"
 
 namespace {
 constexpr float kCameraZ = -10.0f;

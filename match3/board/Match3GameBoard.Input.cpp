@@ -8,11 +8,11 @@
 #include "engine/Transform.h"
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/detail/BoardSound.h"
 #include "match3/board/VirtualInputController.h"
+#include "match3/board/detail/BoardSound.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
 
 namespace {
 constexpr const char* kReleaseSequence = "Match3_TileRelease";

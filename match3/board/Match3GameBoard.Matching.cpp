@@ -8,14 +8,14 @@
 #include "engine/Transform.h"
 #include "framework/AudioManager.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3TilePool.h"
-#include "match3/board/Match3TrackModifier.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/modifiers/Match3TrackModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
 
 namespace {
 constexpr const char* kMatchSequence = "Match3_Match";

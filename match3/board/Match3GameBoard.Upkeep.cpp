@@ -6,14 +6,14 @@
 #include "engine/Transform.h"
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/board/PopcornTile.h"
-#include "match3/board/SwingingShip.h"
-#include "match3/board/WaterTrack.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
+#include "match3/board/tiles/PopcornTile.h"
+#include "match3/board/tracks/SwingingShip.h"
+#include "match3/board/tracks/WaterTrack.h"
 
 void Match3GameBoard::Upkeep() {
   for (auto& lTrack : *tracks) {

@@ -20,15 +20,15 @@
 #include "engine/Rendering.h"
 #include "engine/Routine.h"
 #include "framework/PoolNonComponent.h"
-#include "match3/board/AdjacentPopData.h"
-#include "match3/board/FountainTileData.h"
-#include "match3/board/LevelData.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3Track.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/board/TileState.h"
-#include "match3/board/TrackTypeTemplateDictionary.h"
-#include "match3/board/WallTypeTemplateDictionary.h"
+#include "match3/board/data/FountainTileData.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/board/grid/AdjacentPopData.h"
+#include "match3/board/grid/WallTypeTemplateDictionary.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/TileState.h"
+#include "match3/board/tracks/Match3Track.h"
+#include "match3/board/tracks/TrackTypeTemplateDictionary.h"
 
 class CurveManager;
 class Match3Grid;

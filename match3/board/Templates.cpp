@@ -9,14 +9,13 @@
 #include "engine/Rendering.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "match3/board/Brambles.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3TrackModifier.h"
 #include "match3/board/SpecialTemplates.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
 #include "match3/board/detail/RendererVisibility.h"
-#include "match3/play/BoosterTemplates.h"
+#include "match3/board/modifiers/Brambles.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/modifiers/Match3TrackModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
 
 namespace {
 struct TileTemplate {
@@ -107,7 +106,11 @@ const char* const kTrackPieces[] = {
     "BendBottomRight", "EntranceLeft", "EntranceRight", "EntranceTop",  "EntranceBottom",
     "StopperLeft",    "StopperRight",  "StopperTop",   "StopperBottom", "Carousel3x3",
 };
+
+void (*sBoosterTemplates)() = nullptr;
 }  // namespace
+
+void SetBoosterTemplateRegistration(void (*aRegister)()) { sBoosterTemplates = aRegister; }
 
 void RegisterBoardTemplates() {
   board_detail::RendererVisibility::Register();  // before any board controller is read
@@ -124,5 +127,5 @@ void RegisterBoardTemplates() {
   Resources::RegisterTemplate("Tracks/StopperHighlight",
                               [](GameObject& aRoot) { aRoot.AddComponent<SpriteRenderer>("StopperHighlight"); });
   RegisterSpecialBoardTemplates();
-  RegisterBoosterTemplates();  // the booster tiles over the plain templates above
+  if (sBoosterTemplates) sBoosterTemplates();  // the booster tiles over the plain templates above
 }

@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 #include "framework/Utilities.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
+#include "match3/board/grid/Match3Grid.h"
 
 namespace {
 const Vector3 kParked{0, 100, 0};

@@ -4,11 +4,11 @@
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/NoMatchDetection.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "match3/board/NoMatchDetection.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
 
 void HintController::Initialize(Match3PublicInterface* aMatch3, NoMatchDetection* aNoMatchDetector, Component* aTutorial,
                                 TutorialActive aTutorialActive) {

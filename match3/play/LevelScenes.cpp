@@ -6,11 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "app/scenes/BuildExtensions.h"
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/MenuBuilder.h"
+#include "app/scenes/BuildExtensions.h"
 #include "engine/Audio.h"
-#include "framework/AudioDatabase.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -20,25 +19,27 @@
 #include "engine/Transform.h"
 #include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
+#include "framework/AudioDatabase.h"
 #include "match3/board/BoardScenes.h"
-#include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/VomitController.h"
 #include "match3/board/BoardTestScene.h"
-#include "match3/play/BoosterController.h"
-#include "match3/play/BoosterTemplates.h"
-#include "match3/play/EliteBoosterScenes.h"
-#include "match3/play/FXLast3SwapsScript.h"
-#include "match3/play/FXSmokeWall.h"
-#include "match3/play/GoalHelp.h"
-#include "match3/play/HintController.h"
-#include "match3/play/LevelEndPanels.h"
-#include "match3/play/LevelPanels.h"
-#include "match3/play/Match3Base.h"
-#include "match3/play/OutOfMovesMenuController.h"
+#include "match3/board/Match3GameBoard.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/play/ParkLevelMenus.h"
+#include "match3/board/Templates.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/VomitController.h"
+#include "match3/play/HintController.h"
+#include "match3/play/Match3Base.h"
+#include "match3/play/boosters/BoosterController.h"
+#include "match3/play/boosters/BoosterTemplates.h"
 #include "match3/play/detail/LevelCanvasParts.h"
+#include "match3/play/eliteboosters/EliteBoosterScenes.h"
+#include "match3/play/fx/FXLast3SwapsScript.h"
+#include "match3/play/fx/FXSmokeWall.h"
+#include "match3/play/panels/GoalHelp.h"
+#include "match3/play/panels/LevelEndPanels.h"
+#include "match3/play/panels/LevelPanels.h"
+#include "match3/play/panels/OutOfMovesMenuController.h"
+#include "match3/play/parkmenus/ParkLevelMenus.h"
 #include "match3/play/tutorial/TutorialScenes.h"
 
 namespace {
@@ -236,6 +237,7 @@ void RegisterLevelScenes() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
+  SetBoosterTemplateRegistration(RegisterBoosterTemplates);
   RegisterBoardScenes();
   RegisterTemplates();
   TutorialScenes::RegisterTutorialTemplates();

@@ -30,8 +30,8 @@
 #include "framework/MultiLock.h"
 #include "framework/Pool.h"
 #include "match3/board/GameState.h"
-#include "match3/play/LevelPanels.h"
 #include "match3/play/ObjectiveTracking.h"
+#include "match3/play/panels/LevelPanels.h"
 
 namespace Brassfern::Utilities {
 class AudioDatabase;

@@ -4,10 +4,10 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/NoMatchDetection.h"
-#include "match3/board/VomitController.h"
-#include "match3/play/BoosterController.h"
-#include "match3/play/EliteBoosterController.h"
+#include "match3/board/tiles/VomitController.h"
 #include "match3/play/Match3Base.h"
+#include "match3/play/boosters/BoosterController.h"
+#include "match3/play/eliteboosters/EliteBoosterController.h"
 
 MenuTranslator* Match3PublicInterface::MiscTranslations() const { return miscTranslations.Get(); }
 

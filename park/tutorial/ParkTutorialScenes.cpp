@@ -3,8 +3,9 @@
 #include <set>
 
 #include "app/localization/MenuTranslator.h"
-#include "app/scenes/BuildExtensions.h"
 #include "app/menus/MenuBuilder.h"
+#include "app/menus/TutorialWindow.h"
+#include "app/scenes/BuildExtensions.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/UIGraphic.h"
 #include "framework/reelkit/ReelkitController.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "match3/play/tutorial/TutorialScenes.h"
 #include "framework/tutorial/TutorialWindowFade.h"
 #include "park/tutorial/ParkTutorialActions.h"
 #include "park/tutorial/ParkTutorialCanvasFade.h"
@@ -129,7 +129,7 @@ void Register() {
   static bool sRegistered = false;
   if (sRegistered) return;
   sRegistered = true;
-  TutorialScenes::RegisterTutorialTemplates();  // the dialogue window and the highlight
+  TutorialWindow::RegisterTutorialWindowTemplates();  // the dialogue window and the highlight
   ParkTutorialActions::RegisterParkTutorialEvents();
   Resources::RegisterTemplate(kArrowTemplate, BuildArrow);
   size_t lCount = 0;

@@ -137,10 +137,6 @@ const std::set<std::string> kKnownExceptions = {
     "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
     "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
     "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
-    // Not moved yet: the board builds the boosters' templates, which are level-play tiles.
-    "match3/board/Templates.cpp -> match3/play/BoosterTemplates.h",
-    // Not moved yet: the park registers the tutorial's dialogue window, which level play builds.
-    "park/tutorial/ParkTutorialScenes.cpp -> match3/play/tutorial/TutorialScenes.h",
     // Not moved yet: the story's staging and flow actions still name the park's classes.
     "story/StoryNeighbours.cpp -> park/map/OverworldMap.h",
     "story/StoryPanels.cpp -> park/OverworldCharacter.h",
@@ -226,12 +222,15 @@ TEST(House, TheLayerRulesRefuseTheEdgesTheyAreFor) {
       {"services/Store.cpp", "app/playerdata/Bank.h", true},
       {"backend/Service.cpp", "engine/Log.h", true},
       {"park/ParkScenes.cpp", "player/Program.h", true},
-      {"match3/board/Match3Tile.cpp", "match3/play/Match3Base.h", true},
+      {"match3/board/tiles/Match3Tile.cpp", "match3/play/Match3Base.h", true},
       {"story/StoryManager.cpp", "park/map/OverworldMap.h", true},
       {"park/tutorial/ParkTutorialController.cpp", "match3/play/tutorial/TutorialController.h", true},
       {"park/ParkScenes.cpp", "app/scenes/detail/SceneFlow.h", true},
       {"match3/play/Match3Base.cpp", "match3/board/Match3PublicInterface.h", false},
       {"match3/play/Match3Base.cpp", "match3/play/detail/LevelCanvasParts.h", false},
+      {"match3/play/boosters/Match3CrossTile.cpp", "match3/play/detail/BoosterEffects.h", false},
+      {"match3/board/Templates.cpp", "match3/board/tiles/detail/TakeTilePlace.h", true},
+      {"park/tutorial/ParkTutorialScenes.cpp", "app/menus/TutorialWindow.h", false},
       {"park/tutorial/ParkTutorialController.cpp", "framework/tutorial/TutorialData.h", false},
       {"services/Store.cpp", "backend/Service.h", false},
       {"player/Program.cpp", "online/PlayFabManager.h", false},

@@ -20,7 +20,7 @@
 #include "engine/Time.h"
 #include "liveops/LiveEventManager.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
+#include "match3/board/grid/Match3Grid.h"
 #include "match3/play/Match3Base.h"
 #include "online/PlayFabManager.h"
 #include "player/BoardCells.h"

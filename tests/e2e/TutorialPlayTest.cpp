@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "ScriptRun.h"
-#include "support/LoginScreen.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/VirtualCurrency.h"
 #include "engine/Camera.h"
@@ -18,16 +17,17 @@
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/TileDataList.h"
-#include "match3/board/TileType.h"
+#include "match3/board/VirtualInputController.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/TileType.h"
 #include "match3/play/Match3Base.h"
 #include "match3/play/tutorial/TutorialController.h"
-#include "match3/board/VirtualInputController.h"
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
+#include "support/LoginScreen.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/Xml.h"
-#include "match3/board/LevelData.h"
+#include "match3/board/data/LevelData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {

@@ -7,7 +7,7 @@
 
 #include "LiveEventFixture.h"
 #include "liveops/RankChangeMenu.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
 #include "online/PlayFabManager.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "app/playerdata/DailyLogin.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Xml.h"
-#include "match3/board/LevelData.h"
 #include "engine/Text.h"
+#include "engine/Xml.h"
 #include "liveops/IAPController.h"
 #include "liveops/SideLevelButton.h"
+#include "match3/board/data/LevelData.h"
 #include "online/PlayFabManager.h"
 
 namespace {

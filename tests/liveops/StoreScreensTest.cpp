@@ -5,15 +5,15 @@
 
 #include "StoreFixture.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/menus/MenuBuilder.h"
 #include "app/menus/MenuManager.h"
 #include "app/menus/MenuStack.h"
-#include "app/menus/MenuBuilder.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
 #include "liveops/BankMenus.h"
 #include "liveops/PurchaseBoosterController.h"
-#include "match3/play/EliteBoosterScenes.h"
+#include "match3/play/eliteboosters/EliteBoosterScenes.h"
 
 namespace {
 

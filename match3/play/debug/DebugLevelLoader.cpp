@@ -14,9 +14,9 @@
 #include "engine/UIControls.h"
 #include "engine/UIGraphic.h"
 #include "engine/Xml.h"
-#include "match3/play/BoosterController.h"
-#include "match3/play/Match3Base.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "match3/play/Match3Base.h"
+#include "match3/play/boosters/BoosterController.h"
 
 namespace {
 constexpr const char* kMainSequence = "LevelSequence";

@@ -5,11 +5,11 @@
 #include "engine/Time.h"
 #include "framework/AudioDatabase.h"
 #include "framework/AudioManager.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3TrackModifier.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/modifiers/Match3TrackModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
 
 using Brassfern::Utilities::AudioManager;
 

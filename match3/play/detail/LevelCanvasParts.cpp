@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
-#include "match3/play/LevelPanels.h"
+#include "match3/play/panels/LevelPanels.h"
 
 namespace LevelCanvasParts {
 GameObject& LevelCanvas(const char* aName, Transform& aParent, int aOrder, MenuTranslator*& aTranslator) {

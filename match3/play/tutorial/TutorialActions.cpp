@@ -12,10 +12,10 @@
 #include "framework/Utilities.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "match3/play/EliteBoosterController.h"
-#include "match3/play/Match3Base.h"
-#include "match3/play/tutorial/TutorialController.h"
 #include "framework/tutorial/TutorialData.h"
+#include "match3/play/Match3Base.h"
+#include "match3/play/eliteboosters/EliteBoosterController.h"
+#include "match3/play/tutorial/TutorialController.h"
 
 namespace TutorialActions {
 using Brassfern::Utilities::AudioManager;

@@ -15,13 +15,13 @@
 #include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitScriptData.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/play/BoosterController.h"
-#include "match3/board/Match3PublicInterface.h"
 #include "framework/tutorial/HighlightMaskController.h"
 #include "framework/tutorial/TutorialData.h"
+#include "match3/board/Match3PublicInterface.h"
 #include "match3/board/VirtualInputController.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/play/boosters/BoosterController.h"
 
 using Brassfern::Reelkit::ReelkitController;
 using Brassfern::Reelkit::ReelkitDispatch;

@@ -1,21 +1,22 @@
 #pragma once
-// The match-3 tutorial's templates: the dialogue window ("Menus/Tutorial/TutorialNewB" and the
-// tall-screen "Menus/Tutorial/TutorialNewBAlt"), the highlight and arrow templates it carries, and one
-// sequence template "TutorialSeq/TutorialST_<name>" for every tutorial script the content ships (the
-// template runs the script of the same resource path, with the tutorial text table "Tutorial.xml"
-// bound as "menuTranslator" for each of its events). Also the level scene's part: the tutorial
-// controller and the animated cursor.
+// The match-3 tutorial's templates: the shared dialogue window with its highlight and arrow
+// (app/menus/TutorialWindow.h), and one sequence template "TutorialSeq/TutorialST_<name>" for every
+// tutorial script the content ships (the template runs the script of the same resource path, with the
+// tutorial text table "Tutorial.xml" bound as "menuTranslator" for each of its events). Also the level
+// scene's part: the tutorial controller and the animated cursor.
 #include <string>
 #include <vector>
+
+#include "app/menus/TutorialWindow.h"
 
 class GameObject;
 class Match3Base;
 class Transform;
 
 namespace TutorialScenes {
-inline constexpr const char* kTextFile = "Tutorial.xml";
-inline constexpr const char* kHighlightTemplate = "Menus/Tutorial/TutorialHighlight";
-inline constexpr const char* kArrowTemplate = "Menus/Tutorial/TutorialArrow";
+inline constexpr const char* kTextFile = TutorialWindow::kTextFile;
+inline constexpr const char* kHighlightTemplate = TutorialWindow::kHighlightTemplate;
+inline constexpr const char* kArrowTemplate = TutorialWindow::kArrowTemplate;
 inline constexpr const char* kControllerIdentifier = "Tutorial";
 
 // Registers the templates and the tutorial's script events (once).

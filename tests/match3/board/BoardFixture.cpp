@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/Resources.h"
-#include "match3/board/Match3TileModifier.h"
 #include "match3/board/Templates.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/play/boosters/BoosterTemplates.h"
 
 void BoardFixture::SetUp() {
   EngineFixture::SetUp();
+  SetBoosterTemplateRegistration(RegisterBoosterTemplates);  // the booster tiles, as in the game
   RegisterBoardTemplates();
   Step();  // a frame has run, so the frame time is set
   catalogue = TileDataList::Load(kBaseTileDataListPath);

@@ -7,12 +7,12 @@
 
 #include "engine/GameObject.h"
 #include "match3/board/BoardNotation.h"
-#include "match3/board/Match3Grid.h"
 #include "match3/board/Match3PublicInterface.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TilePool.h"
-#include "match3/board/Match3Track.h"
-#include "match3/board/TileDataList.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
+#include "match3/board/tracks/Match3Track.h"
 #include "support/TestWorld.h"
 
 class FakeMatch3 : public Match3PublicInterface {

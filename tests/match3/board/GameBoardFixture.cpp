@@ -4,10 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match3/board/BoardScenes.h"
-#include "match3/board/Match3Tile.h"
+#include "match3/board/Templates.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/play/boosters/BoosterTemplates.h"
 
 void GameBoardFixture::SetUp() {
   EngineFixture::SetUp();
+  SetBoosterTemplateRegistration(RegisterBoosterTemplates);  // the booster tiles, as in the game
   RegisterBoardScenes();
   Step();
   GameObject& lCamera = GameObject::Create("Main Camera");

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "match3/board/LevelData.h"
-#include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3Grid.h"
 #include "match3/board/BoardTestScene.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/board/grid/Match3Grid.h"
 #include "support/TestWorld.h"
 
 class GameBoardFixture : public EngineFixture {

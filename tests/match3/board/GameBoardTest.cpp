@@ -9,10 +9,10 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "match3/board/BoardScenes.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3TilePool.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
 #include "support/CaseName.h"
 
 namespace {

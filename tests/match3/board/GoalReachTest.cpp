@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "GameBoardFixture.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/Match3Track.h"
-#include "match3/board/Match3TrackModifier.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/modifiers/Match3TrackModifier.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tracks/Match3Track.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/Random.h"
 #include "framework/MultiLock.h"
 #include "framework/Utilities.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3Track.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tracks/Match3Track.h"
 #include "support/CaseName.h"
 
 namespace {

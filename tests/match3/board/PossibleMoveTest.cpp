@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "GameBoardFixture.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TilePool.h"
-#include "match3/board/Match3Track.h"
 #include "match3/board/NoMatchDetection.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
+#include "match3/board/tracks/Match3Track.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "GameBoardFixture.h"
 #include "engine/Random.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TilePool.h"
-#include "match3/board/Match3Track.h"
-#include "match3/board/SwingingShip.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
+#include "match3/board/tracks/Match3Track.h"
+#include "match3/board/tracks/SwingingShip.h"
 
 namespace {
 class ShuffleTest : public GameBoardFixture {

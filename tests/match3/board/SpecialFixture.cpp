@@ -2,13 +2,13 @@
 
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "match3/board/Carousel.h"
-#include "match3/board/IceCream.h"
-#include "match3/board/Match3TileModifier.h"
-#include "match3/board/QueueLine.h"
 #include "match3/board/SpecialTemplates.h"
-#include "match3/board/SwingingShip.h"
-#include "match3/board/WaterTrack.h"
+#include "match3/board/modifiers/Match3TileModifier.h"
+#include "match3/board/tracks/Carousel.h"
+#include "match3/board/tracks/IceCream.h"
+#include "match3/board/tracks/QueueLine.h"
+#include "match3/board/tracks/SwingingShip.h"
+#include "match3/board/tracks/WaterTrack.h"
 
 void SpecialFixture::SetUp() {
   BoardFixture::SetUp();

@@ -6,14 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "match3/board/BoardScenes.h"
-#include "match3/board/FountainTileData.h"
-#include "match3/board/LevelData.h"
-#include "match3/board/Match3GameBoard.h"
-#include "match3/board/Match3TrackModifier.h"
-#include "match3/board/SpecialTemplates.h"
 #include "match3/board/BoardTestScene.h"
-#include "support/TestWorld.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/SpecialTemplates.h"
+#include "match3/board/Templates.h"
+#include "match3/board/data/FountainTileData.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/board/modifiers/Match3TrackModifier.h"
+#include "match3/play/boosters/BoosterTemplates.h"
 #include "support/CaseName.h"
+#include "support/TestWorld.h"
 
 namespace {
 struct SpecialLevel {
@@ -43,6 +45,7 @@ class SpecialLevelTest : public EngineFixture, public ::testing::WithParamInterf
 
 TEST_P(SpecialLevelTest, AssemblesAndPlaysWithoutError) {
   const SpecialLevel& lCase = GetParam();
+  SetBoosterTemplateRegistration(RegisterBoosterTemplates);  // the booster tiles, as in the game
   RegisterBoardScenes();
   SetBoardTestLevel(lCase.name);
   ASSERT_TRUE(SceneManager::LoadSceneNow(kBoardTestSceneName));

@@ -8,10 +8,10 @@
 
 #include "LevelFixture.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/board/Match3TilePool.h"
-#include "match3/play/BoosterController.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/board/tiles/Match3TilePool.h"
+#include "match3/play/boosters/BoosterController.h"
 
 // Column x is a track from row 0 down to row 8; colour ((x + 2y) mod 5) + 1 has no three in a line.
 inline std::string NineByNine(const std::string& aExtra = "") {

@@ -12,10 +12,10 @@
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Xml.h"
-#include "match3/board/TileData.h"
-#include "match3/board/TileDataList.h"
-#include "match3/board/TrackData.h"
-#include "match3/board/TileType.h"
+#include "match3/board/data/TileData.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/board/data/TrackData.h"
+#include "match3/board/tiles/TileType.h"
 
 namespace {
 constexpr int32_t kVomitTile = 204;     // thrown onto the board by the vomit meter of a vomit level

@@ -8,14 +8,14 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/DevelopmentMode.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UIGraphic.h"
-#include "engine/Input.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/play/BoosterController.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
 #include "match3/play/LevelScenes.h"
+#include "match3/play/boosters/BoosterController.h"
 
 namespace {
 class DebugLevelLoaderTest : public LevelFixture {

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Transform.h"
-#include "match3/board/Match3Grid.h"
+#include "match3/board/grid/Match3Grid.h"
 #include "match3/play/LevelScenes.h"
 
 void LevelFixture::SetUp() {

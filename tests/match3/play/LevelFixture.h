@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "match3/board/LevelData.h"
 #include "match3/board/Match3GameBoard.h"
-#include "match3/play/Match3Base.h"
 #include "match3/board/Match3PublicInterface.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/play/Match3Base.h"
 #include "support/TestWorld.h"
 
 class LevelFixture : public EngineFixture {

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "app/scenes/DevelopmentMode.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "app/scenes/DevelopmentMode.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "framework/AudioManager.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/play/FXLast3SwapsScript.h"
-#include "match3/play/FXSmokeWall.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
 #include "match3/play/LevelPlayNeighbours.h"
+#include "match3/play/fx/FXLast3SwapsScript.h"
+#include "match3/play/fx/FXSmokeWall.h"
 
 namespace {
 using Brassfern::Utilities::AudioManager;

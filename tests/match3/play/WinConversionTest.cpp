@@ -7,8 +7,8 @@
 
 #include "BoosterFixture.h"
 #include "engine/GameObject.h"
-#include "match3/board/TileDataList.h"
-#include "match3/play/FXCoinScript.h"
+#include "match3/board/data/TileDataList.h"
+#include "match3/play/fx/FXCoinScript.h"
 
 namespace {
 constexpr int32_t kJackhammer = 100;

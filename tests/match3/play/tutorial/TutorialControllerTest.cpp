@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
-#include "match3/play/EliteBoosterController.h"
 #include "framework/tutorial/TutorialData.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+#include "match3/play/eliteboosters/EliteBoosterController.h"
 
 namespace {
 using Brassfern::Reelkit::ReelkitSequence;

@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Transform.h"
-#include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitController.h"
+#include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitEvent.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "match3/board/LevelData.h"
-#include "match3/board/Match3Grid.h"
+#include "match3/board/data/LevelData.h"
+#include "match3/board/grid/Match3Grid.h"
 #include "match3/play/LevelScenes.h"
 
 void TutorialFixture::SetUp() {

@@ -8,8 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "match3/board/Match3Grid.h"
-#include "match3/board/Match3Tile.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
 
 namespace {
 class VirtualInputControllerTest : public TutorialFixture {

@@ -1,8 +1,0 @@
-#pragma once
-// One wall piece template per wall type, filled by the board's scene data.
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "framework/SerializableDictionary.h"
-#include "match3/board/WallType.h"
-
-JR_CLOSED_DICTIONARY(WallTypeTemplateDictionary, WallType, Handle<GameObject>);
