@@ -16,7 +16,7 @@
 #include "liveops/RankChangeMenu.h"
 #include "liveops/SideLevelButton.h"
 #include "liveops/SideLevelMap.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "liveops/ParkLiveOps.h"
 #include "liveops/SpecialOfferMenu.h"

@@ -7,7 +7,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/SpecialOfferData.h"
-#include "app/scenes/detail/SceneFlow.h"
+#include "app/scenes/SceneFlow.h"
 #include "app/menus/MenuBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include "app/menus/SceneMenuTable.h"
 #include "app/scenes/BuildExtensions.h"
 #include "app/menus/MenuBuilder.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"

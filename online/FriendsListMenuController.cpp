@@ -5,7 +5,7 @@
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -294,37 +294,30 @@ void FriendsListMenuController::AskFriendsButton() { StartChain(Chain::Ask); }
 void FriendsListMenuController::SendButton() { StartChain(Chain::Send); }
 
 void FriendsListMenuController::AskFriends(size_t aIndex) {
-  FriendSaveData* lRecords = Records();
-  selectedEntryIndex = aIndex;
-  // Friends asked already today are passed over.
-  while (selectedEntryIndex < entryList.size() && lRecords &&
-         lRecords->GetRequest(entryList[selectedEntryIndex], FriendSaveData::AppRequestType::LIVES_ASKED))
-    ++selectedEntryIndex;
-  if (selectedEntryIndex >= entryList.size()) {
-    EndChain();
-    return;
-  }
-  Handle<FriendsListMenuController> lSelf(this);
-  FacebookSdk::AppRequest(facebookName + " " + Key("ASK_FRIENDS_MESSAGE"), {entryList[selectedEntryIndex]}, ASK_FRIEND_ID,
-                          Key("ASK_FRIENDS_TITLE"), [lSelf](const FacebookSdk::Result& aResult) {
-                            if (FriendsListMenuController* lMenu = lSelf.Get()) lMenu->AskFriendsCallback(aResult);
-                          });
+  RequestStep(aIndex, FriendSaveData::AppRequestType::LIVES_ASKED, "ASK_FRIENDS_MESSAGE", ASK_FRIEND_ID, "ASK_FRIENDS_TITLE",
+              &FriendsListMenuController::AskFriendsCallback);
 }
 
 void FriendsListMenuController::Send(size_t aIndex) {
+  RequestStep(aIndex, FriendSaveData::AppRequestType::LIVES_SENT, "SEND_MESSAGE", SEND_LIFE_ID, "SEND_TITLE",
+              &FriendsListMenuController::SendCallback);
+}
+
+void FriendsListMenuController::RequestStep(size_t aIndex, FriendSaveData::AppRequestType aKind, const char* aMessageKey,
+                                            const char* aData, const char* aTitleKey, AnswerHandler aOnAnswer) {
   FriendSaveData* lRecords = Records();
   selectedEntryIndex = aIndex;
-  while (selectedEntryIndex < entryList.size() && lRecords &&
-         lRecords->GetRequest(entryList[selectedEntryIndex], FriendSaveData::AppRequestType::LIVES_SENT))
+  // Friends asked (or sent to) already today are passed over.
+  while (selectedEntryIndex < entryList.size() && lRecords && lRecords->GetRequest(entryList[selectedEntryIndex], aKind))
     ++selectedEntryIndex;
   if (selectedEntryIndex >= entryList.size()) {
     EndChain();
     return;
   }
   Handle<FriendsListMenuController> lSelf(this);
-  FacebookSdk::AppRequest(facebookName + " " + Key("SEND_MESSAGE"), {entryList[selectedEntryIndex]}, SEND_LIFE_ID,
-                          Key("SEND_TITLE"), [lSelf](const FacebookSdk::Result& aResult) {
-                            if (FriendsListMenuController* lMenu = lSelf.Get()) lMenu->SendCallback(aResult);
+  FacebookSdk::AppRequest(facebookName + " " + Key(aMessageKey), {entryList[selectedEntryIndex]}, aData, Key(aTitleKey),
+                          [lSelf, aOnAnswer](const FacebookSdk::Result& aResult) {
+                            if (FriendsListMenuController* lMenu = lSelf.Get()) (lMenu->*aOnAnswer)(aResult);
                           });
 }
 

@@ -32,6 +32,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "online/FriendSaveData.h"
 #include "online/Login.h"
 #include "services/FacebookSdk.h"
 
@@ -97,6 +98,13 @@ class FriendsListMenuController : public Component {
   void EndChain();
   void AskFriends(size_t aIndex);
   void Send(size_t aIndex);
+  // One step of a chain from aIndex on: passes over the friends that already have a record of aKind
+  // today, ends the chain when none is left, else opens the app-request dialog for the next friend
+  // with the chain's texts (a message and title key, the request's data) and hands its answer to
+  // aOnAnswer while this menu lives.
+  using AnswerHandler = void (FriendsListMenuController::*)(const FacebookSdk::Result&);
+  void RequestStep(size_t aIndex, FriendSaveData::AppRequestType aKind, const char* aMessageKey, const char* aData,
+                   const char* aTitleKey, AnswerHandler aOnAnswer);
   void AskFriendsCallback(const FacebookSdk::Result& aResult);
   void SendCallback(const FacebookSdk::Result& aResult);
   void NextInChain();

@@ -9,7 +9,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/scenes/NavigateToScene.h"
 #include "app/menus/MenuBuilder.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "app/scenes/DevelopmentMode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

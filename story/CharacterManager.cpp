@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "story/StoryManager.h"
 #include "story/StoryNeighbours.h"
+#include "story/StoryPark.h"
 
 CharacterManager::CharacterManager(const CharacterManager& aOther) : Singleton(aOther), characters(aOther.characters) {}
 
@@ -67,19 +68,19 @@ bool CharacterManager::GetCharacterInstance(const std::shared_ptr<Character>& aC
     return false;
   }
   if (!aCharacter) return false;
-  if (OverworldCharacter* lKnown = characterToInstance[aCharacter.get()].Get()) {
-    aFigure = lKnown;
+  if (Component* lKnown = characterToInstance[aCharacter.get()].Get()) {
+    aFigure = StoryPark::FigureOn(lKnown->GetGameObject());
     return true;
   }
   GameObject* lTemplate = Resources::LoadTemplate(aCharacter->prefab);
-  if (!lTemplate || !lTemplate->GetComponent<OverworldCharacter>()) {
+  if (!lTemplate || !StoryPark::FigureOn(*lTemplate)) {
     Log::ErrorF("Character {} has no figure template at {}", aCharacter->refName, aCharacter->prefab);
     return false;
   }
   GameObject& lObject = GameObject::Instantiate(*lTemplate);
-  OverworldCharacter* lFigure = lObject.GetComponent<OverworldCharacter>();
-  lFigure->SetCharacter(aCharacter);
-  if (MaterialOpacity* lOpacity = lFigure->Opacity()) lOpacity->SetOpacity(0, false);
+  OverworldCharacter* lFigure = StoryPark::FigureOn(lObject);
+  StoryPark::SetCharacter(*lFigure, aCharacter);
+  if (MaterialOpacity* lOpacity = StoryPark::OpacityOf(*lFigure)) lOpacity->SetOpacity(0, false);
   // Parented under the map with identity rotation and unit scale, world position as made.
   Transform& lTransform = lObject.GetTransform();
   const Vector3 lPosition = lTransform.Position();
@@ -87,7 +88,7 @@ bool CharacterManager::GetCharacterInstance(const std::shared_ptr<Character>& aC
   lTransform.SetLocalRotation(Quaternion{1, 0, 0, 0});
   lTransform.SetLocalScale({1, 1, 1});
   lTransform.SetPosition(lPosition);
-  characterToInstance[aCharacter.get()] = lFigure;
+  characterToInstance[aCharacter.get()] = &StoryPark::AsComponent(*lFigure);
   instanceOwners.push_back(aCharacter);
   aFigure = lFigure;
   return true;
@@ -126,14 +127,14 @@ Routine CharacterManager::DoInitialize() {
   const Vector3Int lCell = lData->SamPosition();
   const Vector3 lWorld = lData->SamWorldPosition();
   if (StoryPositions::IsNoPosition(lWorld)) {
-    lSam->WarpToCoord({lCell.x, lCell.y, 0}, true, nullptr);
+    StoryPark::WarpToCoord(*lSam, {lCell.x, lCell.y, 0}, true);
     Log::Info("Using grid coords");
   } else {
-    lSam->GetTransform().SetPosition(lWorld);
-    lSam->ForceFadeIn(true);
+    StoryPark::AsComponent(*lSam).GetTransform().SetPosition(lWorld);
+    StoryPark::ForceFadeIn(*lSam, true);
     Log::Info("Using world position");
   }
-  lSam->GetTransform().SetLocalEulerAngles(kSamFacing);
+  StoryPark::AsComponent(*lSam).GetTransform().SetLocalEulerAngles(kSamFacing);
   StoryNeighbours::WarpCameraToCell({lCell.x, lCell.y, 0});
 }
 

@@ -18,8 +18,9 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "framework/Singleton.h"
-#include "park/OverworldCharacter.h"
 #include "story/Character.h"
+
+class OverworldCharacter;
 
 class CharacterManager : public Brassfern::Utilities::Singleton<CharacterManager> {
   JR_COMPONENT(CharacterManager)
@@ -53,7 +54,7 @@ class CharacterManager : public Brassfern::Utilities::Singleton<CharacterManager
 
   bool indexed = false;
   std::unordered_map<std::string, std::shared_ptr<Character>> refNameToCharacter;
-  std::map<const Character*, Handle<OverworldCharacter>> characterToInstance;
+  std::map<const Character*, Handle<Component>> characterToInstance;  // each the object's OverworldCharacter
   std::vector<std::shared_ptr<Character>> instanceOwners;  // keeps the keys of characterToInstance alive
   ScopedConnection cutsceneListener;
 };

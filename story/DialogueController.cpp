@@ -15,6 +15,7 @@
 #include "framework/AudioManager.h"
 #include "story/CharacterManager.h"
 #include "story/SpeechBubbleController.h"
+#include "story/StoryPark.h"
 
 using Brassfern::Utilities::AudioManager;
 
@@ -208,7 +209,7 @@ Routine DialogueController::DoDisplayChatter(const DialogueFrame& aFrame) {
     OverworldCharacter* lFigure = nullptr;
     CharacterManager* lCast = CharacterManager::Instance();
     if (lCast && lCast->GetCharacterInstance(activeSpeaker, lFigure))
-      lBubble->target = &lFigure->GetTransform();
+      lBubble->target = &StoryPark::AsComponent(*lFigure).GetTransform();
     else
       lBubble->target = Handle<Transform>();
   }

@@ -13,7 +13,7 @@
 // Start-up with no active chapter (an empty story, or a saved chapter id that names no chapter of the
 // list) logs one warning and leaves the story waiting, with the saved progress untouched.
 //
-// Lives in the park scene only. The park and the cast are reached through StoryNeighbours.
+// Lives in the park scene only. The park and the cast are reached through StoryNeighbours and StoryPark.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -4,23 +4,10 @@
 #include "story/CharacterManager.h"
 #include "story/StoryPart.h"
 #include "story/TaskToastManager.h"
-#include "park/map/OverworldMap.h"
+#include "story/StoryPark.h"
 #include "engine/Camera.h"
 #include "story/actions/CutsceneNeighbours.h"
 #include "engine/GameObject.h"
-
-namespace {
-// The park's own map, when the map scene is loaded.
-class OverworldMapView : public ParkMapView {
- public:
-  Transform& Root() override { return OverworldMap::Current()->GetTransform(); }
-  Vector3Int WorldToCell(const Vector3& aWorld) const override {
-    const Vector2Int lCell = OverworldMap::Current()->WorldToCell(aWorld);
-    return {lCell.x, lCell.y, 0};
-  }
-  Vector3 CellToWorld(const Vector3Int& aCell) const override { return OverworldMap::Current()->CellToWorld(aCell); }
-};
-}  // namespace
 
 void StoryNeighbours::PersistSamLocation(const std::string& aLabel, const Vector3& aPosition) {
   if (Current().persistSamLocation) {
@@ -63,8 +50,7 @@ void StoryNeighbours::StopCameraFollow() {
 
 ParkMapView* StoryNeighbours::CurrentMap() {
   if (Current().currentMap) return Current().currentMap();
-  static OverworldMapView sView;
-  return OverworldMap::Current() ? &sView : nullptr;
+  return StoryPark::CurrentMap();
 }
 
 void StoryNeighbours::WarpCameraToCell(const Vector3Int& aCell) {

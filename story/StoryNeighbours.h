@@ -16,7 +16,8 @@
 // - warpCameraToCell: the main camera's CameraAim.WarpToCoord (cell, not immediate), when it has one.
 //   Empty: nothing.
 // With no hook installed, Sam's saved position goes to the cast (CharacterManager) and new tasks to the
-// toasts (TaskToastManager) when the scene has them.
+// toasts (TaskToastManager) when the scene has them. The park's own answers (its map, figures, nodes
+// and buildings) are in StoryPark.h, which the park defines.
 #include <functional>
 #include <string>
 #include <vector>

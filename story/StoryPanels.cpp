@@ -18,10 +18,10 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UIGraphic.h"
-#include "park/OverworldCharacter.h"
 #include "story/CharacterManager.h"
 #include "story/DialogueController.h"
 #include "story/SpeechBubbleController.h"
+#include "story/StoryPark.h"
 #include "story/TaskListController.h"
 #include "story/TaskToastManager.h"
 #include "story/TovDialogue.h"
@@ -115,7 +115,7 @@ void BuildFigure(GameObject& aRoot, const std::string& aRefName) {
   lOpacity.renderers.emplace_back(&lSprite);
   Animator& lAnimator = aRoot.AddComponent<Animator>();
   lAnimator.SetController(StoryPanels::kFigureAnimator);
-  aRoot.AddComponent<OverworldCharacter>().animator = &lAnimator;
+  StoryPark::AddFigure(aRoot, lAnimator);
 }
 
 DialoguePortrait& Portrait(const std::string& aSide, Transform& aParent, Vector2 aPosition) {

@@ -4,7 +4,7 @@
 
 #include "app/localization/LocalizationConfig.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "engine/Log.h"
 #include "framework/Utilities.h"
 #include "services/Device.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "engine/Log.h"
 #include "app/playerdata/DailyLoginData.h"
 

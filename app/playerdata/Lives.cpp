@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/playerdata/detail/NumberText.h"
+#include "app/playerdata/NumberText.h"
 
 int Lives::Max() const {
   const int64_t lBase = maxValue;

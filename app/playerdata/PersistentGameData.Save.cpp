@@ -8,7 +8,7 @@
 #include "story/TaskObjectData.h"
 #include "app/playerdata/QuitLockLife.h"
 #include "app/playerdata/SaveFile.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "engine/Files.h"
 #include "engine/StoredSettings.h"
 #include "park/totems/TotemObjectData.h"

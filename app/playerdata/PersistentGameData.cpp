@@ -12,7 +12,7 @@
 #include "app/playerdata/PlayerConfig.h"
 #include "app/screens/AppLinks.h"
 #include "app/playerdata/SaveFile.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Time.h"

@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "app/playerdata/detail/DeviceId.h"
-#include "app/detail/Neighbours.h"
-#include "app/playerdata/detail/Online.h"
+#include "app/playerdata/DeviceId.h"
+#include "app/playerdata/PlayerNeighbours.h"
+#include "online/PlayerOnline.h"
 #include "framework/Utilities.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/playerdata/detail/NumberText.h"
+#include "app/playerdata/NumberText.h"
 #include "online/AnalyticsManager.h"
 
 VirtualCurrency::VirtualCurrency(std::string aCurrencyId, int aValue, int aMinValue, int aMaxValue)

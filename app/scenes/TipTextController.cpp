@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/screens/detail/ScreenServices.h"
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenServices.h"
+#include "app/screens/ScreenText.h"
 #include "engine/Random.h"
 #include "engine/StoredSettings.h"
 #include "engine/Text.h"

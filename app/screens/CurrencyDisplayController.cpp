@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenText.h"
 #include "engine/Text.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/screens/DailyLoginController.h"
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/detail/Neighbours.h"
-#include "app/playerdata/detail/Online.h"
+#include "app/playerdata/PlayerNeighbours.h"
+#include "online/PlayerOnline.h"
 #include "app/playerdata/DailyLoginData.h"
 
 void DailyLoginController::Initialize() {

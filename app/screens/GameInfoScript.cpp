@@ -2,7 +2,7 @@
 
 #include "app/screens/AppLinks.h"
 #include "app/menus/MenuManager.h"
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenText.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 

@@ -3,7 +3,7 @@
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/ItemManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/NumberText.h"
+#include "app/playerdata/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "framework/AudioManager.h"

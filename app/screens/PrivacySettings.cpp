@@ -3,8 +3,8 @@
 #include "app/screens/AppLinks.h"
 #include "app/localization/MenuTranslator.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/screens/detail/ScreenServices.h"
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenServices.h"
+#include "app/screens/ScreenText.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/scenes/detail/SceneFlow.h"
+#include "app/scenes/SceneFlow.h"
 
 void RatingsPrompter::Awake() { StartRoutine(PromptWhenReady()); }
 

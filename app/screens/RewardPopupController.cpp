@@ -1,6 +1,6 @@
 #include "app/screens/RewardPopupController.h"
 
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"

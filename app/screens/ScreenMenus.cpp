@@ -25,7 +25,7 @@
 #include "app/screens/SuperSettingsController.h"
 #include "app/scenes/TipTextController.h"
 #include "app/menus/MenuBuilder.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/scenes/detail/SceneFlow.h"
+#include "app/scenes/SceneFlow.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -6,7 +6,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/screens/SuperSettingsTab.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"

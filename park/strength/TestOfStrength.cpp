@@ -1,7 +1,7 @@
 #include "park/strength/TestOfStrength.h"
 
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 
 namespace TestOfStrength {
 bool FreePlayAvailable(const PersistentGameData& aData) {

@@ -7,7 +7,7 @@
 #include "app/localization/MenuTranslator.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/PersistentGameData.h"
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 #include "app/screens/RewardPopupController.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"

@@ -6,9 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/Bezier/BezierCurve.h"
-#include "park/OverworldCharacter.h"
-#include "park/map/OverworldMap.h"
 #include "story/StoryNeighbours.h"
+#include "story/StoryPark.h"
 
 namespace {
 bool IsMainCamera(GameObject& aObject) {
@@ -18,8 +17,8 @@ bool IsMainCamera(GameObject& aObject) {
 
 // The offline move: a figure warps, the camera jumps, and the answer comes at once.
 void Jump(GameObject& aObject, Vector2Int aCell, bool aImmediate, const CutsceneNeighbours::Done& aDone) {
-  if (OverworldCharacter* lFigure = aObject.GetComponent<OverworldCharacter>()) {
-    lFigure->WarpToCoord({aCell.x, aCell.y, 0}, aImmediate, nullptr);
+  if (OverworldCharacter* lFigure = StoryPark::FigureOn(aObject)) {
+    StoryPark::WarpToCoord(*lFigure, {aCell.x, aCell.y, 0}, aImmediate);
   } else if (IsMainCamera(aObject)) {
     StoryNeighbours::WarpCameraToCell({aCell.x, aCell.y, 0});
   }
@@ -32,11 +31,11 @@ void CutsceneNeighbours::OfflineJump(GameObject& aObject, Vector2Int aCell, bool
 }
 
 bool CutsceneNeighbours::OfflineIsMovable(GameObject& aObject) {
-  return aObject.GetComponent<OverworldCharacter>() != nullptr || IsMainCamera(aObject);
+  return StoryPark::FigureOn(aObject) != nullptr || IsMainCamera(aObject);
 }
 
 Vector2Int CutsceneNeighbours::CellOf(const Vector3& aWorld) {
-  if (OverworldMap* lMap = OverworldMap::Current()) return lMap->WorldToCell(aWorld);
+  if (std::optional<Vector2Int> lCell = StoryPark::MapCell(aWorld)) return *lCell;
   return {static_cast<int>(std::floor(aWorld.x)), static_cast<int>(std::floor(aWorld.z))};
 }
 
@@ -47,7 +46,7 @@ bool CutsceneNeighbours::IsMovable(GameObject& aObject) {
 
 bool CutsceneNeighbours::IsMoving(GameObject& aObject) {
   if (Current().isMoving) return Current().isMoving(aObject);
-  if (OverworldCharacter* lFigure = aObject.GetComponent<OverworldCharacter>()) return lFigure->IsMoving();
+  if (OverworldCharacter* lFigure = StoryPark::FigureOn(aObject)) return StoryPark::IsMoving(*lFigure);
   return false;
 }
 

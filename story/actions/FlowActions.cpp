@@ -12,23 +12,15 @@
 #include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "park/buildings/BuildMenuController.h"
-#include "park/buildings/OverworldTaskObject.h"
-#include "park/buildings/OverworldTaskObjectManager.h"
 #include "story/CutsceneController.h"
 #include "story/DialogueController.h"
+#include "story/StoryPark.h"
 #include "story/StoryManager.h"
 #include "story/actions/ReelkitSequenceExt.h"
 
 namespace FlowActions {
 namespace {
 using Brassfern::Reelkit::ReelkitDispatch;
-
-OverworldTaskObject* BuildingOf(const TaskObject& aTask) {
-  OverworldTaskObjectManager* lManager = OverworldTaskObjectManager::Instance();
-  OverworldTaskObject* lBuilding = nullptr;
-  return lManager && lManager->TryGetOverworldTaskObject(aTask, lBuilding) ? lBuilding : nullptr;
-}
 
 std::string AssetName(const ReelkitTaskObject& aReference) {
   const std::string& lPath = aReference.name;
@@ -61,7 +53,7 @@ void TovAnimateTaskObjectCompletion::DoEnable(ReelkitSequence& aSequence) {
     ReelkitSequenceExt::DelayedTrigger(aSequence, completionTrigger);
     return;
   }
-  OverworldTaskObject* lBuilding = BuildingOf(*lTask);
+  OverworldTaskObject* lBuilding = StoryPark::BuildingOf(*lTask);
   if (!lBuilding) {
     Log::ErrorF("Failed to locate overworldTaskObject for TaskObject {}({})", AssetName(targetTask), lTask->id);
     ReelkitSequenceExt::DelayedTrigger(aSequence, completionTrigger);
@@ -71,7 +63,7 @@ void TovAnimateTaskObjectCompletion::DoEnable(ReelkitSequence& aSequence) {
   auto lAnswered = std::make_shared<bool>(false);
   Handle<ReelkitSequence> lSequence(&aSequence);
   const std::string lTrigger = completionTrigger;
-  const std::string lName = lBuilding->GetGameObject().GetName();
+  const std::string lName = StoryPark::AsComponent(*lBuilding).GetGameObject().GetName();
   aSequence.StartRoutine([](Handle<ReelkitSequence> aOwner, std::shared_ptr<bool> aDone, std::string aText,
                             std::string aBuilding) -> Routine {
     co_await WaitForSeconds(kCompletionTimeout);
@@ -80,7 +72,7 @@ void TovAnimateTaskObjectCompletion::DoEnable(ReelkitSequence& aSequence) {
     Log::ErrorF("{} did not report the end of its completion; the cutscene goes on.", aBuilding);
     if (ReelkitSequence* lLive = aOwner.Get()) lLive->Trigger(aText);
   }(lSequence, lAnswered, lTrigger, lName));
-  lBuilding->BeginTask([lSequence, lAnswered, lTrigger] {
+  StoryPark::BeginTask(*lBuilding, [lSequence, lAnswered, lTrigger] {
     if (*lAnswered) return;
     *lAnswered = true;
     if (ReelkitSequence* lLive = lSequence.Get()) ReelkitSequenceExt::DelayedTrigger(*lLive, lTrigger);
@@ -148,24 +140,22 @@ void TovShowBuildMenu::ReadFields(ReelkitFieldReader& aReader) {
 
 void TovShowBuildMenu::DoEnable(ReelkitSequence& aSequence) {
   std::shared_ptr<const TaskObject> lTask = StoryReferences::ResolveTask(targetTask, this);
-  OverworldTaskObject* lBuilding = lTask ? BuildingOf(*lTask) : nullptr;
+  OverworldTaskObject* lBuilding = lTask ? StoryPark::BuildingOf(*lTask) : nullptr;
   if (!lTask) {
     Log::Error("Cannot show the build menu for a null TaskObject");
     ReelkitSequenceExt::DelayedTrigger(aSequence, completionTrigger);
     return;
   }
-  MenuManager* lMenus = MenuManager::Instance();
-  BuildMenuController* lMenu = lMenus ? lMenus->ShowAndGetMenu<BuildMenuController>(kBuildMenu) : nullptr;
-  if (!lMenu) {
-    Log::ErrorF("The menu {} is missing; the cutscene goes on.", kBuildMenu);
-    ReelkitSequenceExt::DelayedTrigger(aSequence, completionTrigger);
-    return;
-  }
-  std::shared_ptr<TaskObject> lShown = lBuilding && lBuilding->taskObject ? lBuilding->taskObject : std::make_shared<TaskObject>(*lTask);
+  std::shared_ptr<TaskObject> lShown =
+      lBuilding && StoryPark::TaskOf(*lBuilding) ? StoryPark::TaskOf(*lBuilding) : std::make_shared<TaskObject>(*lTask);
   Handle<ReelkitSequence> lSequence(&aSequence);
-  lMenu->ShowBuildSelection(lShown, true, [lSequence, lTrigger = completionTrigger] {
+  const bool lShowing = StoryPark::ShowBuildSelection(kBuildMenu, lShown, true, [lSequence, lTrigger = completionTrigger] {
     if (ReelkitSequence* lLive = lSequence.Get()) ReelkitSequenceExt::DelayedTrigger(*lLive, lTrigger);
   });
+  if (!lShowing) {
+    Log::ErrorF("The menu {} is missing; the cutscene goes on.", kBuildMenu);
+    ReelkitSequenceExt::DelayedTrigger(aSequence, completionTrigger);
+  }
 }
 
 void TovShowNameMenu::ReadFields(ReelkitFieldReader& aReader) {

@@ -13,10 +13,9 @@
 #include "framework/Bezier/BezierCurve.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
 #include "framework/reelkit/ReelkitSequence.h"
-#include "park/OverworldCharacter.h"
-#include "park/map/OverworldMap.h"
 #include "story/Character.h"
 #include "story/CharacterManager.h"
+#include "story/StoryPark.h"
 #include "story/actions/CutsceneNeighbours.h"
 #include "story/actions/ReelkitSequenceExt.h"
 
@@ -141,8 +140,8 @@ void TovCommonSetup::TryInitCharacter(const std::string& aRefName, const Reelkit
     Log::ErrorF("Failed to get character instance for {}", aRefName);
     return;
   }
-  if (const auto& lMap = aSequence.RuntimeObjects()) lMap->insert_or_assign(aRefName, ReelkitEntry(&lFigure->GetGameObject()));
-  CutsceneNeighbours::WarpToCoord(lFigure->GetGameObject(), StoryReferences::CellOf(*lNode), true, nullptr);
+  if (const auto& lMap = aSequence.RuntimeObjects()) lMap->insert_or_assign(aRefName, ReelkitEntry(&StoryPark::AsComponent(*lFigure).GetGameObject()));
+  CutsceneNeighbours::WarpToCoord(StoryPark::AsComponent(*lFigure).GetGameObject(), StoryReferences::CellOf(*lNode), true, nullptr);
 }
 
 void TovCommonSetup::TryOrientCharacter(const std::string& aRefName, const ReelkitSceneObject& aFacing) {
@@ -154,7 +153,7 @@ void TovCommonSetup::TryOrientCharacter(const std::string& aRefName, const Reelk
     Log::ErrorF("Failed to get character instance for {}", aRefName);
     return;
   }
-  TovSetFacing::SetFacing(&lFigure->GetTransform(), &lFacing->GetTransform());
+  TovSetFacing::SetFacing(&StoryPark::AsComponent(*lFigure).GetTransform(), &lFacing->GetTransform());
 }
 
 // --- TovCommonCleanup ---
@@ -163,9 +162,9 @@ void TovCommonCleanup::DoEnable(ReelkitSequence& aSequence) {
   if (const auto& lMap = aSequence.RuntimeObjects())
     for (const auto& [lKey, lEntry] : *lMap) {
       auto* lObject = dynamic_cast<GameObject*>(lEntry.GetObject());
-      OverworldCharacter* lFigure = lObject ? lObject->GetComponent<OverworldCharacter>() : nullptr;
+      OverworldCharacter* lFigure = lObject ? StoryPark::FigureOn(*lObject) : nullptr;
       if (!lFigure || CutsceneNeighbours::IsMoving(*lObject)) continue;
-      if (Animator* lAnimator = lFigure->animator.Get()) lAnimator->SetTrigger(kIdleTrigger);
+      if (Animator* lAnimator = StoryPark::AnimatorOf(*lFigure)) lAnimator->SetTrigger(kIdleTrigger);
     }
   TovCameraZoom::ApplyZoom(MainCameraObject(), static_cast<int>(TovCameraZoom::ZoomLevel::MIDDLE));
 }
@@ -373,7 +372,7 @@ void TovSetFacing::DoEnable(ReelkitSequence&) {
 
 Vector3 TovSetFacing::DetermineCorrectPosition(Transform& aTransform) {
   GameObject& lObject = aTransform.GetGameObject();
-  if (lObject.GetComponent<OverworldCharacter>())
+  if (StoryPark::FigureOn(lObject))
     if (std::optional<Vector3> lDestination = CutsceneNeighbours::WarpDestination(lObject)) return *lDestination;
   return aTransform.Position();
 }
@@ -381,8 +380,7 @@ Vector3 TovSetFacing::DetermineCorrectPosition(Transform& aTransform) {
 void TovSetFacing::SetFacing(Transform* aTarget, Transform* aFacing) {
   if (!aTarget || !aFacing) return;
   const Vector3 lDirection = DetermineCorrectPosition(*aFacing) - DetermineCorrectPosition(*aTarget);
-  OverworldMap* lMap = OverworldMap::Current();
-  const Vector3 lNormal = lMap ? lMap->XZWorldPlane().normal : Vector3{0, 1, 0};
+  const Vector3 lNormal = StoryPark::GroundNormal();
   // A direction, not a point: only its part along the ground's normal is taken away.
   const Vector3 lFlat = lDirection - lNormal * glm::dot(lNormal, lDirection);
   if (glm::dot(lFlat, lFlat) < 1e-10f) return;
@@ -414,8 +412,8 @@ void TovCharacterAction::ReadFields(ReelkitFieldReader& aReader) {
 
 void TovCharacterAction::DoEnable(ReelkitSequence&) {
   GameObject* lObject = StoryReferences::ResolveObject(characterTarget, this);
-  OverworldCharacter* lFigure = lObject ? lObject->GetComponent<OverworldCharacter>() : nullptr;
-  Animator* lAnimator = lFigure ? lFigure->animator.Get() : nullptr;
+  OverworldCharacter* lFigure = lObject ? StoryPark::FigureOn(*lObject) : nullptr;
+  Animator* lAnimator = lFigure ? StoryPark::AnimatorOf(*lFigure) : nullptr;
   if (!lFigure) {
     Log::ErrorF("Reference {} is missing. No character action will play.", StoryReferences::Describe(characterTarget));
     return;
@@ -427,7 +425,7 @@ void TovCharacterAction::DoEnable(ReelkitSequence&) {
 
 void TovCharacterAction::playCharacterActionSFX(OverworldCharacter& aFigure) {
   if (triggerName != kSweepTrigger) return;
-  const std::string lRefName = aFigure.GetCharacter() ? aFigure.GetCharacter()->refName : std::string();
+  const std::string lRefName = StoryPark::CharacterOf(aFigure) ? StoryPark::CharacterOf(aFigure)->refName : std::string();
   Log::Info("Sweep action with character: " + lRefName);
   std::string lKey;
   if (lRefName == "Sam") lKey = "Task_Sweep";
@@ -456,7 +454,7 @@ void TovFindCharacter::DoEnable(ReelkitSequence& aSequence) {
                 characterRefName);
     return;
   }
-  if (const auto& lMap = aSequence.RuntimeObjects()) lMap->insert_or_assign(key, ReelkitEntry(&lFigure->GetGameObject()));
+  if (const auto& lMap = aSequence.RuntimeObjects()) lMap->insert_or_assign(key, ReelkitEntry(&StoryPark::AsComponent(*lFigure).GetGameObject()));
 }
 
 void TovHideCharacter::ReadFields(ReelkitFieldReader& aReader) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "park/map/OverworldMap.h"
+#include "story/StoryPark.h"
 #include "story/actions/CutsceneNeighbours.h"
 
 namespace StoryReferences {
@@ -31,8 +31,8 @@ bool FallsBackByName(const ReelkitEvent::ReelkitObjectParent& aReference) {
 }  // namespace
 
 GameObject* FindInPark(const std::string& aName) {
-  OverworldMap* lMap = OverworldMap::Current();
-  return lMap && !aName.empty() ? FindBelow(lMap->GetTransform(), aName) : nullptr;
+  Transform* lMap = StoryPark::MapRoot();
+  return lMap && !aName.empty() ? FindBelow(*lMap, aName) : nullptr;
 }
 
 GameObject* ResolveObject(const ReelkitEvent::ReelkitObjectParent& aReference, const ReelkitEvent* aEvent) {
@@ -45,13 +45,12 @@ GameObject* ResolveObject(const ReelkitEvent::ReelkitObjectParent& aReference, c
 }
 
 OverworldNavNode* ResolveNode(const ReelkitOverworldNavNode& aReference, const ReelkitEvent* aEvent) {
-  OverworldNavNode* lNode = nullptr;
-  if (aReference.TryGetData(aEvent, lNode)) return lNode;
+  if (OverworldNavNode* lNode = StoryPark::StoredNode(aReference, aEvent)) return lNode;
   GameObject* lObject = nullptr;
-  if (As<GameObject>(aReference).TryGetData(aEvent, lObject)) return lObject->GetComponent<OverworldNavNode>();
+  if (As<GameObject>(aReference).TryGetData(aEvent, lObject)) return StoryPark::NodeOn(*lObject);
   if (!FallsBackByName(aReference)) return nullptr;
   GameObject* lFound = FindInPark(aReference.name);
-  return lFound ? lFound->GetComponent<OverworldNavNode>() : nullptr;
+  return lFound ? StoryPark::NodeOn(*lFound) : nullptr;
 }
 
 std::shared_ptr<const TaskObject> ResolveTask(const ReelkitTaskObject& aReference, const ReelkitEvent* aEvent) {
@@ -62,7 +61,9 @@ std::shared_ptr<const TaskObject> ResolveTask(const ReelkitTaskObject& aReferenc
   return lLoaded ? std::make_shared<const TaskObject>(std::move(*lLoaded)) : nullptr;
 }
 
-Vector2Int CellOf(const OverworldNavNode& aNode) { return CutsceneNeighbours::CellOf(aNode.GetTransform().Position()); }
+Vector2Int CellOf(const OverworldNavNode& aNode) {
+  return CutsceneNeighbours::CellOf(StoryPark::AsComponent(aNode).GetTransform().Position());
+}
 
 std::string Describe(const ReelkitEvent::ReelkitObjectParent& aReference) {
   return fmt::format("{}, {}", aReference.dictionaryName, aReference.name);

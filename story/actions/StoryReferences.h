@@ -16,11 +16,14 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "framework/reelkit/ReelkitEvent.h"
-#include "park/map/OverworldMarkers.h"
 #include "story/TaskObject.h"
 
+class OverworldNavNode;
+
 class ReelkitTaskObject : public Brassfern::Reelkit::ReelkitEvent::ReelkitObject<TaskObject> {};
-class ReelkitOverworldNavNode : public Brassfern::Reelkit::ReelkitEvent::ReelkitObject<OverworldNavNode> {};
+// A reference to one of the park's nav nodes (an OverworldNavNode), resolved through the park's side
+// (StoryPark::StoredNode) by ResolveNode.
+class ReelkitOverworldNavNode : public Brassfern::Reelkit::ReelkitEvent::ReelkitObjectParent {};
 
 namespace StoryReferences {
 using Brassfern::Reelkit::ReelkitEvent;

@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "park/buildings/OverworldTaskObject.h"
 #include "story/StoryManager.h"
+#include "story/StoryPark.h"
 
 TaskAnimatorController::TaskAnimatorController(const TaskAnimatorController& aOther)
     : Component(aOther),
@@ -14,20 +14,14 @@ TaskAnimatorController::TaskAnimatorController(const TaskAnimatorController& aOt
       isInProgressBool(aOther.isInProgressBool),
       onTaskAnimComplete(aOther.onTaskAnimComplete) {}
 
-void TaskAnimatorController::Awake() {
-  GetAnimator();
-  GetOverworldTaskObject();
-}
+void TaskAnimatorController::Awake() { GetAnimator(); }
 
 Animator* TaskAnimatorController::GetAnimator() {
   if (!animator.Get()) animator = GetComponent<Animator>();
   return animator.Get();
 }
 
-OverworldTaskObject* TaskAnimatorController::GetOverworldTaskObject() {
-  if (!overworldTaskObject.Get()) overworldTaskObject = GetComponent<OverworldTaskObject>();
-  return overworldTaskObject.Get();
-}
+OverworldTaskObject* TaskAnimatorController::GetOverworldTaskObject() { return StoryPark::BuildingOn(GetGameObject()); }
 
 bool TaskAnimatorController::HandleMessage(std::string_view aName, const MessageArg&) {
   if (aName != kAnimationEvent) return false;
@@ -37,9 +31,9 @@ bool TaskAnimatorController::HandleMessage(std::string_view aName, const Message
 
 void TaskAnimatorController::RefreshBuildIsInProgress() {
   OverworldTaskObject* lBuilding = GetOverworldTaskObject();
-  const bool lInProgress = lBuilding && lBuilding->IsInProgress();
+  const bool lInProgress = lBuilding && StoryPark::IsInProgress(*lBuilding);
   if (Animator* lAnimator = GetAnimator()) lAnimator->SetBool(isInProgressBool, lInProgress);
-  if (lBuilding) lBuilding->SetBoolForChildren(isInProgressBool, lInProgress);
+  if (lBuilding) StoryPark::SetBoolForChildren(*lBuilding, isInProgressBool, lInProgress);
 }
 
 void TaskAnimatorController::Complete(std::function<void()> aCallback) {
@@ -52,8 +46,8 @@ void TaskAnimatorController::Complete(std::function<void()> aCallback) {
   Animator* lAnimator = GetAnimator();
   if (lAnimator) lAnimator->SetTrigger(completeTrigger);
   OverworldTaskObject* lBuilding = GetOverworldTaskObject();
-  if (lBuilding) lBuilding->SetTriggerForChildren(completeTrigger);
-  if (lBuilding && lBuilding->IsInProgress()) {
+  if (lBuilding) StoryPark::SetTriggerForChildren(*lBuilding, completeTrigger);
+  if (lBuilding && StoryPark::IsInProgress(*lBuilding)) {
     RunDelayedCallbacks();
     return;
   }
@@ -72,19 +66,19 @@ void TaskAnimatorController::TaskAnimComplete() {
 void TaskAnimatorController::Skip() {
   RefreshBuildIsInProgress();
   isComplete = true;
-  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject(); lBuilding && lBuilding->HasSkins()) lBuilding->SetSkinIsActive(true);
+  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject(); lBuilding && StoryPark::HasSkins(*lBuilding)) StoryPark::SetSkinIsActive(*lBuilding, true);
   if (Animator* lAnimator = GetAnimator()) lAnimator->SetTrigger(skipTrigger);
-  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject()) lBuilding->SetTriggerForChildren(skipTrigger);
+  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject()) StoryPark::SetTriggerForChildren(*lBuilding, skipTrigger);
   onTaskAnimComplete.Invoke();
-  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject()) lBuilding->MarkTaskAnimComplete();
+  if (OverworldTaskObject* lBuilding = GetOverworldTaskObject()) StoryPark::MarkTaskAnimComplete(*lBuilding);
 }
 
 void TaskAnimatorController::MarkComplete() {
   isComplete = true;
   OverworldTaskObject* lBuilding = GetOverworldTaskObject();
-  if (lBuilding && lBuilding->HasSkins()) lBuilding->SetSkinIsActive(true);
+  if (lBuilding && StoryPark::HasSkins(*lBuilding)) StoryPark::SetSkinIsActive(*lBuilding, true);
   onTaskAnimComplete.Invoke();
-  if ((lBuilding = GetOverworldTaskObject())) lBuilding->MarkTaskAnimComplete();
+  if ((lBuilding = GetOverworldTaskObject())) StoryPark::MarkTaskAnimComplete(*lBuilding);
 }
 
 void TaskAnimatorController::RunDelayedCallbacks() { StartRoutine(DoDelayedCallbacks()); }
@@ -129,9 +123,9 @@ void TaskAnimatorStoryProgressLoader::ActivateKeyFrame(const StoryKeyFrame& aKey
   }
   if (!lController || !aKeyFrame.isComplete) return;
   OverworldTaskObject* lBuilding = lController->GetOverworldTaskObject();
-  if (lBuilding && lBuilding->IsInProgress()) return;  // the build's end finishes it
+  if (lBuilding && StoryPark::IsInProgress(*lBuilding)) return;  // the build's end finishes it
   // A timed build whose start is not saved starts now rather than being shown finished.
-  if (lBuilding && lBuilding->StartBuildWithoutSavedStart()) return;
+  if (lBuilding && StoryPark::StartBuildWithoutSavedStart(*lBuilding)) return;
   lController->Skip();
 }
 

@@ -72,7 +72,6 @@ class TaskAnimatorController : public Component {
 
   std::vector<std::function<void()>> pendingCallbacks;
   Handle<Animator> animator;
-  Handle<OverworldTaskObject> overworldTaskObject;
   bool isComplete = false;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/Resources.h"
 #include "app/menus/MenuManager.h"
 #include "app/screens/ScreenMenus.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "framework/AudioManager.h"

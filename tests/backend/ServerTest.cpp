@@ -10,7 +10,7 @@
 
 #include <httplib.h>
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "backend/BackendFixture.h"
 #include "support/BackendProcess.h"
 #include "backend/Crypto.h"

@@ -112,45 +112,13 @@ struct InnerRule {
 };
 const std::vector<InnerRule> kInnerRules = {
     {"match3/board/", "match3/play/", "the board is below the level; it reaches it through Match3PublicInterface"},
-    {"story/", "park/", "the story reaches the park through StoryNeighbours"},
+    {"story/", "park/", "the story reaches the park through StoryNeighbours and StoryPark"},
     {"park/", "match3/play/tutorial/", "the park shares the tutorial kit in framework/tutorial/, not level play's tutorial"},
 };
 
 // Edges the table does not allow yet, each "file -> included header". Remove a line when its move is
 // made; a line that no longer matches an include fails the test, so the list only shrinks.
 const std::set<std::string> kKnownExceptions = {
-    // Deferred: the backend seam moves from app/playerdata/detail/ to online/.
-    "app/screens/DailyLoginController.cpp -> app/playerdata/detail/Online.h",
-    "park/strength/TestOfStrength.cpp -> app/playerdata/detail/Online.h",
-    "park/strength/TestOfStrengthController.cpp -> app/playerdata/detail/Online.h",
-    // Not moved yet (they touch app/screens/ and online/, which other work is changing): helpers in
-    // another folder's detail/ that are used outside it, and so belong at its top.
-    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenServices.h",
-    "app/scenes/TipTextController.cpp -> app/screens/detail/ScreenText.h",
-    "online/LoginScenes.cpp -> app/screens/detail/ScreenServices.h",
-    "online/ProfileChangeScript.cpp -> app/screens/detail/ScreenServices.h",
-    "online/FriendsListMenuController.cpp -> app/screens/detail/ScreenServices.h",
-    "online/FriendListScenes.cpp -> app/screens/detail/ScreenServices.h",
-    "app/screens/ItemPurchaseButton.cpp -> app/playerdata/detail/NumberText.h",
-    "app/screens/SettingsMenuController.cpp -> app/scenes/detail/SceneFlow.h",
-    "app/screens/RatingsPrompter.cpp -> app/scenes/detail/SceneFlow.h",
-    "liveops/SpecialOfferMenu.cpp -> app/scenes/detail/SceneFlow.h",
-    "liveops/LiveOpsScenes.cpp -> app/detail/Neighbours.h",
-    "online/PlayFabManager.cpp -> app/playerdata/detail/DeviceId.h",
-    // Not moved yet: the story's staging and flow actions still name the park's classes.
-    "story/StoryNeighbours.cpp -> park/map/OverworldMap.h",
-    "story/StoryPanels.cpp -> park/OverworldCharacter.h",
-    "story/actions/StoryReferences.h -> park/map/OverworldMarkers.h",
-    "story/actions/CutsceneNeighbours.cpp -> park/OverworldCharacter.h",
-    "story/actions/CutsceneNeighbours.cpp -> park/map/OverworldMap.h",
-    "story/actions/FlowActions.cpp -> park/buildings/BuildMenuController.h",
-    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObject.h",
-    "story/actions/FlowActions.cpp -> park/buildings/OverworldTaskObjectManager.h",
-    "story/actions/StagingActions.cpp -> park/OverworldCharacter.h",
-    "story/actions/StagingActions.cpp -> park/map/OverworldMap.h",
-    "story/actions/TaskAnimatorController.cpp -> park/buildings/OverworldTaskObject.h",
-    "story/actions/StoryReferences.cpp -> park/map/OverworldMap.h",
-    "story/CharacterManager.h -> park/OverworldCharacter.h",
 };
 
 // Every `#include "folder/..."` of the code folders, as "file -> header".

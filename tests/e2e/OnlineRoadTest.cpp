@@ -11,7 +11,7 @@
 
 #include "ScriptRun.h"
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "backend/Admin.h"
 #include "backend/store/Store.h"
 #include "support/StoreRows.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveEventFixture.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "app/playerdata/DailyLogin.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

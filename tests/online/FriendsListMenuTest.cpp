@@ -21,7 +21,7 @@
 #include "online/FriendSaveData.h"
 #include "online/FriendsListMenuController.h"
 #include "story/TaskToastManager.h"
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "engine/UIGraphic.h"
 #include "services/FacebookSdk.h"
 #include "services/WebTextureDownloader.h"

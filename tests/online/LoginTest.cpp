@@ -13,7 +13,7 @@
 #include "app/playerdata/PersistentGameData.h"
 #include "app/playerdata/PlayerConfig.h"
 #include "app/playerdata/SaveFile.h"
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "engine/GameObject.h"
 #include "engine/StoredSettings.h"
 #include "online/Login.h"

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "engine/Engine.h"
 #include "services/BackendClient.h"
 #include "support/TestWorld.h"

@@ -9,6 +9,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "engine/Canvas.h"
 #include "engine/Text.h"
+#include "park/OverworldCharacter.h"
 #include "story/CharacterManager.h"
 #include "story/DialogueController.h"
 #include "story/SpeechBubbleController.h"

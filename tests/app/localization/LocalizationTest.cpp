@@ -13,7 +13,7 @@
 #include "app/localization/OneOffTranslatableText.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "app/localization/TranslationContainer.h"
-#include "app/detail/Neighbours.h"
+#include "app/playerdata/PlayerNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "services/Device.h"

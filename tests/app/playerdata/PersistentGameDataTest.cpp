@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
 #include "engine/StoredSettings.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/scenes/TipTextController.h"
-#include "app/screens/detail/ScreenServices.h"
+#include "app/screens/ScreenServices.h"
 #include "engine/StoredSettings.h"
 #include "tests/app/PlayerDataFixture.h"
 #include "support/CaseName.h"

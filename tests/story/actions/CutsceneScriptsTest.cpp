@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "park/ParkStoryBuildings.h"
 #include "park/buildings/OverworldTaskObject.h"
+#include "park/OverworldCharacter.h"
 #include "park/map/OverworldMap.h"
 #include "player/SceneRegistry.h"
 #include "story/CharacterManager.h"

@@ -1,4 +1,4 @@
-#include "app/screens/detail/ScreenText.h"
+#include "app/screens/ScreenText.h"
 
 #include "app/localization/MenuTranslator.h"
 #include "engine/Log.h"

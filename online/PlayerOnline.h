@@ -1,9 +1,9 @@
 #pragma once
-// What the player data uses of the backend manager beyond its server clock: the per-player data
-// upload and the server-time request. Installed calls (a test's double) come first; otherwise, while a
-// PlayFabManager exists, the calls are its wrappers; with neither they are "not present". Calls answer
-// through their callbacks, on the main thread, in a later frame; while no player is logged in neither
-// callback runs.
+// The backend seam of the player data and the timed rules (lives, daily login, the test of strength):
+// the shared game clock, the per-player data upload and the server-time request. Installed calls (a
+// test's double) come first; otherwise, while a PlayFabManager exists, the calls are its wrappers; with
+// neither they are "not present". Calls answer through their callbacks, on the main thread, in a later
+// frame; while no player is logged in neither callback runs.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/playerdata/detail/DeviceId.h"
+#include "app/playerdata/DeviceId.h"
 
 #include "engine/Engine.h"
 #include "engine/Files.h"

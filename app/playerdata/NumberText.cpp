@@ -1,4 +1,4 @@
-#include "app/playerdata/detail/NumberText.h"
+#include "app/playerdata/NumberText.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "app/playerdata/detail/Online.h"
+#include "online/PlayerOnline.h"
 
 #include "online/PlayFabManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/scenes/detail/SceneFlow.h"
+#include "app/scenes/SceneFlow.h"
 
 #include "app/scenes/LoadingController.h"
 #include "engine/Log.h"
