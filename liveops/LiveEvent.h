@@ -21,6 +21,7 @@
 class DailyLogin;
 class GameObject;
 class LiveEventManager;
+class LiveEventMenuListController;
 class OutOfMovesMenuController;
 
 // Handler names bound to one hook of an event; each gets the event id.
@@ -70,9 +71,11 @@ class LiveEvent : public LiveEventFields, public std::enable_shared_from_this<Li
   virtual void OnLevelLose();
   virtual void OnLevelFinished();
 
-  // The popup of the event at park start, until acknowledged (the event popup's screen fills it
-  // through LiveEventManager::showEventPopup).
+  // The popup of the event at park start, until acknowledged (through LiveEventManager::showEventPopup,
+  // which the event popup fills: liveops/EventPopup.h).
   void ShowEventPopup(LiveEventEntry& aEntry);
+  // Adds the event's entry to the event list, from its entry template; nothing without one.
+  void SpawnMenuEntry(LiveEventMenuListController& aList);
 
   // The feed's end, parsed; the earliest date-time when it does not parse.
   DateTime EndTime() const { return DateTime::Parse(endTime); }

@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TranslationContainer.h"
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/DailyLogin.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "liveops/EventPopup.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SideLevelButton.h"
 #include "match3/board/data/TileDataList.h"
@@ -171,6 +174,21 @@ ParkController* LiveEventManager::GetParkController() const { return parkControl
 LiveEventData* LiveEventManager::EventData() {
   PersistentGameData* lData = PersistentGameData::Instance();
   return lData ? lData->EventData().get() : nullptr;
+}
+
+std::string LiveEventManager::Translate(const std::string& aKey) {
+  if (aKey.empty()) return {};
+  const LocalizationManager* lLocalization = LocalizationManager::Instance();
+  const std::string lLanguage =
+      lLocalization && !lLocalization->CurrentLanguageAbbreviation.empty() ? lLocalization->CurrentLanguageAbbreviation : "en";
+  // The table is read once per language.
+  static std::string sLanguage;
+  static std::optional<TranslationContainer> sTable;
+  if (!sTable || sLanguage != lLanguage) {
+    sTable.emplace("LiveEvents.xml", std::string_view(lLanguage));
+    sLanguage = lLanguage;
+  }
+  return sTable->Contains(aKey) ? sTable->Item(aKey) : aKey;
 }
 
 std::string& LiveEventManager::WorstPlayerId() {
@@ -470,14 +488,37 @@ void LiveEventManager::TrackSpeedPass(const std::string& aId) {
   if (lEntry && lData) lEntry->currentStatValue += lData->gameStats.turnsRemaining;
 }
 
-void LiveEventManager::ShowSimpleEventPopupDaily(const std::string& aId) { (void)aId; }
-void LiveEventManager::ShowDiscountEventPopupDaily(const std::string& aId) { (void)aId; }
+namespace {
+// The popup again on a later day: bound to the activation hook, which runs before the new activation
+// time is written, it opens at the first activation on each day after the event's first day.
+template <typename TEvent>
+void ShowDailyPopup(LiveEventCollection<TEvent, LiveEventEntry>& aCollection, const std::string& aId) {
+  LiveEventData* lData = LiveEventManager::EventData();
+  const auto* lSaved = lData ? lData->simpleEventData.Find(aId) : nullptr;
+  if (!lSaved) return;
+  const std::optional<DateTime> lInitialized = DateTime::TryParse((*lSaved)->initializeTime);
+  const std::optional<DateTime> lActivated = DateTime::TryParse((*lSaved)->activateTime);
+  if (!lInitialized || !lActivated || *lActivated == DateTime::MinValue()) return;
+  const DateTime lToday = PlayFabManager::ServerTime().Date();
+  if (lInitialized->Date() >= lToday || lActivated->Date() >= lToday) return;
+  if (TEvent* lEvent = aCollection.Active(aId))
+    EventMenuController::ShowFor(*lEvent, *lSaved);
+  else
+    Log::Info("Daily popup: the event " + aId + " is not active");
+}
+}  // namespace
+
+void LiveEventManager::ShowSimpleEventPopupDaily(const std::string& aId) { ShowDailyPopup(simpleEvents, aId); }
+void LiveEventManager::ShowDiscountEventPopupDaily(const std::string& aId) { ShowDailyPopup(discountEvents, aId); }
 
 void LiveEventManager::PlayLevel(const std::string&) {
-  if (MenuManager* lMenus = MenuManager::Instance()) {
-    lMenus->CloseMenuByKey("League");
+  MenuManager* lMenus = MenuManager::Instance();
+  if (lMenus) lMenus->CloseMenuByKey("League");
+  // The panel is filled for the player's next main level first: it may still hold a side level.
+  if (ParkController* lPark = parkController.Get())
+    lPark->OpenMainPuzzleSetup();
+  else if (lMenus)
     lMenus->ShowMenu("PuzzleSetup");
-  }
 }
 void LiveEventManager::PlaySideLevel(const std::string&) {
   if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenuByKey("League");

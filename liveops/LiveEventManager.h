@@ -65,6 +65,10 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   ParkController* GetParkController() const;
   // The player data's saved live-event data; null without player data.
   static LiveEventData* EventData();
+  // The translator of the event popups and list entries: a text of the live events' table
+  // ("Localization/Text/LiveEvents") in the player's language (English without a language manager);
+  // the key itself when the table has no such text, and "" for an empty key.
+  static std::string Translate(const std::string& aKey);
   // PlayFabLeaderboard.WORST_PLAYER_ID: the title data's "worstPlayerId"; "no_id" until it arrives.
   static std::string& WorstPlayerId();
 
@@ -104,9 +108,10 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   void OpenFyberOfferwall(const std::string& aId);
   void OpenSideLevelMap(const std::string& aId);
 
-  // Seams for the screens that come with the event popup and the side-level map. Empty: the popup is
-  // not shown and the map does not open (a line says so each time). openSideLevelMap answers whether
-  // the map opened: a refused one (a park lesson holds the menus) is asked again at the next park start.
+  // The event popup and the side-level map, filled by their screens when the managers are made
+  // (EventPopup::Show, SideLevelMap::Install). Empty (a manager made alone): the popup is not shown and
+  // the map does not open (a line says so each time). openSideLevelMap answers whether the map opened:
+  // a refused one (a park lesson holds the menus) is asked again at the next park start.
   std::function<void(LiveEvent&, LiveEventEntry&)> showEventPopup;
   std::function<bool(SideLevelEvent&, SideLevelEventEntry&, ParkController*)> openSideLevelMap;
 

@@ -9,6 +9,8 @@
 #include "app/playerdata/SpecialOfferData.h"
 #include "engine/GameObject.h"
 #include "liveops/BankMenus.h"
+#include "liveops/EventList.h"
+#include "liveops/EventPopup.h"
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
 #include "liveops/LevelPlayLiveOps.h"
@@ -101,6 +103,8 @@ void Register() {
   SpecialOfferMenu::Register();
   FyberMenus::Register();
   RankChangeMenu::Register();
+  EventPopup::Register();
+  EventList::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
   SideLevelMap::Register();
@@ -116,6 +120,7 @@ void EnsureManagers() {
   if (!IAPController::Instance()) GameObject::Create("IAPController").AddComponent<IAPController>();
   if (!FyberManager::Instance()) GameObject::Create("FyberManager").AddComponent<FyberManager>();
   if (!LiveEventManager::Instance()) GameObject::Create("LiveEventManager").AddComponent<LiveEventManager>();
+  if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->showEventPopup = EventPopup::Show;
   SideLevelMap::Install();
   OnlineNeighbours::Current().liveEventTitleData = [](const nlohmann::json& aTitleData) {
     if (LiveEventManager* lManager = LiveEventManager::Instance()) lManager->OnTitleDataSuccess(aTitleData);

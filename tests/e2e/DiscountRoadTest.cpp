@@ -35,7 +35,8 @@ TEST_F(DiscountRoad, TheSaleTileSellsWithItsPercentUntilTheWindowCloses) {
   // The sale ends at 12:00 the next day (17:00 with the feed's five hours).
   Admin().SetTitleData("activeEvents",
                        R"([{"id":"coin_sale","startTime":"12/25/2026 12:00:00 PM","endTime":"12/27/2026 12:00:00 PM"}])");
-  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress StoreButton\nshow\n"
+  // The sale's popup stands over the park at its first start: read and closed.
+  const std::string lOut = Run(std::string(kBackToThePark) + "show\npress CloseButton\nframes 2\nshow\npress StoreButton\nshow\n"
                                "press Buy_coins_medium\nframes 8\nshow\npress ContinueButton\nframes 2\nshow\n");
   const size_t lFirstShow = lOut.find("[Store]");
   ASSERT_NE(lFirstShow, std::string::npos) << lOut;
@@ -44,6 +45,9 @@ TEST_F(DiscountRoad, TheSaleTileSellsWithItsPercentUntilTheWindowCloses) {
   EXPECT_NE(lStore.find("$2.49"), std::string::npos) << "the sale product's price\n" << lStore;
   EXPECT_NE(lStore.find("Half-price coins!"), std::string::npos) << lStore;
   EXPECT_NE(lStore.find("1 d, 4 h"), std::string::npos) << "the banner counts down to 17:00 tomorrow\n" << lStore;
+  const std::string lPopup = lOut.substr(0, lFirstShow);
+  EXPECT_NE(lPopup.find("[EventPopup]\n  Coin Sale\n  Coins at half price in the shop"), std::string::npos) << lPopup;
+  EXPECT_NE(lPopup.find("<To the shop> EventPlay"), std::string::npos) << lPopup;
   const int lBefore = Coins(lOut.substr(0, lFirstShow));
   EXPECT_EQ(Coins(lOut), lBefore + 6000) << lOut.substr(lFirstShow);
 

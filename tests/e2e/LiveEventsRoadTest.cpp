@@ -88,7 +88,17 @@ class LiveEventsRoad : public EngineFixture {
     ASSERT_TRUE(PassTheLoginScreen(World()));
     ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
     Step(10);
+    ReadTheEventPopups();
     ClaimTheDailyReward();
+  }
+  // The popups of the events not yet acknowledged, closed (which acknowledges them) one by one.
+  void ReadTheEventPopups() {
+    for (int i = 0; i < 8 && Ui().find("[EventPopup]") != std::string::npos; ++i) {
+      std::string lError;
+      EXPECT_TRUE(UiButtons::Press("CloseButton", lError)) << lError;
+      Step(2);
+      ++mPopupsRead;
+    }
   }
   // A player at level 10 (the park's lessons seen) on a backend whose clock is the test's; the feed
   // on the backend once it has started; a new start, whose login reads the feed before the park.
@@ -113,6 +123,7 @@ class LiveEventsRoad : public EngineFixture {
   void ReenterThePark() {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Park"));
     Step(10);
+    ReadTheEventPopups();
     ClaimTheDailyReward();
   }
   // The day's calendar rewards, while a calendar stands in front of the park.
@@ -206,6 +217,7 @@ class LiveEventsRoad : public EngineFixture {
   std::ostringstream mOut;
   std::unique_ptr<CommandRunner> mRunner;
   std::unique_ptr<backend::Admin> mAdmin;
+  int mPopupsRead = 0;  // event popups closed on the way into the park
 };
 
 // With tiers 3/6/10 the fourth win pays twice the level's coins and shows "x 2"; one give-up sets the
@@ -263,6 +275,34 @@ TEST_F(LiveEventsRoad, TheStreakPaysItsMultiplierAndAGiveUpResetsIt) {
   Press("EndGameQuit");
   Step(5);
   EXPECT_EQ((*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak, 0);
+}
+
+// The park's event list, from its button: the win streak's entry counts the saved streak against its
+// last tier, with the tiers' multipliers along the bar; its info opens the event's popup again.
+TEST_F(LiveEventsRoad, TheEventListShowsTheStreakAgainstItsLastTier) {
+  EnterTheParkWithTheFeed({"win_streak"});
+  const std::string lPark = Ui();
+  EXPECT_EQ(mPopupsRead, 1) << "the streak's popup, at the park start after the feed";
+  EXPECT_EQ(lPark.find("[EventPopup]"), std::string::npos) << lPark;
+  EXPECT_TRUE((*Data().EventData()->specialEventData.Find("special_coin_event"))->shownMenu);
+  (*Data().EventData()->specialEventData.Find("special_coin_event"))->gameStreak = 4;
+
+  Command("press EventListButton");
+  const std::string lList = Ui();
+  const size_t lAt = lList.find("[EventList]");
+  ASSERT_NE(lAt, std::string::npos) << lList;
+  const std::string lShown = lList.substr(lAt);
+  EXPECT_NE(lShown.find("  Win Streak\n  Ends in 2 d, "), std::string::npos) << lShown;
+  EXPECT_NE(lShown.find("  Wins in a row 4/10\n"), std::string::npos) << lShown;
+  EXPECT_NE(lShown.find("  x2\n  x3\n  x4\n"), std::string::npos) << "a marker per tier\n" << lShown;
+
+  Command("press special_coin_event/EventInfo");
+  const std::string lPopup = Ui();
+  ASSERT_NE(lPopup.find("[EventPopup]"), std::string::npos) << lPopup;
+  EXPECT_NE(lPopup.find("3 wins double your coins"), std::string::npos) << lPopup;
+  EXPECT_EQ(lPopup.find("EventPlay"), std::string::npos) << "the streak binds no play button\n" << lPopup;
+  Command("press CloseButton");
+  EXPECT_NE(Ui().find("Wins in a row 4/10"), std::string::npos) << "back on the list\n" << Ui();
 }
 
 // A finished level posts the raised league score; at the league's end (the backend's clock moved)

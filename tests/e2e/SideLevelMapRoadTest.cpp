@@ -80,6 +80,9 @@ class SideLevelMapRoad : public EngineFixture {
     RegisterPlayerScenes();
     StartToThePark();
     Step(10);
+    // The trail's popup stands over the park until it is read and closed.
+    ASSERT_NE(Menu("EventPopup").find("Lantern Trail"), std::string::npos) << Ui();
+    Command("press CloseButton");
   }
   // What `show` lists of the menus.
   std::string Ui() {
