@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
+#include "engine/ContentReader.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -26,38 +29,15 @@ ClipLibrary LoadLibrary() {
   ClipLibrary lLibrary;
   auto lFile = Resources::FileOf(kClipListPath);
   const std::string lWhere = lFile ? lFile->string() : std::string(kClipListPath);
-  std::string lError;
-  auto lJson = Resources::LoadJson(kClipListPath, &lError);
-  if (!lJson) {
-    Log::ErrorF("{}: the clip list couldn't be read: {}", lWhere, lError.empty() ? "missing" : lError);
+  std::optional<TextAsset> lText = Resources::LoadText(kClipListPath);
+  std::string lError = "missing";
+  auto lClips = lText ? AudioClip::ListFromText(lText->text, lError) : std::nullopt;
+  if (!lClips) {
+    Log::ErrorF("Audio clip list {}", ContentReader::Line(lWhere, lError));
     return lLibrary;
   }
-  auto lList = lJson->find("clips");
-  if (lList == lJson->end() || !lList->is_array()) {
-    Log::ErrorF("{}: field 'clips' is missing or not a list", lWhere);
-    return lLibrary;
-  }
-  for (size_t i = 0; i < lList->size(); ++i) {
-    const OrderedJson& lEntry = (*lList)[i];
-    auto lName = lEntry.is_object() ? lEntry.find("name") : lEntry.end();
-    if (!lEntry.is_object() || lName == lEntry.end() || !lName->is_string() || lName->get<std::string>().empty()) {
-      Log::ErrorF("{}: clip {}: field 'name' is missing or not a text", lWhere, i);
-      continue;
-    }
-    auto lLength = lEntry.find("length");
-    if (lLength == lEntry.end() || !lLength->is_number() || !(lLength->get<double>() > 0)) {
-      Log::ErrorF("{}: clip {}: field 'length' is missing or not above 0", lWhere, i);
-      continue;
-    }
-    const std::string lClipName = lName->get<std::string>();
-    if (lLibrary.byName.count(lClipName)) {
-      Log::ErrorF("{}: clip {}: field 'name': '{}' is listed twice", lWhere, i, lClipName);
-      continue;
-    }
-    auto lClip = std::make_shared<const AudioClip>(lClipName, lLength->get<float>(), NextClipId());
-    lLibrary.clips.push_back(lClip);
-    lLibrary.byName.emplace(lClipName, lClip);
-  }
+  lLibrary.clips = std::move(*lClips);
+  for (const AudioClipPtr& lClip : lLibrary.clips) lLibrary.byName.emplace(lClip->Name(), lClip);
   return lLibrary;
 }
 
@@ -88,6 +68,32 @@ std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view aName) {
 }
 
 const std::vector<std::shared_ptr<const AudioClip>>& AudioClip::All() { return Library().clips; }
+
+std::optional<std::vector<std::shared_ptr<const AudioClip>>> AudioClip::ListFromText(std::string_view aText,
+                                                                                     std::string& aError) {
+  std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
+  ContentReader lReader;
+  std::vector<AudioClipPtr> lClips;
+  std::set<std::string, std::less<>> lNames;
+  lReader.ForEach(*lJson, "clips", "", true, [&](const OrderedJson& e, const std::string& w) {
+    if (!lReader.RequireObject(e, w)) return;
+    std::string lName;
+    float lLength = 0;
+    lReader.ReadName(e, "name", w, lName);
+    lReader.Read(e, "length", w, lLength, true);
+    if (lReader.Failed()) return;
+    if (!(lLength > 0)) return lReader.Fail(ContentReader::Member(w, "length"), "is not above 0");
+    if (!lNames.insert(lName).second)
+      return lReader.Fail(ContentReader::Member(w, "name"), ContentReader::Quoted(lName) + " is listed twice");
+    lClips.push_back(std::make_shared<const AudioClip>(lName, lLength, NextClipId()));
+  });
+  if (lReader.Failed()) {
+    aError = lReader.Error();
+    return std::nullopt;
+  }
+  return lClips;
+}
 
 // ---------------------------------------------------------------------------------------------
 // AudioSource

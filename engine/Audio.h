@@ -7,8 +7,9 @@
 //
 //   {"clips": [{"name": "Match3_Match_01", "length": 0.45}, ...]}
 //
-// `name` is the clip's name (unique, not empty), `length` its length in seconds (above 0). A bad entry
-// is logged as one line naming the file, the index and the field, and left out; the others load.
+// `name` is the clip's name (unique, not empty), `length` its length in seconds (above 0). A list that
+// breaks that loads no clip: one line names the file, the index and the field
+// ("Audio clip list <file>: clips[3].length: is not above 0").
 // Records elsewhere in content name clips by `name`.
 //
 // Playback timing: every source advances at step 1 of each frame (an early frame hook, after time is
@@ -19,6 +20,7 @@
 // clip's end stops (playback time back to 0) unless it loops, in which case it wraps round.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,10 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> Find(std::string_view aName);
   // Every content clip, in file order.
   static const std::vector<std::shared_ptr<const AudioClip>>& All();
+  // The clips of a clip list's text, with fresh ids; nullopt with aError "<place>: <what>" when the
+  // list breaks the form above.
+  static std::optional<std::vector<std::shared_ptr<const AudioClip>>> ListFromText(std::string_view aText,
+                                                                                   std::string& aError);
 
   const std::string& Name() const { return mName; }
   float Length() const { return mLength; }  // seconds

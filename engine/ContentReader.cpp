@@ -1,5 +1,7 @@
 #include "engine/ContentReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -43,6 +45,21 @@ void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, co
   if (!lValue) return;
   if (!FitsInt32(*lValue)) return Fail(Member(aPrefix, aField), "is not a 32-bit integer");
   aOut = lValue->get<int32_t>();
+}
+
+void ContentReader::ReadWholePart(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
+                                  int32_t& aOut, bool aRequired) {
+  const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+  if (!lValue) return;
+  if (!lValue->is_number()) return Fail(Member(aPrefix, aField), "is not a number");
+  if (FitsInt32(*lValue)) {
+    aOut = lValue->get<int32_t>();
+    return;
+  }
+  const double lNumber = lValue->get<double>();
+  if (lValue->is_number_integer() || !(lNumber > INT32_MIN - 1.0 && lNumber < INT32_MAX + 1.0))
+    return Fail(Member(aPrefix, aField), "is out of the range of a 32-bit integer");
+  aOut = static_cast<int32_t>(lNumber);
 }
 
 void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, float& aOut,
@@ -136,6 +153,19 @@ void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, co
                return false;
              }
              aItem = aValue.get<int32_t>();
+             return true;
+           });
+}
+
+void ContentReader::Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
+                         std::vector<float>& aOut, bool aRequired) {
+  ReadList(*this, Find(aObject, aField, aPrefix, aRequired), Member(aPrefix, aField), aOut,
+           [this](const OrderedJson& aValue, const std::string& aWhere, float& aItem) {
+             if (!FitsFloat(aValue)) {
+               Fail(aWhere, aValue.is_number() ? "is out of the range of float" : "is not a number");
+               return false;
+             }
+             aItem = aValue.get<float>();
              return true;
            });
 }
@@ -317,4 +347,32 @@ void ContentReader::ReadAxesCell(const OrderedJson& aObject, std::string_view aF
   const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
   Vector2Int lCell;
   if (lValue && ReadAxesCell(*lValue, Member(aPrefix, aField), lCell, aLimit)) aOut = lCell;
+}
+
+std::string ContentReader::Key(const std::string& aPrefix, std::string_view aKey) {
+  const bool lPlain = !aKey.empty() && std::all_of(aKey.begin(), aKey.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+  if (lPlain) return Member(aPrefix, aKey);
+  return aPrefix + "[" + Quoted(aKey) + "]";
+}
+
+std::string ContentReader::Quoted(std::string_view aText) {
+  return OrderedJson(std::string(aText)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int ContentReader::Choice(const OrderedJson& aValue, const std::string& aWhere, const std::string_view* aNames,
+                          size_t aCount) {
+  if (!aValue.is_string()) {
+    Fail(aWhere, "is not a text");
+    return -1;
+  }
+  const std::string& lText = aValue.get_ref<const std::string&>();
+  std::string lAll;
+  for (size_t i = 0; i < aCount; ++i) {
+    if (aNames[i] == lText) return static_cast<int>(i);
+    lAll += (i == 0 ? "" : ", ") + std::string(aNames[i]);
+  }
+  Fail(aWhere, "is not one of " + lAll);
+  return -1;
 }

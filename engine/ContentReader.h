@@ -10,8 +10,11 @@
 //
 // Wordings of <what>: "missing", "is not an object", "is not a list", "is not a text", "is empty",
 // "is not true or false", "is not a 32-bit integer", "is not a whole number", "is not a number",
-// "is out of the range of float", "is not from <min> to <max>", "is not a cell [x, y]"; strict reads
-// of records (ReadStrict) give Json::ReadValue's reason ("a text expected, found 3").
+// "is out of the range of float", "is out of the range of a 32-bit integer", "is not from <min> to <max>", "is not a cell [x, y]", "is not one of
+// <a>, <b>"; strict reads of records (ReadStrict) give Json::ReadValue's reason ("a text expected,
+// found 3"). A member of a keyed table is placed as "<table>.<key>", or "<table>[\"<key>\"]" when the
+// key is not a plain name (control characters written as JSON escapes, so the line stays one line).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +45,12 @@ class ContentReader {
   static std::string Index(const std::string& aPrefix, size_t aIndex) {
     return aPrefix + "[" + std::to_string(aIndex) + "]";
   }
+  // The place in a file of lines (a command script, a word list): "line 3", counted from 1.
+  static std::string AtLine(size_t aNumber) { return "line " + std::to_string(aNumber); }
+  // A text from the file as a fault shows it: in double quotes, control characters as JSON escapes.
+  static std::string Quoted(std::string_view aText);
+  // The place of a keyed table's member (see the top).
+  static std::string Key(const std::string& aPrefix, std::string_view aKey);
 
   // True when aValue is an object (a fault "<where>: is not an object" otherwise).
   bool RequireObject(const OrderedJson& aValue, const std::string& aWhere);
@@ -59,6 +68,19 @@ class ContentReader {
     if (!lList) return;
     const std::string lPath = Member(aWhere, aField);
     for (size_t i = 0; i < lList->size() && Ok(); ++i) aEach((*lList)[i], Index(lPath, i));
+  }
+
+  // Each member of a keyed table (an object member) handed to aEach(key, value, "<where>.<field>.<key>"),
+  // in the file's order, stopping at a fault.
+  template <typename F>
+  void ForEachMember(const OrderedJson& aObject, std::string_view aField, const std::string& aWhere, bool aRequired,
+                     F aEach) {
+    if (Failed()) return;
+    const OrderedJson* lTable = Find(aObject, aField, aWhere, aRequired);
+    if (!lTable) return;
+    const std::string lPath = Member(aWhere, aField);
+    if (!RequireObject(*lTable, lPath)) return;
+    for (auto lIt = lTable->begin(); lIt != lTable->end() && Ok(); ++lIt) aEach(lIt.key(), lIt.value(), Key(lPath, lIt.key()));
   }
 
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, int32_t& aOut,
@@ -80,11 +102,17 @@ class ContentReader {
             std::vector<int32_t>& aOut, bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::vector<bool>& aOut,
             bool aRequired = false);
+  void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::vector<float>& aOut,
+            bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
             std::vector<std::string>& aOut, bool aRequired = false);
   void Read(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
             std::vector<Vector2Int>& aOut, bool aRequired = false);
 
+  // Any number within the range of a 32-bit integer, its fraction dropped (the authoring tool writes
+  // whole numbers as 3600.0): "is not a number", "is out of the range of a 32-bit integer".
+  void ReadWholePart(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, int32_t& aOut,
+                     bool aRequired = false);
   // A text that must not be empty ("<place>: is empty").
   void ReadName(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, std::string& aOut,
                 bool aRequired = true);
@@ -105,6 +133,24 @@ class ContentReader {
   void ReadAxesCell(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix,
                     Vector2Int& aOut, int aLimit, bool aRequired = true);
 
+  // A text naming one of aChoices, read as the value paired with it ("<place>: is not one of A, B").
+  template <typename T, size_t N>
+  bool ReadOneOf(const OrderedJson& aValue, const std::string& aWhere,
+                 const std::array<std::pair<std::string_view, T>, N>& aChoices, T& aOut) {
+    std::array<std::string_view, N> lNames;
+    for (size_t i = 0; i < N; ++i) lNames[i] = aChoices[i].first;
+    const int lIndex = Choice(aValue, aWhere, lNames.data(), N);
+    if (lIndex < 0) return false;
+    aOut = aChoices[static_cast<size_t>(lIndex)].second;
+    return true;
+  }
+  template <typename T, size_t N>
+  void ReadOneOf(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, T& aOut,
+                 const std::array<std::pair<std::string_view, T>, N>& aChoices, bool aRequired = false) {
+    const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
+    if (lValue) ReadOneOf(*lValue, Member(aPrefix, aField), aChoices, aOut);
+  }
+
   // A cell written as [x, y].
   bool ReadCell(const OrderedJson& aValue, const std::string& aWhere, Vector2Int& aOut);
 
@@ -114,22 +160,29 @@ class ContentReader {
   void ReadStrict(const OrderedJson& aObject, std::string_view aField, const std::string& aPrefix, T& aOut,
                   bool aRequired = false) {
     const OrderedJson* lValue = Find(aObject, aField, aPrefix, aRequired);
-    if (!lValue) return;
-    const std::string lWhere = Member(aPrefix, aField);
+    if (lValue) ReadStrictValue(*lValue, Member(aPrefix, aField), aOut);
+  }
+  // The same for a value at hand (a file that is one record, aWhere empty); aOut is left as it was
+  // at a fault.
+  template <typename T>
+  void ReadStrictValue(const OrderedJson& aValue, const std::string& aWhere, T& aOut) {
+    if (Failed()) return;
     T lRead = aOut;
     try {
-      Json::ReadValue(*lValue, lRead);
+      Json::ReadValue(aValue, lRead);
     } catch (const Json::MemberError& lEx) {
-      std::string lPlace = lWhere;
-      if (!lEx.Path().empty()) lPlace += lEx.Path().front() == '[' ? lEx.Path() : "." + lEx.Path();
+      std::string lPlace = aWhere;
+      if (!lEx.Path().empty()) lPlace += lEx.Path().front() == '[' || lPlace.empty() ? lEx.Path() : "." + lEx.Path();
       return Fail(lPlace, lEx.Reason());
     } catch (const nlohmann::json::exception&) {
-      return Fail(lWhere, "is of the wrong kind");
+      return Fail(aWhere, "is of the wrong kind");
     }
     aOut = std::move(lRead);
   }
 
  private:
+  // The index of the text aValue among aNames, or -1 (a fault).
+  int Choice(const OrderedJson& aValue, const std::string& aWhere, const std::string_view* aNames, size_t aCount);
   bool ReadFloats(const OrderedJson& aValue, const std::string& aWhere, float* aOut, size_t aCount);
   bool ReadNamedAxes(const OrderedJson& aValue, const std::string& aWhere, float* aOut,
                      std::initializer_list<const char*> aAxes, bool aMissingAxisIsZero);

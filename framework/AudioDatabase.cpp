@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
+#include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -13,61 +16,26 @@ namespace Brassfern::Utilities {
 namespace {
 constexpr float kMissingVolume = 1.0f;
 
-// Reads one entry; false when nothing usable is left (the reason is logged).
-bool ReadEntry(const OrderedJson& aJson, std::string_view aWhere, const std::string& aKey,
+// Reads one entry of the table: at least one clip, every clip known to the clip list, one volume per
+// clip, a position among the clips. The content reader keeps the first fault.
+void ReadEntry(ContentReader& aReader, const OrderedJson& aJson, const std::string& aWhere,
                AudioDatabase::AudioDatabaseEntry& aEntry) {
-  if (!aJson.is_object()) {
-    Log::ErrorF("{}: entry '{}': not an entry", aWhere, aKey);
-    return false;
-  }
-  if (auto lIndex = aJson.find("index"); lIndex != aJson.end()) {
-    if (lIndex->is_number_integer())
-      aEntry.index = lIndex->get<int>();
-    else
-      Log::ErrorF("{}: entry '{}': field 'index' is not a whole number", aWhere, aKey);
-  }
-  auto lClips = aJson.find("audioClips");
-  if (lClips == aJson.end() || !lClips->is_array()) {
-    Log::ErrorF("{}: entry '{}': field 'audioClips' is missing or not a list", aWhere, aKey);
-    return false;
-  }
-  std::vector<float> lVolumes;
-  auto lVolumeList = aJson.find("volumes");
-  if (lVolumeList == aJson.end() || !lVolumeList->is_array()) {
-    Log::ErrorF("{}: entry '{}': field 'volumes' is missing or not a list", aWhere, aKey);
-  } else {
-    for (size_t i = 0; i < lVolumeList->size(); ++i) {
-      const auto& lValue = (*lVolumeList)[i];
-      if (lValue.is_number()) {
-        lVolumes.push_back(lValue.get<float>());
-      } else {
-        Log::ErrorF("{}: entry '{}': field 'volumes[{}]' is not a number", aWhere, aKey, i);
-        lVolumes.push_back(kMissingVolume);
-      }
-    }
-    if (lVolumes.size() != lClips->size())
-      Log::ErrorF("{}: entry '{}': field 'volumes' has {} values for {} clips", aWhere, aKey, lVolumes.size(),
-                  lClips->size());
-  }
-  for (size_t i = 0; i < lClips->size(); ++i) {
-    const auto& lName = (*lClips)[i];
-    AudioClipPtr lClip = lName.is_string() ? AudioClip::Find(lName.get<std::string>()) : nullptr;
-    if (!lClip) {
-      Log::ErrorF("{}: entry '{}': field 'audioClips[{}]' names no clip ({})", aWhere, aKey, i, lName.dump());
-      continue;
-    }
+  if (!aReader.RequireObject(aJson, aWhere)) return;
+  std::vector<std::string> lNames;
+  aReader.Read(aJson, "audioClips", aWhere, lNames, true);
+  aReader.Read(aJson, "volumes", aWhere, aEntry.volumes, true);
+  if (aReader.Failed()) return;
+  const std::string lClips = ContentReader::Member(aWhere, "audioClips");
+  if (lNames.empty()) return aReader.Fail(lClips, "holds no clip");
+  for (size_t i = 0; i < lNames.size(); ++i) {
+    AudioClipPtr lClip = AudioClip::Find(lNames[i]);
+    if (!lClip) return aReader.Fail(ContentReader::Index(lClips, i), "names no clip: " + ContentReader::Quoted(lNames[i]));
     aEntry.audioClips.push_back(std::move(lClip));
-    aEntry.volumes.push_back(i < lVolumes.size() ? lVolumes[i] : kMissingVolume);
   }
-  if (aEntry.audioClips.empty()) {
-    Log::ErrorF("{}: entry '{}': field 'audioClips' holds no clip", aWhere, aKey);
-    return false;
-  }
-  if (aEntry.index < 0 || static_cast<size_t>(aEntry.index) >= aEntry.audioClips.size()) {
-    Log::ErrorF("{}: entry '{}': field 'index' {} is not a clip position", aWhere, aKey, aEntry.index);
-    aEntry.index = 0;
-  }
-  return true;
+  if (aEntry.volumes.size() != aEntry.audioClips.size())
+    return aReader.Fail(ContentReader::Member(aWhere, "volumes"), fmt::format("holds {} volumes for {} clips",
+                                                                            aEntry.volumes.size(), aEntry.audioClips.size()));
+  aReader.ReadInRange(aJson, "index", aWhere, aEntry.index, 0, static_cast<int>(aEntry.audioClips.size()) - 1);
 }
 
 struct CacheKey {
@@ -90,7 +58,7 @@ std::shared_ptr<AudioDatabase> AudioDatabase::Load(std::string_view aPath) {
   std::string lError;
   auto lJson = Resources::LoadJson(aPath, &lError);
   if (!lJson) {
-    Log::ErrorF("Audio database '{}' couldn't be read: {}", aPath, lError.empty() ? "missing" : lError);
+    Log::ErrorF("Audio database {}", ContentReader::Line(aPath, lError.empty() ? "missing" : lError));
     return nullptr;
   }
   auto lFile = Resources::FileOf(aPath);
@@ -100,15 +68,17 @@ std::shared_ptr<AudioDatabase> AudioDatabase::Load(std::string_view aPath) {
 }
 
 std::shared_ptr<AudioDatabase> AudioDatabase::FromJson(const OrderedJson& aJson, std::string_view aWhere) {
-  auto lTable = aJson.is_object() ? aJson.find("database") : aJson.end();
-  if (!aJson.is_object() || lTable == aJson.end() || !lTable->is_object()) {
-    Log::ErrorF("{}: field 'database' is missing or not a table", aWhere);
-    return nullptr;
-  }
+  ContentReader lReader;
   auto lDatabase = std::make_shared<AudioDatabase>();
-  for (auto lIt = lTable->begin(); lIt != lTable->end(); ++lIt) {
-    AudioDatabaseEntry lEntry;
-    if (ReadEntry(lIt.value(), aWhere, lIt.key(), lEntry)) lDatabase->database.SetItem(lIt.key(), std::move(lEntry));
+  lReader.ForEachMember(aJson, "database", "", true,
+                        [&](const std::string& aKey, const OrderedJson& aValue, const std::string& aPlace) {
+                          AudioDatabaseEntry lEntry;
+                          ReadEntry(lReader, aValue, aPlace, lEntry);
+                          if (lReader.Ok()) lDatabase->database.SetItem(aKey, std::move(lEntry));
+                        });
+  if (lReader.Failed()) {
+    Log::ErrorF("Audio database {}", lReader.Line(aWhere));
+    return nullptr;
   }
   return lDatabase;
 }

@@ -9,9 +9,9 @@
 //   {"database": {"Match3_Match": {"index": 0, "audioClips": ["Match3_Match_01", ...],
 //                                  "volumes": [0.8, ...]}, ...}}
 //
-// Bad data is logged as one line naming the file, the key and the field, and loses as little as it can:
-// an unknown clip is left out with its volume, a missing volume reads as 1, extra volumes are dropped,
-// an entry left without clips (or not an entry at all) is left out.
+// Every entry holds at least one clip, each named in the clip list, exactly one volume per clip and a
+// position among its clips. A table that breaks that does not load: one line names the file, the key
+// and the field ("Audio database <file>: database.Match3_Match.volumes: holds 1 volumes for 2 clips").
 //
 // Lookups of a key that is not in the table give no clip and volume 0 and change nothing.
 #include <memory>
@@ -46,8 +46,8 @@ class AudioDatabase {
  public:
   using AudioDatabaseEntry = AudioDatabaseTypes::AudioDatabaseEntry;
 
-  // The table at a resource path, read on first use and shared while anyone holds it; null (logged)
-  // when the asset is missing or is not a sound table.
+  // The table at a resource path, read on first use and shared while anyone holds it; null (one line
+  // logged) when the asset is missing or breaks the form.
   static std::shared_ptr<AudioDatabase> Load(std::string_view aPath);
   // Reads a table from its JSON form; aWhere names the source in error lines.
   static std::shared_ptr<AudioDatabase> FromJson(const OrderedJson& aJson, std::string_view aWhere);

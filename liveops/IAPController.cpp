@@ -17,6 +17,8 @@
 #include "app/playerdata/SpecialOfferData.h"
 #include "app/screens/RewardPopupController.h"
 #include "engine/GameObject.h"
+#include "engine/ContentReader.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StoredSettings.h"
@@ -68,27 +70,38 @@ void IAPController::OnDestroy() {
 }
 
 bool IAPController::LoadContent() {
-  std::string lError;
-  const auto lJson = Resources::LoadJson(kContentPath, &lError);
-  if (!lJson) {
-    Log::ErrorF("{}: the store content cannot be read: {}", kContentPath, lError);
+  const std::optional<TextAsset> lText = Resources::LoadText(kContentPath);
+  std::string lError = "not found";
+  std::optional<Content> lContent = lText ? ReadContent(lText->text, lError) : std::nullopt;
+  if (!lContent) {
+    Log::ErrorF("Store content {}", ContentReader::Line(kContentPath, lError));
     return false;
   }
-  try {
-    std::vector<PurchaseId> lIds = lJson->value("purchaseIds", OrderedJson::array()).get<std::vector<PurchaseId>>();
-    std::vector<InAppPurchaseData> lData =
-        lJson->value("inAppPurchases", OrderedJson::array()).get<std::vector<InAppPurchaseData>>();
-    std::vector<SpecialOffer> lOffers = lJson->value("specialOffers", OrderedJson::array()).get<std::vector<SpecialOffer>>();
-    purchaseIds = std::move(lIds);
-    inAppPurchases = std::move(lData);
-    specialOffers = std::move(lOffers);
-    bankProductId = lJson->value("bankProductId", std::string());
-    boosterBankProductId = lJson->value("boosterBankProductId", std::string("boosterbank"));
-  } catch (const std::exception& lEx) {
-    Log::ErrorF("{}: the store content is broken: {}", kContentPath, lEx.what());
-    return false;
-  }
+  purchaseIds = std::move(lContent->purchaseIds);
+  inAppPurchases = std::move(lContent->inAppPurchases);
+  specialOffers = std::move(lContent->specialOffers);
+  bankProductId = std::move(lContent->bankProductId);
+  boosterBankProductId = std::move(lContent->boosterBankProductId);
   return true;
+}
+
+std::optional<IAPController::Content> IAPController::ReadContent(std::string_view aText, std::string& aError) {
+  const std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
+  ContentReader lReader;
+  Content lContent;
+  if (lReader.RequireObject(*lJson, "")) {
+    lReader.ReadStrict(*lJson, "purchaseIds", "", lContent.purchaseIds);
+    lReader.ReadStrict(*lJson, "inAppPurchases", "", lContent.inAppPurchases);
+    lReader.ReadStrict(*lJson, "specialOffers", "", lContent.specialOffers);
+    lReader.Read(*lJson, "bankProductId", "", lContent.bankProductId);
+    lReader.Read(*lJson, "boosterBankProductId", "", lContent.boosterBankProductId);
+  }
+  if (lReader.Failed()) {
+    aError = lReader.Error();
+    return std::nullopt;
+  }
+  return lContent;
 }
 
 void IAPController::BuildRegistries() {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,16 @@ class IAPController : public Brassfern::Utilities::Singleton<IAPController> {
 
   // Reads the content file (kContentPath) into the lists above; false with one line when it is broken.
   bool LoadContent();
+  // What the content file holds, from its text; nullopt with aError "<place>: <what>" when it breaks
+  // the form.
+  struct Content {
+    std::vector<PurchaseId> purchaseIds;
+    std::vector<InAppPurchaseData> inAppPurchases;
+    std::vector<SpecialOffer> specialOffers;
+    std::string bankProductId;
+    std::string boosterBankProductId = "boosterbank";
+  };
+  static std::optional<Content> ReadContent(std::string_view aText, std::string& aError);
 
   const std::map<std::string, PurchaseId>& PurchaseIdDictionary() const { return purchaseIdDictionary; }
   const std::map<std::string, std::shared_ptr<InAppPurchase>>& IAPDictionary() const { return iapDictionary; }

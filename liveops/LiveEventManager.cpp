@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "liveops/EventPopup.h"
+#include "liveops/PlayFabLeaderboard.h"
 #include "liveops/FyberManager.h"
 #include "liveops/SideLevelButton.h"
 #include "match3/board/data/TileDataList.h"
@@ -191,10 +192,7 @@ std::string LiveEventManager::Translate(const std::string& aKey) {
   return sTable->Contains(aKey) ? sTable->Item(aKey) : aKey;
 }
 
-std::string& LiveEventManager::WorstPlayerId() {
-  static std::string sId = "no_id";
-  return sId;
-}
+std::string& LiveEventManager::WorstPlayerId() { return PlayFabLeaderboard::WORST_PLAYER_ID; }
 
 bool LiveEventManager::LoadContent(const std::string& aText, const std::string& aFile) {
   std::string lError;

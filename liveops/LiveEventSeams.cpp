@@ -1,6 +1,7 @@
 // The live events' members of the park's and the level's seam adapters (ParkLiveOps, LevelPlayLiveOps,
 // made by LiveOpsScenes::Register).
 #include "app/playerdata/PersistentGameData.h"
+#include "liveops/LeagueStandingsScenes.h"
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/LiveEventManager.h"
 #include "liveops/ParkLiveOps.h"
@@ -33,6 +34,10 @@ std::vector<std::string> ParkLiveOps::LeagueActiveEventIds() {
 }
 
 bool ParkLiveOps::HasLeagueEvent(const std::string& aId) { return Events() && Events()->LeagueEvents().Active(aId); }
+
+void ParkLiveOps::InitializeLeaderboard(const std::string& aId) { LeagueStandings::Bind(aId); }
+
+void ParkLiveOps::GetLeaderBoard(int aFrom, int aTo) { LeagueStandings::Refetch(aFrom, aTo); }
 
 uint64_t ParkLiveOps::AddLeaderboardSizeListener(const std::string& aId, std::function<void()> aListener) {
   LeagueEvent* lLeague = Events() ? Events()->LeagueEvents().Active(aId) : nullptr;

@@ -13,6 +13,7 @@
 #include "liveops/EventPopup.h"
 #include "liveops/FyberManager.h"
 #include "liveops/IAPController.h"
+#include "liveops/LeagueStandingsScenes.h"
 #include "liveops/LevelPlayLiveOps.h"
 #include "liveops/LiveEventManager.h"
 #include "liveops/RankChangeMenu.h"
@@ -105,6 +106,7 @@ void Register() {
   RankChangeMenu::Register();
   EventPopup::Register();
   EventList::Register();
+  LeagueStandings::Register();
   LiveEventTemplates::Register();
   SideLevelButton::Register();
   SideLevelMap::Register();

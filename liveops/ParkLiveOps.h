@@ -28,6 +28,9 @@ class ParkLiveOps : public ParkControllerNeighbours {
   std::vector<std::string> LeagueSavedEventIds() override;
   std::vector<std::string> LeagueActiveEventIds() override;
   bool HasLeagueEvent(const std::string& aId) override;
+  // The park's standings panel (LeagueStandings): bound to the league, and refetched.
+  void InitializeLeaderboard(const std::string& aId) override;
+  void GetLeaderBoard(int aFrom, int aTo) override;
   uint64_t AddLeaderboardSizeListener(const std::string& aId, std::function<void()> aListener) override;
   void RemoveLeaderboardSizeListener(const std::string& aId, uint64_t aKey) override;
   bool HasSpecialOrSideLevelEntries() override;

@@ -1,5 +1,7 @@
 #include "online/PlayerPortraitManager.h"
 
+#include "engine/ContentReader.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -10,17 +12,29 @@ void PlayerPortraitManager::Awake() {
 
 std::optional<PortraitCatalogue> PortraitCatalogue::Read() {
   const char* kFile = PlayerPortraitManager::kCatalogue;
-  std::string lError;
-  const std::optional<OrderedJson> lJson = Resources::LoadJson(kFile, &lError);
+  const std::optional<TextAsset> lText = Resources::LoadText(kFile);
+  std::string lError = "not found";
+  std::optional<PortraitCatalogue> lCatalogue = lText ? FromText(lText->text, lError) : std::nullopt;
+  if (!lCatalogue) Log::ErrorF("The portrait catalogue {}", ContentReader::Line(kFile, lError));
+  return lCatalogue;
+}
+
+std::optional<PortraitCatalogue> PortraitCatalogue::FromText(std::string_view aText, std::string& aError) {
+  const std::optional<OrderedJson> lJson = Json::Parse(aText, &aError);
+  if (!lJson) return std::nullopt;
+  ContentReader lReader;
   PortraitCatalogue lCatalogue;
-  try {
-    if (!lJson) throw std::runtime_error(lError);
-    for (const OrderedJson& lEntry : lJson->at("portraitsList"))
-      lCatalogue.portraitsList.push_back({lEntry.at("id").get<std::string>(), lEntry.at("sprite").get<std::string>()});
-    lCatalogue.defaultId = lJson->value("defaultId", std::string());
-    lCatalogue.facebookId = lJson->value("facebookId", std::string());
-  } catch (const std::exception& aError) {
-    Log::ErrorF("The portrait catalogue {} does not load: {}", kFile, aError.what());
+  lReader.ForEach(*lJson, "portraitsList", "", true, [&](const OrderedJson& e, const std::string& w) {
+    if (!lReader.RequireObject(e, w)) return;
+    std::string lId, lSprite;
+    lReader.Read(e, "id", w, lId, true);
+    lReader.Read(e, "sprite", w, lSprite, true);
+    if (lReader.Ok()) lCatalogue.portraitsList.push_back({lId, lSprite});
+  });
+  lReader.Read(*lJson, "defaultId", "", lCatalogue.defaultId);
+  lReader.Read(*lJson, "facebookId", "", lCatalogue.facebookId);
+  if (lReader.Failed()) {
+    aError = lReader.Error();
     return std::nullopt;
   }
   return lCatalogue;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -21,6 +22,8 @@ struct PortraitCatalogue {
   std::string facebookId;
   // Empty (one error line naming the file) when the file does not load.
   static std::optional<PortraitCatalogue> Read();
+  // The same from the file's text; nullopt with aError "<place>: <what>" when it breaks the form.
+  static std::optional<PortraitCatalogue> FromText(std::string_view aText, std::string& aError);
 };
 
 class PlayerPortraitManager : public Brassfern::Utilities::Singleton<PlayerPortraitManager> {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 
 namespace {
@@ -44,58 +45,33 @@ size_t CodePoints(const std::string& aText) {
   return lCount;
 }
 
-// Reads one {"glyph", "colour"} object into aGlyph; false with aError naming aWhere and the field.
-bool ReadGlyph(const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyph, std::string& aError) {
-  if (!aJson.is_object()) {
-    aError = fmt::format("{}: not an object", aWhere);
-    return false;
-  }
-  const auto lGlyph = aJson.find("glyph");
-  if (lGlyph == aJson.end() || !lGlyph->is_string() || CodePoints(lGlyph->get<std::string>()) != 1) {
-    aError = fmt::format("{}: \"glyph\" must be a text of one character", aWhere);
-    return false;
-  }
-  if (TerminalText::HasControl(lGlyph->get<std::string>())) {
-    aError = fmt::format("{}: \"glyph\" must be a printable character, not a control character", aWhere);
-    return false;
-  }
-  const auto lColour = aJson.find("colour");
-  if (lColour == aJson.end() || !lColour->is_string()) {
-    aError = fmt::format("{}: \"colour\" must be a colour name", aWhere);
-    return false;
-  }
-  aGlyph.glyph = lGlyph->get<std::string>();
-  aGlyph.colour = lColour->get<std::string>();
-  if (const auto lName = aJson.find("name"); lName != aJson.end()) {
-    if (!lName->is_string()) {
-      aError = fmt::format("{}: \"name\" must be a text", aWhere);
-      return false;
-    }
-    aGlyph.name = TerminalText::Escaped(lName->get<std::string>());
-  }
-  if (const auto lLayer = aJson.find("layer"); lLayer != aJson.end()) {
-    static constexpr std::array<std::pair<std::string_view, GlyphLayer>, 7> kLayers{{{"piece", GlyphLayer::Piece},
-                                                                                    {"cover", GlyphLayer::Cover},
-                                                                                    {"mark", GlyphLayer::Mark},
-                                                                                    {"track", GlyphLayer::Track},
-                                                                                    {"ground", GlyphLayer::Ground},
-                                                                                    {"special", GlyphLayer::Special},
-                                                                                    {"hidden", GlyphLayer::Hidden}}};
-    const auto lFound = lLayer->is_string()
-                            ? std::find_if(kLayers.begin(), kLayers.end(),
-                                           [&](const auto& aPair) { return aPair.first == lLayer->get<std::string>(); })
-                            : kLayers.end();
-    if (lFound == kLayers.end()) {
-      aError = fmt::format("{}: \"layer\" must be piece, cover, ground, special or hidden", aWhere);
-      return false;
-    }
-    aGlyph.layer = lFound->second;
-  }
-  if (!GlyphTable::NamedColour(aGlyph.colour, aGlyph.ansiCode, aGlyph.rgb)) {
-    aError = fmt::format("{}: \"colour\" names no colour: \"{}\"", aWhere, aGlyph.colour);
-    return false;
-  }
-  return true;
+constexpr std::array<std::pair<std::string_view, GlyphLayer>, 7> kLayers{{{"piece", GlyphLayer::Piece},
+                                                                          {"cover", GlyphLayer::Cover},
+                                                                          {"mark", GlyphLayer::Mark},
+                                                                          {"track", GlyphLayer::Track},
+                                                                          {"ground", GlyphLayer::Ground},
+                                                                          {"special", GlyphLayer::Special},
+                                                                          {"hidden", GlyphLayer::Hidden}}};
+
+// Reads one {"glyph", "colour"} object into aGlyph; the content reader keeps the first fault.
+void ReadGlyph(ContentReader& aReader, const OrderedJson& aJson, const std::string& aWhere, Glyph& aGlyph) {
+  if (!aReader.RequireObject(aJson, aWhere)) return;
+  Glyph lGlyph = aGlyph;
+  std::string lName;
+  aReader.Read(aJson, "glyph", aWhere, lGlyph.glyph, true);
+  if (aReader.Failed()) return;
+  const std::string lGlyphPlace = ContentReader::Member(aWhere, "glyph");
+  if (CodePoints(lGlyph.glyph) != 1) return aReader.Fail(lGlyphPlace, "is not a text of one character");
+  if (TerminalText::HasControl(lGlyph.glyph)) return aReader.Fail(lGlyphPlace, "is a control character, not a printable one");
+  aReader.Read(aJson, "colour", aWhere, lGlyph.colour, true);
+  const bool lNamed = aJson.contains("name");
+  aReader.Read(aJson, "name", aWhere, lName);
+  aReader.ReadOneOf(aJson, "layer", aWhere, lGlyph.layer, kLayers);
+  if (aReader.Failed()) return;
+  if (!GlyphTable::NamedColour(lGlyph.colour, lGlyph.ansiCode, lGlyph.rgb))
+    return aReader.Fail(ContentReader::Member(aWhere, "colour"), "names no colour: " + ContentReader::Quoted(lGlyph.colour));
+  if (lNamed) lGlyph.name = TerminalText::Escaped(lName);
+  aGlyph = std::move(lGlyph);
 }
 }  // namespace
 
@@ -113,35 +89,27 @@ bool GlyphTable::NamedColour(std::string_view aName, int& aAnsiCode, Color& aRgb
 std::optional<GlyphTable> GlyphTable::FromJson(const OrderedJson& aJson, std::string_view aFileName,
                                                std::string& aError) {
   GlyphTable lTable;
-  if (!aJson.is_object()) {
-    aError = fmt::format("{}: not an object", aFileName);
-    return std::nullopt;
+  ContentReader lReader;
+  if (lReader.RequireObject(aJson, "")) {
+    if (const OrderedJson* lDefault = lReader.Find(aJson, "default", "", false))
+      ReadGlyph(lReader, *lDefault, "default", lTable.mDefault);
+    lReader.ForEach(aJson, "sprites", "", false, [&](const OrderedJson& e, const std::string& w) {
+      if (!lReader.RequireObject(e, w)) return;
+      Entry lEntry;
+      lReader.ReadName(e, "sprite", w, lEntry.key);
+      if (lReader.Failed()) return;
+      lEntry.key = Files::Lower(lEntry.key);
+      if (lEntry.key.back() == '*') {
+        lEntry.prefix = true;
+        lEntry.key.pop_back();
+      }
+      ReadGlyph(lReader, e, w, lEntry.glyph);
+      if (lReader.Ok()) lTable.mEntries.push_back(std::move(lEntry));
+    });
   }
-  if (const auto lDefault = aJson.find("default"); lDefault != aJson.end())
-    if (!ReadGlyph(*lDefault, fmt::format("{}: default", aFileName), lTable.mDefault, aError)) return std::nullopt;
-  const auto lSprites = aJson.find("sprites");
-  if (lSprites == aJson.end()) return lTable;
-  if (!lSprites->is_array()) {
-    aError = fmt::format("{}: \"sprites\" must be a list", aFileName);
+  if (lReader.Failed()) {
+    aError = lReader.Line(aFileName);
     return std::nullopt;
-  }
-  for (size_t i = 0; i < lSprites->size(); ++i) {
-    const OrderedJson& lItem = (*lSprites)[i];
-    const std::string lWhere = fmt::format("{}: sprites[{}]", aFileName, i);
-    Entry lEntry;
-    const auto lSprite = lItem.is_object() ? lItem.find("sprite") : lItem.end();
-    if (!lItem.is_object() || lSprite == lItem.end() || !lSprite->is_string() ||
-        lSprite->get<std::string>().empty()) {
-      aError = fmt::format("{}: \"sprite\" must be a sprite name", lWhere);
-      return std::nullopt;
-    }
-    lEntry.key = Files::Lower(lSprite->get<std::string>());
-    if (lEntry.key.back() == '*') {
-      lEntry.prefix = true;
-      lEntry.key.pop_back();
-    }
-    if (!ReadGlyph(lItem, lWhere, lEntry.glyph, aError)) return std::nullopt;
-    lTable.mEntries.push_back(std::move(lEntry));
   }
   return lTable;
 }
@@ -149,13 +117,13 @@ std::optional<GlyphTable> GlyphTable::FromJson(const OrderedJson& aJson, std::st
 std::optional<GlyphTable> GlyphTable::Load(const std::filesystem::path& aFile, std::string& aError) {
   const auto lText = Files::ReadText(aFile);
   if (!lText) {
-    aError = fmt::format("{}: cannot be read", aFile.string());
+    aError = ContentReader::Line(aFile.string(), "cannot be read");
     return std::nullopt;
   }
   std::string lParseError;
   const auto lJson = Json::Parse(*lText, &lParseError);
   if (!lJson) {
-    aError = fmt::format("{}: not JSON: {}", aFile.string(), lParseError);
+    aError = ContentReader::Line(aFile.string(), "not JSON: " + lParseError);
     return std::nullopt;
   }
   return FromJson(*lJson, aFile.string(), aError);

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/scenes/DevelopmentMode.h"
+#include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -275,6 +276,15 @@ int Program::Finish(int aStatus) {
   return aStatus;
 }
 
+namespace {
+// "<file>: line <n>: <what>", as every content fault reads.
+std::string ScriptLine(const std::filesystem::path& aFile, int aNumber, const std::string& aWhat) {
+  ContentReader lReader;
+  lReader.Fail(ContentReader::AtLine(static_cast<size_t>(aNumber)), aWhat);
+  return lReader.Line(aFile.string());
+}
+}  // namespace
+
 int Program::RunScript(const std::filesystem::path& aFile) {
   std::ifstream lIn(aFile, std::ios::binary);
   if (!lIn) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
@@ -288,9 +298,9 @@ int Program::RunScript(const std::filesystem::path& aFile) {
     bool lGot = false;
     while (lIn.get(c) && c != '\n') {
       lGot = true;
-      if (c == '\0') return Fail(fmt::format("{}:{}: not a command script (a NUL byte)", aFile.string(), lNumber + 1));
+      if (c == '\0') return Fail(ScriptLine(aFile, lNumber + 1, "not a command script (a NUL byte)"));
       if (lLine.size() >= kMaxScriptLine)
-        return Fail(fmt::format("{}:{}: a line longer than {} characters", aFile.string(), lNumber + 1, kMaxScriptLine));
+        return Fail(ScriptLine(aFile, lNumber + 1, fmt::format("a line longer than {} characters", kMaxScriptLine)));
       lLine += c;
     }
     if (lIn.bad()) return Fail(fmt::format("--script: cannot read \"{}\"", aFile.string()));
@@ -298,7 +308,7 @@ int Program::RunScript(const std::filesystem::path& aFile) {
     ++lNumber;
     const CommandRunner::Outcome lOutcome = mRunner->Run(lLine);
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Failed)
-      return Fail(fmt::format("{}:{}: {}", aFile.string(), lNumber, lOutcome.error));
+      return Fail(ScriptLine(aFile, lNumber, lOutcome.error));
     if (lOutcome.kind == CommandRunner::Outcome::Kind::Quit || mEngine->QuitRequested()) break;
     if (lIn.eof()) break;
   }

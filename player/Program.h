@@ -13,7 +13,7 @@
 // exits with 0. A bad option (an unknown --scene or --level lists the valid names; --level needs a
 // scene that assembles a level), a missing or empty content folder, a script that cannot be read, a bad
 // content file the front end needs or a bad script command ends with one line on the error stream and
-// exit status 2.
+// exit status 2. A script's line reads as every content fault does: "<file>: line 3: <what>".
 #include <cstdint>
 #include <memory>
 #include <ostream>

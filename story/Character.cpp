@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -18,14 +19,15 @@ constexpr std::array<std::pair<std::string_view, Character::Expression>, 8> kExp
     {"Proud", Character::Expression::Proud},
 }};
 
-bool ReadText(const OrderedJson& aJson, const char* aField, std::string& aValue, std::string& aError) {
-  auto lIt = aJson.find(aField);
-  if (lIt == aJson.end() || !lIt->is_string()) {
-    aError = std::string("\"") + aField + "\" must be a text";
-    return false;
-  }
-  aValue = lIt->get<std::string>();
-  return true;
+constexpr std::array<std::pair<std::string_view, Character::DisplayNameType>, 2> kDisplayNameTypes{{
+    {"Default", Character::DisplayNameType::Default},
+    {"Petname", Character::DisplayNameType::Petname},
+}};
+
+std::string ExpressionNames() {
+  std::string lNames;
+  for (const auto& [lName, lValue] : kExpressions) lNames += (lNames.empty() ? "" : ", ") + std::string(lName);
+  return lNames;
 }
 }  // namespace
 
@@ -49,44 +51,27 @@ std::optional<std::string> Character::GetPortrait(Expression aExpression) {
   return lSprite;
 }
 
+const std::array<std::pair<std::string_view, Character::Expression>, 8>& Character::Expressions() { return kExpressions; }
+
 bool Character::FromJson(const OrderedJson& aJson, Character& aCharacter, std::string& aError) {
-  if (!aJson.is_object()) {
-    aError = "a character must be an object";
-    return false;
-  }
+  ContentReader lReader;
   Character lCharacter;
-  if (!ReadText(aJson, "refName", lCharacter.refName, aError)) return false;
-  if (lCharacter.refName.empty()) {
-    aError = "\"refName\" must not be empty";
-    return false;
+  if (lReader.RequireObject(aJson, "")) {
+    lReader.ReadName(aJson, "refName", "", lCharacter.refName);
+    lReader.ReadOneOf(aJson, "displayNameType", "", lCharacter.displayNameType, kDisplayNameTypes, true);
+    lReader.Read(aJson, "prefab", "", lCharacter.prefab, true);
+    lReader.ForEachMember(aJson, "expressionPortraitResourcePaths", "", true,
+                          [&](const std::string& aName, const OrderedJson& aPath, const std::string& aWhere) {
+                            Expression lExpression{};
+                            if (!ParseExpression(aName, lExpression))
+                              return lReader.Fail(aWhere, "is not an expression (one of " + ExpressionNames() + ")");
+                            if (!aPath.is_string()) return lReader.Fail(aWhere, "is not a text");
+                            lCharacter.expressionPortraitResourcePaths[lExpression] = aPath.get<std::string>();
+                          });
   }
-  std::string lType;
-  if (!ReadText(aJson, "displayNameType", lType, aError)) return false;
-  if (lType == "Default") {
-    lCharacter.displayNameType = DisplayNameType::Default;
-  } else if (lType == "Petname") {
-    lCharacter.displayNameType = DisplayNameType::Petname;
-  } else {
-    aError = "\"displayNameType\" must be \"Default\" or \"Petname\", not \"" + lType + "\"";
+  if (lReader.Failed()) {
+    aError = lReader.Error();
     return false;
-  }
-  if (!ReadText(aJson, "prefab", lCharacter.prefab, aError)) return false;
-  auto lPortraits = aJson.find("expressionPortraitResourcePaths");
-  if (lPortraits == aJson.end() || !lPortraits->is_object()) {
-    aError = "\"expressionPortraitResourcePaths\" must be an object of expression -> path";
-    return false;
-  }
-  for (const auto& [lName, lPath] : lPortraits->items()) {
-    Expression lExpression{};
-    if (!ParseExpression(lName, lExpression)) {
-      aError = "\"expressionPortraitResourcePaths\": unknown expression \"" + lName + "\"";
-      return false;
-    }
-    if (!lPath.is_string()) {
-      aError = "\"expressionPortraitResourcePaths\": the path of \"" + lName + "\" must be a text";
-      return false;
-    }
-    lCharacter.expressionPortraitResourcePaths[lExpression] = lPath.get<std::string>();
   }
   aCharacter = std::move(lCharacter);
   return true;
@@ -98,13 +83,9 @@ std::shared_ptr<Character> Character::Load(std::string_view aPath) {
   if (auto lIt = sLoaded.find(lKey); lIt != sLoaded.end()) return lIt->second;
   std::string lError;
   std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lError);
-  if (!lJson) {
-    Log::ErrorF("Failed to load character {}: {}", aPath, lError.empty() ? "missing" : lError);
-    return nullptr;
-  }
   auto lCharacter = std::make_shared<Character>();
-  if (!FromJson(*lJson, *lCharacter, lError)) {
-    Log::ErrorF("Failed to load character {}: {}", aPath, lError);
+  if (!lJson || !FromJson(*lJson, *lCharacter, lError)) {
+    Log::ErrorF("Failed to load character {}", ContentReader::Line(aPath, lError.empty() ? "missing" : lError));
     return nullptr;
   }
   sLoaded.emplace(lKey, lCharacter);
@@ -116,28 +97,23 @@ std::vector<std::shared_ptr<Character>> Load(std::string_view aPath) {
   std::string lError;
   std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lError);
   if (!lJson) {
-    Log::ErrorF("Failed to load the cast {}: {}", aPath, lError);
+    Log::ErrorF("Failed to load the cast {}", ContentReader::Line(aPath, lError.empty() ? "missing" : lError));
     return {};
   }
   return FromJson(*lJson, aPath);
 }
 
 std::vector<std::shared_ptr<Character>> FromJson(const OrderedJson& aJson, std::string_view aWhere) {
+  ContentReader lReader;
+  std::vector<std::string> lPaths;
+  lReader.Read(aJson, "characters", "", lPaths, true);
+  if (lReader.Failed()) {
+    Log::ErrorF("Failed to load the cast {}", lReader.Line(aWhere));
+    return {};
+  }
   std::vector<std::shared_ptr<Character>> lCast;
-  const OrderedJson* lList = nullptr;
-  if (aJson.is_object() && aJson.contains("characters") && aJson["characters"].is_array()) lList = &aJson["characters"];
-  if (!lList) {
-    Log::ErrorF("Failed to load the cast {}: \"characters\" must be a list of paths", aWhere);
-    return lCast;
-  }
-  for (size_t i = 0; i < lList->size(); ++i) {
-    const OrderedJson& lEntry = (*lList)[i];
-    if (!lEntry.is_string()) {
-      Log::ErrorF("Failed to load the cast {}: \"characters\"[{}] must be a path", aWhere, i);
-      continue;
-    }
-    if (std::shared_ptr<Character> lCharacter = Character::Load(lEntry.get<std::string>())) lCast.push_back(lCharacter);
-  }
+  for (const std::string& lPath : lPaths)
+    if (std::shared_ptr<Character> lCharacter = Character::Load(lPath)) lCast.push_back(lCharacter);
   return lCast;
 }
 }  // namespace CharacterCast

@@ -5,6 +5,7 @@
 // Characters are content files under "Story/Characters/" (a resource path such as
 // "Story/Characters/Sam"), loaded once per path and shared: every dialogue frame and the cast list that
 // names the same path get the same asset. A portrait is a sprite, named by its resource path.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,10 +39,12 @@ class Character {
   // The shared asset at a resource path; null, with one error line naming the file, when it is missing
   // or broken.
   static std::shared_ptr<Character> Load(std::string_view aPath);
-  // Reads a character record; false with aError naming the field.
+  // Reads a character record; false with aError "<place>: <what>" naming the first fault.
   static bool FromJson(const OrderedJson& aJson, Character& aCharacter, std::string& aError);
   // The expression named by a text ("Happy"); false for an unknown name.
   static bool ParseExpression(std::string_view aName, Expression& aExpression);
+  // Every expression with its name, in order.
+  static const std::array<std::pair<std::string_view, Expression>, 8>& Expressions();
 
  private:
   std::map<Expression, std::optional<std::string>> portraitCache;  // a failed load is cached as none
@@ -51,7 +54,8 @@ class Character {
 // character paths.
 namespace CharacterCast {
 inline constexpr std::string_view kCastPath = "Story/Characters/Cast";
-// Every character of the cast list; an entry that does not load is left out (its error logged).
+// Every character of the cast list; a character that does not load is left out (its error logged), a
+// list of another shape loads none (one line naming the file and the place).
 std::vector<std::shared_ptr<Character>> Load(std::string_view aPath = kCastPath);
 // The same from the cast list's JSON; aWhere names it in the error lines.
 std::vector<std::shared_ptr<Character>> FromJson(const OrderedJson& aJson, std::string_view aWhere);

@@ -5,83 +5,60 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/TranslationContainer.h"
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace {
-bool ReadSpeaker(const OrderedJson& aJson, DialogueSpeaker& aSpeaker, std::string& aError) {
-  if (!aJson.is_object()) {
-    aError = "must be an object";
-    return false;
+// Reads a conversation in named steps, a frame and its two speakers; the content reader keeps the
+// first fault.
+struct SequenceReader {
+  DialogueSequence sequence;
+  ContentReader reader;
+
+  void ReadAll(const OrderedJson& aJson) {
+    if (!reader.RequireObject(aJson, "")) return;
+    reader.Read(aJson, "fileName", "", sequence.fileName, true);
+    reader.ForEach(aJson, "frames", "", true, [&](const OrderedJson& e, const std::string& w) { ReadFrame(e, w); });
   }
-  DialogueSpeaker lSpeaker;
-  if (auto lIt = aJson.find("character"); lIt != aJson.end()) {
-    if (!lIt->is_string()) {
-      aError = "\"character\" must be a text";
-      return false;
-    }
-    const std::string lPath = lIt->get<std::string>();
+
+  void ReadFrame(const OrderedJson& e, const std::string& w) {
+    if (!reader.RequireObject(e, w)) return;
+    DialogueFrame lFrame;
+    ReadSpeaker(e, "left", w, lFrame.left);
+    ReadSpeaker(e, "right", w, lFrame.right);
+    reader.Read(e, "isLeftSpeaking", w, lFrame.isLeftSpeaking);
+    reader.Read(e, "textId", w, lFrame.textId, true);
+    if (reader.Ok()) sequence.frames.push_back(std::move(lFrame));
+  }
+
+  void ReadSpeaker(const OrderedJson& aFrame, const char* aSide, const std::string& aWhere, DialogueSpeaker& aSpeaker) {
+    const OrderedJson* lJson = reader.Find(aFrame, aSide, aWhere, false);
+    if (!lJson) return;
+    const std::string w = ContentReader::Member(aWhere, aSide);
+    if (!reader.RequireObject(*lJson, w)) return;
+    DialogueSpeaker lSpeaker;
+    std::string lPath;
+    reader.Read(*lJson, "character", w, lPath);
+    reader.ReadOneOf(*lJson, "expression", w, lSpeaker.expression, Character::Expressions());
+    if (reader.Failed()) return;
     if (!lPath.empty()) {
       lSpeaker.character = Character::Load(lPath);
-      if (!lSpeaker.character) {
-        aError = "\"character\" names no character: \"" + lPath + "\"";
-        return false;
-      }
+      if (!lSpeaker.character) return reader.Fail(ContentReader::Member(w, "character"), "names no character: " + ContentReader::Quoted(lPath));
     }
+    aSpeaker = std::move(lSpeaker);
   }
-  if (auto lIt = aJson.find("expression"); lIt != aJson.end()) {
-    if (!lIt->is_string() || !Character::ParseExpression(lIt->get<std::string>(), lSpeaker.expression)) {
-      aError = "\"expression\" must name an expression (Default, Happy, Sad, Angry, Confused, Surprised, Annoyed, Proud)";
-      return false;
-    }
-  }
-  aSpeaker = std::move(lSpeaker);
-  return true;
-}
+};
 }  // namespace
 
 bool DialogueSequence::FromJson(const OrderedJson& aJson, DialogueSequence& aSequence, std::string& aError) {
-  if (!aJson.is_object() || !aJson.contains("fileName") || !aJson["fileName"].is_string()) {
-    aError = "\"fileName\" must be a text";
+  SequenceReader lRead;
+  lRead.ReadAll(aJson);
+  if (lRead.reader.Failed()) {
+    aError = lRead.reader.Error();
     return false;
   }
-  if (!aJson.contains("frames") || !aJson["frames"].is_array()) {
-    aError = "\"frames\" must be a list";
-    return false;
-  }
-  DialogueSequence lSequence;
-  lSequence.fileName = aJson["fileName"].get<std::string>();
-  const OrderedJson& lFrames = aJson["frames"];
-  for (size_t i = 0; i < lFrames.size(); ++i) {
-    const OrderedJson& lEntry = lFrames[i];
-    const std::string lWhere = "\"frames\"[" + std::to_string(i) + "]";
-    if (!lEntry.is_object()) {
-      aError = lWhere + " must be an object";
-      return false;
-    }
-    DialogueFrame lFrame;
-    for (const char* lSide : {"left", "right"}) {
-      if (!lEntry.contains(lSide)) continue;
-      if (!ReadSpeaker(lEntry[lSide], std::string_view(lSide) == "left" ? lFrame.left : lFrame.right, aError)) {
-        aError = lWhere + "." + lSide + ": " + aError;
-        return false;
-      }
-    }
-    if (auto lIt = lEntry.find("isLeftSpeaking"); lIt != lEntry.end()) {
-      if (!lIt->is_boolean()) {
-        aError = lWhere + ".isLeftSpeaking must be true or false";
-        return false;
-      }
-      lFrame.isLeftSpeaking = lIt->get<bool>();
-    }
-    if (!lEntry.contains("textId") || !lEntry["textId"].is_string()) {
-      aError = lWhere + ".textId must be a text";
-      return false;
-    }
-    lFrame.textId = lEntry["textId"].get<std::string>();
-    lSequence.frames.push_back(std::move(lFrame));
-  }
-  aSequence = std::move(lSequence);
+  aSequence = std::move(lRead.sequence);
   return true;
 }
 
@@ -93,7 +70,7 @@ std::shared_ptr<DialogueSequence> DialogueSequence::Load(std::string_view aPath)
   std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lError);
   auto lSequence = std::make_shared<DialogueSequence>();
   if (!lJson || !FromJson(*lJson, *lSequence, lError)) {
-    Log::ErrorF("Failed to load dialogue {}: {}", aPath, lError.empty() ? "missing" : lError);
+    Log::ErrorF("Failed to load dialogue {}", ContentReader::Line(aPath, lError.empty() ? "missing" : lError));
     return nullptr;
   }
   sLoaded.emplace(lKey, lSequence);

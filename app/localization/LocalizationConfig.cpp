@@ -2,25 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "engine/ContentReader.h"
 #include "engine/Resources.h"
 
 namespace {
-bool ReadLanguage(const OrderedJson& aValue, SystemLanguage& aLanguage) {
+// A system language by its name ("French") or its number (14); false (a fault) otherwise.
+bool ReadLanguage(ContentReader& aReader, const OrderedJson& aValue, const std::string& aWhere, SystemLanguage& aLanguage) {
   constexpr int kUnknown = static_cast<int>(SystemLanguage::Unknown);
   if (aValue.is_number_integer()) {
-    const auto lNumber = aValue.get<int64_t>();
-    if (lNumber < 0 || lNumber > kUnknown) return false;
+    const int64_t lNumber = aValue.is_number_unsigned() && aValue.get<uint64_t>() > static_cast<uint64_t>(kUnknown)
+                                ? kUnknown + 1
+                                : aValue.get<int64_t>();
+    if (lNumber < 0 || lNumber > kUnknown) {
+      aReader.Fail(aWhere, "is not a system language (from 0 to " + std::to_string(kUnknown) + ")");
+      return false;
+    }
     aLanguage = static_cast<SystemLanguage>(lNumber);
     return true;
   }
-  if (!aValue.is_string()) return false;
-  const std::string lName = aValue.get<std::string>();
-  for (int i = 0; i <= kUnknown; ++i) {
-    if (EnumName(static_cast<SystemLanguage>(i)) == lName) {
-      aLanguage = static_cast<SystemLanguage>(i);
-      return true;
-    }
+  if (aValue.is_string()) {
+    const std::string& lName = aValue.get_ref<const std::string&>();
+    for (int i = 0; i <= kUnknown; ++i)
+      if (EnumName(static_cast<SystemLanguage>(i)) == lName) {
+        aLanguage = static_cast<SystemLanguage>(i);
+        return true;
+      }
   }
+  aReader.Fail(aWhere, "is not a system language");
   return false;
 }
 }  // namespace
@@ -30,7 +38,7 @@ std::optional<LocalizationConfig> LocalizationConfig::Load(std::string_view aPat
   if (!Resources::Exists(aPath)) return std::nullopt;
   std::optional<TextAsset> lAsset = Resources::LoadText(aPath);
   if (!lAsset) {
-    aError = fmt::format("{}: not JSON: not found", aPath);
+    aError = ContentReader::Line(aPath, "not found");
     return std::nullopt;
   }
   return Parse(lAsset->text, aPath, aError);
@@ -42,22 +50,18 @@ std::optional<LocalizationConfig> LocalizationConfig::Parse(std::string_view aTe
   std::string lParseError;
   std::optional<OrderedJson> lJson = Json::Parse(aText, &lParseError);
   if (!lJson) {
-    aError = fmt::format("{}: not JSON: {}", aPath, lParseError);
+    aError = ContentReader::Line(aPath, "not JSON: " + lParseError);
     return std::nullopt;
   }
-  if (!lJson->is_object() || !lJson->contains("allowedLanguages") || !(*lJson)["allowedLanguages"].is_array()) {
-    aError = fmt::format("{}: allowedLanguages: missing or not a list", aPath);
-    return std::nullopt;
-  }
+  ContentReader lReader;
   LocalizationConfig lConfig;
-  const OrderedJson& lList = (*lJson)["allowedLanguages"];
-  for (size_t i = 0; i < lList.size(); ++i) {
+  lReader.ForEach(*lJson, "allowedLanguages", "", true, [&](const OrderedJson& e, const std::string& w) {
     SystemLanguage lLanguage{};
-    if (!ReadLanguage(lList[i], lLanguage)) {
-      aError = fmt::format("{}: allowedLanguages[{}]: not a system language", aPath, i);
-      return std::nullopt;
-    }
-    lConfig.allowedLanguages.push_back(lLanguage);
+    if (ReadLanguage(lReader, e, w, lLanguage)) lConfig.allowedLanguages.push_back(lLanguage);
+  });
+  if (lReader.Failed()) {
+    aError = lReader.Line(aPath);
+    return std::nullopt;
   }
   return lConfig;
 }

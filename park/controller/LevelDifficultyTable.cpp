@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -22,39 +23,55 @@ std::optional<LevelDifficultyTable> LevelDifficultyTable::Load(std::string_view 
   return Parse(lText->text, aResourcePath);
 }
 
+namespace {
+// Reads the table's rows in named steps; the content reader keeps the first fault.
+struct TableReader {
+  std::map<std::string, int> rows;
+  ContentReader reader;
+  int counts[3] = {0, 0, 0};
+
+  void ReadAll(const OrderedJson& aJson) {
+    if (!reader.RequireObject(aJson, "")) return;
+    const OrderedJson* lLevels = reader.FindList(aJson, "levels", "", true);
+    if (!lLevels) return;
+    if (lLevels->size() != static_cast<size_t>(LevelDifficultyTable::kRows))
+      return reader.Fail("levels", fmt::format("{} rows, the table has {}", lLevels->size(), LevelDifficultyTable::kRows));
+    reader.ForEach(aJson, "levels", "", true, [&](const OrderedJson& e, const std::string& w) { ReadRow(e, w); });
+    if (reader.Ok() && (counts[1] != LevelDifficultyTable::kRowsPerDifficulty ||
+                        counts[2] != LevelDifficultyTable::kRowsPerDifficulty))
+      reader.Fail("levels", fmt::format("{} hard and {} super-hard rows, the table has {} of each", counts[1], counts[2],
+                                        LevelDifficultyTable::kRowsPerDifficulty));
+  }
+
+  void ReadRow(const OrderedJson& e, const std::string& w) {
+    if (!reader.RequireObject(e, w)) return;
+    std::string lName;
+    int lDifficulty = 0;
+    reader.ReadName(e, "name", w, lName);
+    reader.ReadInRange(e, "difficulty", w, lDifficulty, 1, 2, true);
+    if (reader.Failed()) return;
+    if (!rows.emplace(lName, lDifficulty).second)
+      return reader.Fail(ContentReader::Member(w, "name"), fmt::format("\"{}\" is in the table twice", lName));
+    ++counts[lDifficulty];
+  }
+};
+}  // namespace
+
 std::optional<LevelDifficultyTable> LevelDifficultyTable::Parse(std::string_view aText, std::string_view aWhere) {
-  const auto lFail = [&](const std::string& aError) -> std::optional<LevelDifficultyTable> {
-    LogOnce::ErrorF("Level difficulty table {}: {}", aWhere, aError);
-    return std::nullopt;
-  };
   std::string lError;
   std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (!lJson) return lFail(lError);
-  if (!lJson->is_object()) return lFail("not a JSON object");
-  const auto lLevels = lJson->find("levels");
-  if (lLevels == lJson->end() || !lLevels->is_array()) return lFail("field \"levels\" is missing or not a list");
-  if (lLevels->size() != static_cast<size_t>(kRows))
-    return lFail(fmt::format("field \"levels\": {} rows, the table has {}", lLevels->size(), kRows));
-  LevelDifficultyTable lTable;
-  int lCounts[3] = {0, 0, 0};
-  for (size_t i = 0; i < lLevels->size(); ++i) {
-    const OrderedJson& lRow = (*lLevels)[i];
-    if (!lRow.is_object()) return lFail(fmt::format("levels[{}]: not an object", i));
-    const auto lName = lRow.find("name");
-    if (lName == lRow.end() || !lName->is_string() || lName->get<std::string>().empty())
-      return lFail(fmt::format("levels[{}]: field \"name\" is missing or not a level name", i));
-    const auto lDifficulty = lRow.find("difficulty");
-    if (lDifficulty == lRow.end() || !lDifficulty->is_number_integer() || lDifficulty->get<int64_t>() < 1 ||
-        lDifficulty->get<int64_t>() > 2)
-      return lFail(fmt::format("levels[{}]: field \"difficulty\" is not 1 (hard) or 2 (super hard)", i));
-    const std::string lKey = lName->get<std::string>();
-    const int lValue = lDifficulty->get<int>();
-    if (!lTable.rows.emplace(lKey, lValue).second) return lFail(fmt::format("levels[{}]: \"{}\" is in the table twice", i, lKey));
-    ++lCounts[lValue];
+  if (!lJson) {
+    LogOnce::ErrorF("Level difficulty table {}", ContentReader::Line(aWhere, lError));
+    return std::nullopt;
   }
-  if (lCounts[1] != kRowsPerDifficulty || lCounts[2] != kRowsPerDifficulty)
-    return lFail(fmt::format("field \"levels\": {} hard and {} super-hard rows, the table has {} of each", lCounts[1], lCounts[2],
-                             kRowsPerDifficulty));
+  TableReader lRead;
+  lRead.ReadAll(*lJson);
+  if (lRead.reader.Failed()) {
+    LogOnce::ErrorF("Level difficulty table {}", lRead.reader.Line(aWhere));
+    return std::nullopt;
+  }
+  LevelDifficultyTable lTable;
+  lTable.rows = std::move(lRead.rows);
   return lTable;
 }
 

@@ -9,6 +9,7 @@
 #include "app/menus/MenuBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/ContentReader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -49,7 +50,8 @@ void BuildMachine(GameObject& aRoot) {
   std::string lError;
   std::optional<OrderedJson> lJson = Resources::LoadJson(kPrizesPath, &lError);
   std::optional<std::vector<PrizeRecord>> lPrizes = lJson ? PrizesFromJson(*lJson, lError) : std::nullopt;
-  if (!lPrizes) Log::ErrorF("Test of strength prizes {}: {}", kPrizesPath, lError.empty() ? std::string("not found") : lError);
+  if (!lPrizes)
+    Log::ErrorF("Test of strength prizes {}", ContentReader::Line(kPrizesPath, lError.empty() ? std::string("not found") : lError));
   GameObject& lColumn = Element("Prizes", lRoot, {0, 0}, {600, 900});
   for (size_t i = 0; lPrizes && i < lPrizes->size(); ++i) {
     const PrizeRecord& lRecord = (*lPrizes)[i];
@@ -106,40 +108,38 @@ void AddToParkHud(GameObject& aHud) {
 }
 }  // namespace
 
+namespace {
+constexpr int kMaxPrizeAmount = 1000000;
+
+// One pay of a prize: a currency other than research, and an amount.
+void ReadPay(ContentReader& aReader, const OrderedJson& e, const std::string& w, PrizeRecord& aRecord) {
+  if (!aReader.RequireObject(e, w)) return;
+  int lCurrency = 0;
+  int lAmount = 0;
+  aReader.ReadInRange(e, "currency", w, lCurrency, 0, static_cast<int>(Currencies::BOOST_ELITE_BROOM), true);
+  aReader.ReadInRange(e, "amount", w, lAmount, 0, kMaxPrizeAmount, true);
+  if (aReader.Failed()) return;
+  if (lCurrency == static_cast<int>(Currencies::RESEARCH))
+    return aReader.Fail(ContentReader::Member(w, "currency"), "3 is research, which no prize pays");
+  aRecord.pays.emplace_back(static_cast<Currencies>(lCurrency), lAmount);
+}
+}  // namespace
+
 std::optional<std::vector<PrizeRecord>> PrizesFromJson(const OrderedJson& aJson, std::string& aError) {
-  auto lList = aJson.is_object() ? aJson.find("prizes") : aJson.end();
-  if (!aJson.is_object() || lList == aJson.end() || !lList->is_array()) {
-    aError = "missing list \"prizes\"";
-    return std::nullopt;
-  }
+  ContentReader lReader;
   std::vector<PrizeRecord> lOut;
-  for (size_t i = 0; i < lList->size(); ++i) {
-    const OrderedJson& lEntry = (*lList)[i];
-    const std::string lWhere = fmt::format("prizes[{}]", i);
-    if (!lEntry.is_object() || !lEntry.contains("prizeId") || !lEntry["prizeId"].is_string() || !lEntry.contains("sprite") ||
-        !lEntry["sprite"].is_string() || !lEntry.contains("prizes") || !lEntry["prizes"].is_array()) {
-      aError = lWhere + ": needs \"prizeId\", \"sprite\" and the list \"prizes\"";
-      return std::nullopt;
-    }
-    PrizeRecord lRecord{lEntry["prizeId"].get<std::string>(), lEntry["sprite"].get<std::string>(), {}};
-    const OrderedJson& lPays = lEntry["prizes"];
-    for (size_t j = 0; j < lPays.size(); ++j) {
-      const OrderedJson& lPay = lPays[j];
-      if (!lPay.is_object() || !lPay.contains("currency") || !lPay["currency"].is_number_integer() || !lPay.contains("amount") ||
-          !lPay["amount"].is_number_integer()) {
-        aError = fmt::format("{}.prizes[{}]: needs whole numbers \"currency\" and \"amount\"", lWhere, j);
-        return std::nullopt;
-      }
-      const int64_t lCurrency = lPay["currency"].get<int64_t>();
-      const int64_t lAmount = lPay["amount"].get<int64_t>();
-      if (lCurrency < 0 || lCurrency > static_cast<int>(Currencies::BOOST_ELITE_BROOM) || lCurrency == static_cast<int>(Currencies::RESEARCH) ||
-          lAmount < 0 || lAmount > 1000000) {
-        aError = fmt::format("{}.prizes[{}]: currency {} or amount {} out of range", lWhere, j, lCurrency, lAmount);
-        return std::nullopt;
-      }
-      lRecord.pays.emplace_back(static_cast<Currencies>(lCurrency), static_cast<int>(lAmount));
-    }
-    lOut.push_back(std::move(lRecord));
+  lReader.ForEach(aJson, "prizes", "", true, [&](const OrderedJson& e, const std::string& w) {
+    if (!lReader.RequireObject(e, w)) return;
+    PrizeRecord lRecord;
+    lReader.Read(e, "prizeId", w, lRecord.prizeId, true);
+    lReader.Read(e, "sprite", w, lRecord.sprite, true);
+    lReader.ForEach(e, "prizes", w, true,
+                    [&](const OrderedJson& p, const std::string& pw) { ReadPay(lReader, p, pw, lRecord); });
+    if (lReader.Ok()) lOut.push_back(std::move(lRecord));
+  });
+  if (lReader.Failed()) {
+    aError = lReader.Error();
+    return std::nullopt;
   }
   return lOut;
 }

@@ -1,8 +1,11 @@
 #include "park/totems/TotemData.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "app/playerdata/PersistentGameData.h"
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -51,86 +54,58 @@ TotemData* TotemDataList::Find(const std::string& aId) const {
 }
 
 namespace {
-const char* kCalls[] = {"Unlock", "TotemActivateTest", "TotemDeActivateTest", "ModifyLifeCap"};
+enum class Call { Unlock, TotemActivateTest, TotemDeActivateTest, ModifyLifeCap };
+constexpr std::array<std::pair<std::string_view, Call>, 4> kCalls{{{"Unlock", Call::Unlock},
+                                                                   {"TotemActivateTest", Call::TotemActivateTest},
+                                                                   {"TotemDeActivateTest", Call::TotemDeActivateTest},
+                                                                   {"ModifyLifeCap", Call::ModifyLifeCap}}};
 
-bool ReadEffects(const OrderedJson& aTotem, const char* aMember, std::vector<TotemData::Effect>& aOut,
-                 const std::string& aWhere, std::string& aError) {
-  auto lIt = aTotem.find(aMember);
-  if (lIt == aTotem.end()) return true;
-  if (!lIt->is_array()) {
-    aError = fmt::format("{}.{} is not a list", aWhere, aMember);
-    return false;
+// Reads the list in named steps, a totem and its effect lists; the content reader keeps the first fault.
+struct ListReader {
+  TotemDataList list;
+  ContentReader reader;
+
+  void ReadAll(const OrderedJson& aJson) {
+    reader.ForEach(aJson, "totemData", "", true, [&](const OrderedJson& e, const std::string& w) { ReadTotem(e, w); });
   }
-  for (size_t i = 0; i < lIt->size(); ++i) {
-    const OrderedJson& lEntry = (*lIt)[i];
-    const std::string lAt = fmt::format("{}.{}[{}]", aWhere, aMember, i);
-    TotemData::Effect lEffect;
-    if (!lEntry.is_object() || !lEntry.contains("call") || !lEntry["call"].is_string()) {
-      aError = lAt + ": missing text member \"call\"";
-      return false;
-    }
-    lEffect.call = lEntry["call"].get<std::string>();
-    if (std::find(std::begin(kCalls), std::end(kCalls), lEffect.call) == std::end(kCalls)) {
-      aError = fmt::format("{}: \"{}\" is not a totem operation", lAt, lEffect.call);
-      return false;
-    }
-    if (auto lAmount = lEntry.find("amount"); lAmount != lEntry.end()) {
-      if (!lAmount->is_number_integer()) {
-        aError = lAt + ".amount is not a whole number";
-        return false;
-      }
-      lEffect.amount = lAmount->get<int>();
-    }
-    aOut.push_back(std::move(lEffect));
+
+  void ReadTotem(const OrderedJson& e, const std::string& w) {
+    if (!reader.RequireObject(e, w)) return;
+    auto lTotem = std::make_shared<TotemData>();
+    reader.Read(e, "id", w, lTotem->id, true);
+    reader.Read(e, "totemName", w, lTotem->totemName, true);
+    reader.Read(e, "totemSprite", w, lTotem->totemSprite, true);
+    reader.Read(e, "isLocked", w, lTotem->isLocked);
+    reader.Read(e, "cost", w, lTotem->cost);
+    ReadEffects(e, "onActivate", w, lTotem->activateEffects);
+    ReadEffects(e, "onDeactivate", w, lTotem->deactivateEffects);
+    if (reader.Ok()) list.totemData.push_back(std::move(lTotem));
   }
-  return true;
-}
+
+  void ReadEffects(const OrderedJson& aTotem, const char* aField, const std::string& aWhere,
+                   std::vector<TotemData::Effect>& aOut) {
+    reader.ForEach(aTotem, aField, aWhere, false, [&](const OrderedJson& e, const std::string& w) {
+      if (!reader.RequireObject(e, w)) return;
+      TotemData::Effect lEffect;
+      Call lCall{};
+      reader.ReadOneOf(e, "call", w, lCall, kCalls, true);
+      reader.Read(e, "amount", w, lEffect.amount);
+      if (reader.Failed()) return;
+      lEffect.call = std::string(kCalls[static_cast<size_t>(lCall)].first);
+      aOut.push_back(std::move(lEffect));
+    });
+  }
+};
 }  // namespace
 
 std::optional<TotemDataList> TotemDataList::FromJson(const OrderedJson& aJson, std::string& aError) {
-  TotemDataList lList;
-  auto lItems = aJson.is_object() ? aJson.find("totemData") : aJson.end();
-  if (!aJson.is_object() || lItems == aJson.end() || !lItems->is_array()) {
-    aError = "missing list \"totemData\"";
+  ListReader lRead;
+  lRead.ReadAll(aJson);
+  if (lRead.reader.Failed()) {
+    aError = lRead.reader.Error();
     return std::nullopt;
   }
-  for (size_t i = 0; i < lItems->size(); ++i) {
-    const OrderedJson& lEntry = (*lItems)[i];
-    const std::string lWhere = fmt::format("totemData[{}]", i);
-    if (!lEntry.is_object()) {
-      aError = lWhere + " is not an object";
-      return std::nullopt;
-    }
-    auto lTotem = std::make_shared<TotemData>();
-    for (auto [lName, lTarget] : {std::pair<const char*, std::string*>{"id", &lTotem->id}, {"totemName", &lTotem->totemName},
-                                  {"totemSprite", &lTotem->totemSprite}}) {
-      auto lIt = lEntry.find(lName);
-      if (lIt == lEntry.end() || !lIt->is_string()) {
-        aError = fmt::format("{}: missing text member \"{}\"", lWhere, lName);
-        return std::nullopt;
-      }
-      *lTarget = lIt->get<std::string>();
-    }
-    if (auto lIt = lEntry.find("isLocked"); lIt != lEntry.end()) {
-      if (!lIt->is_boolean()) {
-        aError = lWhere + ".isLocked is not true or false";
-        return std::nullopt;
-      }
-      lTotem->isLocked = lIt->get<bool>();
-    }
-    if (auto lIt = lEntry.find("cost"); lIt != lEntry.end()) {
-      if (!lIt->is_number_integer()) {
-        aError = lWhere + ".cost is not a whole number";
-        return std::nullopt;
-      }
-      lTotem->cost = lIt->get<int>();
-    }
-    if (!ReadEffects(lEntry, "onActivate", lTotem->activateEffects, lWhere, aError) ||
-        !ReadEffects(lEntry, "onDeactivate", lTotem->deactivateEffects, lWhere, aError))
-      return std::nullopt;
-    lList.totemData.push_back(std::move(lTotem));
-  }
-  return lList;
+  return std::move(lRead.list);
 }
 
 std::shared_ptr<TotemDataList> TotemDataList::Load(const std::string& aPath) {
@@ -138,7 +113,7 @@ std::shared_ptr<TotemDataList> TotemDataList::Load(const std::string& aPath) {
   std::optional<OrderedJson> lJson = Resources::LoadJson(aPath, &lError);
   std::optional<TotemDataList> lList = lJson ? FromJson(*lJson, lError) : std::nullopt;
   if (!lList) {
-    Log::ErrorF("Totem list {}: {}", aPath, lError.empty() ? std::string("not found") : lError);
+    Log::ErrorF("Totem list {}", ContentReader::Line(aPath, lError.empty() ? std::string("not found") : lError));
     return nullptr;
   }
   auto lShared = std::make_shared<TotemDataList>(std::move(*lList));

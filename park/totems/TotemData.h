@@ -58,6 +58,7 @@ class TotemDataList {
   // The definition of an id, or null.
   TotemData* Find(const std::string& aId) const;
 
+  // The list from its JSON form; nullopt with aError "<place>: <what>" naming the first fault.
   static std::optional<TotemDataList> FromJson(const OrderedJson& aJson, std::string& aError);
   // The shipped list; none (with one logged error naming the file) when it does not load.
   static std::shared_ptr<TotemDataList> Load(const std::string& aPath = kResourcePath);

@@ -7,6 +7,7 @@
 #include "app/menus/SimpleShowable.h"
 #include "app/scenes/BuildExtensions.h"
 #include "app/menus/MenuBuilder.h"
+#include "engine/ContentReader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -55,31 +56,20 @@ void BuildMenu(GameObject& aRoot) {
 }  // namespace
 
 std::optional<std::vector<PlotPlacement>> PlotsFromJson(const OrderedJson& aJson, std::string& aError) {
-  auto lPlots = aJson.is_object() ? aJson.find("plots") : aJson.end();
-  if (!aJson.is_object() || lPlots == aJson.end() || !lPlots->is_array()) {
-    aError = "missing list \"plots\"";
-    return std::nullopt;
-  }
+  constexpr int kMaxCell = 10000;  // map cells; a plot farther out is a typo
+  ContentReader lReader;
   std::vector<PlotPlacement> lOut;
-  for (size_t i = 0; i < lPlots->size(); ++i) {
-    const OrderedJson& lEntry = (*lPlots)[i];
-    const std::string lWhere = fmt::format("plots[{}]", i);
+  lReader.ForEach(aJson, "plots", "", true, [&](const OrderedJson& e, const std::string& w) {
+    if (!lReader.RequireObject(e, w)) return;
     PlotPlacement lPlot;
-    if (!lEntry.is_object() || !lEntry.contains("id") || !lEntry["id"].is_string() || !lEntry.contains("taskObject") ||
-        !lEntry["taskObject"].is_string()) {
-      aError = lWhere + ": needs the texts \"id\" and \"taskObject\"";
-      return std::nullopt;
-    }
-    lPlot.id = lEntry["id"].get<std::string>();
-    lPlot.taskObject = lEntry["taskObject"].get<std::string>();
-    auto lCell = lEntry.find("cell");
-    if (lCell == lEntry.end() || !lCell->is_object() || !lCell->contains("x") || !lCell->contains("y") ||
-        !(*lCell)["x"].is_number_integer() || !(*lCell)["y"].is_number_integer()) {
-      aError = lWhere + ".cell: needs whole numbers \"x\" and \"y\"";
-      return std::nullopt;
-    }
-    lPlot.cell = {(*lCell)["x"].get<int>(), (*lCell)["y"].get<int>()};
-    lOut.push_back(std::move(lPlot));
+    lReader.Read(e, "id", w, lPlot.id, true);
+    lReader.Read(e, "taskObject", w, lPlot.taskObject, true);
+    lReader.ReadAxesCell(e, "cell", w, lPlot.cell, kMaxCell);
+    if (lReader.Ok()) lOut.push_back(std::move(lPlot));
+  });
+  if (lReader.Failed()) {
+    aError = lReader.Error();
+    return std::nullopt;
   }
   return lOut;
 }
@@ -97,7 +87,7 @@ void BuildPlots(Transform& aMap) {
   std::optional<OrderedJson> lJson = Resources::LoadJson(kPlotsPath, &lError);
   std::optional<std::vector<PlotPlacement>> lPlots = lJson ? PlotsFromJson(*lJson, lError) : std::nullopt;
   if (!lPlots) {
-    Log::ErrorF("Totem plots {}: {}", kPlotsPath, lError.empty() ? std::string("not found") : lError);
+    Log::ErrorF("Totem plots {}", ContentReader::Line(kPlotsPath, lError.empty() ? std::string("not found") : lError));
     return;
   }
   for (const PlotPlacement& lPlace : *lPlots) {

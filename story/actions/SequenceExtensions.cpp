@@ -1,6 +1,7 @@
 #include "story/actions/SequenceExtensions.h"
 
 #include "engine/Audio.h"
+#include "engine/ContentReader.h"
 #include "engine/GameObject.h"
 #include "framework/reelkit/ReelkitDispatch.h"
 #include "framework/reelkit/ReelkitEventRegistry.h"
@@ -17,19 +18,12 @@ void StateMachineReelkitDispatch::Register() {
   sRegistered = true;
   StateMachineBehaviour::Register(kTypeName, [](const OrderedJson& aFields, std::string& aError) -> std::unique_ptr<StateMachineBehaviour> {
     auto lBehaviour = std::make_unique<StateMachineReelkitDispatch>();
-    if (auto lIt = aFields.find("onExitTrigger"); lIt != aFields.end()) {
-      if (!lIt->is_string()) {
-        aError = "field \"onExitTrigger\" is not a text";
-        return nullptr;
-      }
-      lBehaviour->onExitTrigger = lIt->get<std::string>();
-    }
-    if (auto lIt = aFields.find("stopOnFirst"); lIt != aFields.end()) {
-      if (!lIt->is_boolean()) {
-        aError = "field \"stopOnFirst\" is not true or false";
-        return nullptr;
-      }
-      lBehaviour->stopOnFirst = lIt->get<bool>();
+    ContentReader lReader;
+    lReader.Read(aFields, "onExitTrigger", "", lBehaviour->onExitTrigger);
+    lReader.Read(aFields, "stopOnFirst", "", lBehaviour->stopOnFirst);
+    if (lReader.Failed()) {
+      aError = lReader.Error();
+      return nullptr;
     }
     return lBehaviour;
   });

@@ -74,7 +74,7 @@ TEST_F(ButtonsAnswer, ATapOffTheScreenIsRefusedWithOneLine) {
                           lScript.string()}),
             Program::kExitBadInput);
   EXPECT_EQ(lErr.str(), "joyridge: " + lScript.string() +
-                            ":1: tap: 2000 30 is outside the screen, which runs from 0 0 to 1080 1920 (pixels from the bottom left)\n")
+                            ": line 1: tap: 2000 30 is outside the screen, which runs from 0 0 to 1080 1920 (pixels from the bottom left)\n")
       << lErr.str();
 }
 }  // namespace

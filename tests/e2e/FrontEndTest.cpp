@@ -141,7 +141,7 @@ TEST_F(FrontEnd, TapAButtonSeeItsTextChangeAndSnapshotTheView) {
 TEST_F(FrontEnd, BadCommandStopsTheScriptNamingItsLine) {
   ASSERT_EQ(RunScript("show\n\ntap 540\nshow\n"), Program::kExitBadInput);
   const std::string lErr = mErr.str();
-  EXPECT_NE(lErr.find("play.txt:3: tap: expected a point"), std::string::npos) << lErr;
+  EXPECT_NE(lErr.find("play.txt: line 3: tap: expected a point"), std::string::npos) << lErr;
   EXPECT_EQ(std::count(lErr.begin(), lErr.end(), '\n'), 1) << lErr;
 }
 }  // namespace

@@ -149,27 +149,52 @@ TEST(AudioClip, ContentClipsLoadWithNamesLengthsAndDistinctIds) {
   EXPECT_NE(AudioClip::Create("x", 1)->GetInstanceID(), AudioClip::Create("x", 1)->GetInstanceID());
 }
 
-TEST(AudioClip, BadEntriesAreLoggedAndLeftOut) {
+TEST(AudioClip, ABrokenClipListLoadsNoClipWithOneLine) {
   const auto lContent = std::filesystem::temp_directory_path() / "joyridge-audio-content";
   std::filesystem::create_directories(lContent / "Audio");
   {
     std::ofstream lOut(lContent / "Audio" / "Clips.json");
-    lOut << R"({"clips":[{"name":"Good","length":1.5},{"name":"","length":1},{"name":"NoLength"},)"
-            R"({"name":"Good","length":2}]})";
+    lOut << R"({"clips":[{"name":"Good","length":1.5},{"name":"","length":1}]})";
   }
   TestWorld::Options lOptions;
   lOptions.contentDir = lContent;
   {
     TestWorld lWorld(lOptions);
-    ASSERT_EQ(AudioClip::All().size(), 1u);
-    EXPECT_FLOAT_EQ(AudioClip::Find("Good")->Length(), 1.5f);
+    EXPECT_TRUE(AudioClip::All().empty());
+    EXPECT_EQ(AudioClip::Find("Good"), nullptr);
     const auto lErrors = lWorld.Log().Texts(LogLevel::Error);
-    ASSERT_EQ(lErrors.size(), 3u);
-    EXPECT_NE(lErrors[0].find("clip 1: field 'name'"), std::string::npos);
-    EXPECT_NE(lErrors[1].find("clip 2: field 'length'"), std::string::npos);
-    EXPECT_NE(lErrors[2].find("clip 3: field 'name': 'Good' is listed twice"), std::string::npos);
+    ASSERT_EQ(lErrors.size(), 1u);
+    EXPECT_TRUE(lErrors[0].starts_with("Audio clip list ")) << lErrors[0];
+    EXPECT_TRUE(lErrors[0].ends_with("Clips.json: clips[1].name: is empty")) << lErrors[0];
   }
   std::filesystem::remove_all(lContent);
+}
+
+TEST(AudioClip, AClipListThatBreaksTheFormNamesThePlace) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{R"({})", "clips: missing"},
+           Case{R"({"clips":{}})", "clips: is not a list"},
+           Case{R"({"clips":[{"name":"A","length":1},7]})", "clips[1]: is not an object"},
+           Case{R"({"clips":[{"name":"NoLength"}]})", "clips[0].length: missing"},
+           Case{R"({"clips":[{"name":"Zero","length":0}]})", "clips[0].length: is not above 0"},
+           Case{R"({"clips":[{"name":"Far","length":1e300}]})", "clips[0].length: is out of the range of float"},
+           Case{R"({"clips":[{"name":"Good","length":1},{"name":"Good","length":2}]})",
+                "clips[1].name: \"Good\" is listed twice"},
+       }) {
+    std::string lError;
+    EXPECT_FALSE(AudioClip::ListFromText(c.text, lError)) << c.text;
+    EXPECT_EQ(lError, c.error) << c.text;
+  }
+  std::string lError;
+  const auto lClips = AudioClip::ListFromText(R"({"clips":[{"name":"A","length":0.5},{"name":"B","length":2}]})", lError);
+  ASSERT_TRUE(lClips) << lError;
+  ASSERT_EQ(lClips->size(), 2u);
+  EXPECT_EQ((*lClips)[1]->Name(), "B");
+  EXPECT_FLOAT_EQ((*lClips)[1]->Length(), 2.0f);
 }
 
 }  // namespace

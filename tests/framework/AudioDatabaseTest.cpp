@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Json.h"
 #include "engine/Random.h"
 #include "framework/AudioDatabase.h"
 #include "support/TestWorld.h"
@@ -103,37 +104,39 @@ TEST_F(AudioDatabaseTest, AnUnknownKeyGivesNothing) {
   EXPECT_EQ(mDatabase->Find("Nope"), nullptr);
 }
 
-TEST_F(AudioDatabaseTest, BadEntriesAreLoggedAndKeepWhatTheyCan) {
-  auto lJson = Json::Parse(R"({"database":{
-    "Short":{"index":0,"audioClips":["Gear_Open_01","Gear_Close_01"],"volumes":[0.5]},
-    "Unknown":{"index":0,"audioClips":["Gear_Open_01","NoSuchClip"],"volumes":[0.5,0.6]},
-    "Empty":{"index":0,"audioClips":[],"volumes":[]},
-    "Broken":7,
-    "FarIndex":{"index":9,"audioClips":["Gear_Open_01"],"volumes":[1]}}})");
-  ASSERT_TRUE(lJson);
-  Log().Clear();
-  auto lDatabase = AudioDatabase::FromJson(*lJson, "Audio/Test.json");
-  ASSERT_TRUE(lDatabase);
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: entry 'Short': field 'volumes' has 1 values for 2 clips"));
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: entry 'Unknown': field 'audioClips[1]' names no clip (\"NoSuchClip\")"));
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: entry 'Empty': field 'audioClips' holds no clip"));
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: entry 'Broken': not an entry"));
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: entry 'FarIndex': field 'index' 9 is not a clip position"));
-
-  EXPECT_EQ(lDatabase->Find("Short")->volumes, (std::vector<float>{0.5f, 1.0f}));
-  EXPECT_EQ(lDatabase->Find("Unknown")->audioClips.size(), 1u);
-  EXPECT_EQ(lDatabase->Find("Unknown")->volumes, (std::vector<float>{0.5f}));
-  EXPECT_EQ(lDatabase->Find("Empty"), nullptr);
-  EXPECT_EQ(lDatabase->Find("Broken"), nullptr);
-  EXPECT_EQ(lDatabase->Find("FarIndex")->index, 0);
-
-  EXPECT_EQ(AudioDatabase::FromJson(OrderedJson::array(), "Audio/Test.json"), nullptr);
-  EXPECT_TRUE(Log().Contains("Audio/Test.json: field 'database' is missing or not a table"));
+// A table that breaks the form does not load at all: one line names the file, the key and the field.
+TEST_F(AudioDatabaseTest, ABrokenTableLoadsNothingAndNamesTheKeyAndTheField) {
+  struct Case {
+    const char* json;
+    const char* line;
+  };
+  for (const Case& c : {
+           Case{R"([])", "Audio database Audio/Test.json: is not an object"},
+           Case{R"({"database":[]})", "Audio database Audio/Test.json: database: is not an object"},
+           Case{R"({"database":{"Short":{"index":0,"audioClips":["Gear_Open_01","Gear_Close_01"],"volumes":[0.5]}}})",
+                "Audio database Audio/Test.json: database.Short.volumes: holds 1 volumes for 2 clips"},
+           Case{R"({"database":{"Good":{"audioClips":["Gear_Open_01"],"volumes":[1]},
+                                "Unknown":{"index":0,"audioClips":["Gear_Open_01","NoSuchClip"],"volumes":[0.5,0.6]}}})",
+                "Audio database Audio/Test.json: database.Unknown.audioClips[1]: names no clip: \"NoSuchClip\""},
+           Case{R"({"database":{"Empty":{"index":0,"audioClips":[],"volumes":[]}}})",
+                "Audio database Audio/Test.json: database.Empty.audioClips: holds no clip"},
+           Case{R"({"database":{"Broken":7}})", "Audio database Audio/Test.json: database.Broken: is not an object"},
+           Case{R"({"database":{"FarIndex":{"index":9,"audioClips":["Gear_Open_01"],"volumes":[1]}}})",
+                "Audio database Audio/Test.json: database.FarIndex.index: is not from 0 to 0"},
+           Case{R"({"database":{"Loud":{"audioClips":["Gear_Open_01"],"volumes":["max"]}}})",
+                "Audio database Audio/Test.json: database.Loud.volumes[0]: is not a number"},
+           Case{R"({"database":{"two words":{"audioClips":["Gear_Open_01"]}}})",
+                "Audio database Audio/Test.json: database[\"two words\"].volumes: missing"},
+       }) {
+    Log().Clear();
+    EXPECT_EQ(AudioDatabase::FromJson(*Json::Parse(c.json), "Audio/Test.json"), nullptr) << c.json;
+    EXPECT_EQ(Log().Texts(LogLevel::Error), std::vector<std::string>{c.line});
+  }
 }
 
 TEST_F(AudioDatabaseTest, AMissingTableIsLogged) {
   EXPECT_EQ(AudioDatabase::Load("Audio/NoSuchTable"), nullptr);
-  EXPECT_TRUE(Log().ContainsPart("Audio database 'Audio/NoSuchTable' couldn't be read"));
+  EXPECT_TRUE(Log().ContainsPart("Audio database Audio/NoSuchTable: not found"));
 }
 
 }  // namespace

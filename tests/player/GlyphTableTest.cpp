@@ -95,20 +95,25 @@ TEST_P(GlyphTableBad, NamesTheEntryAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, GlyphTableBad,
     ::testing::Values(
-        BadTableCase{"NotAnObject", "[]", "glyphs.json: not an object"},
-        BadTableCase{"SpritesNotAList", R"({"sprites": {}})", "glyphs.json: \"sprites\" must be a list"},
+        BadTableCase{"NotAnObject", "[]", "glyphs.json: is not an object"},
+        BadTableCase{"SpritesNotAList", R"({"sprites": {}})", "glyphs.json: sprites: is not a list"},
         BadTableCase{"MissingSprite", R"({"sprites": [{"glyph": "o", "colour": "red"}]})",
-                     "glyphs.json: sprites[0]: \"sprite\" must be a sprite name"},
+                     "glyphs.json: sprites[0].sprite: missing"},
         BadTableCase{"TwoCharacters", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red"}, {"sprite": "B", "glyph": "oo", "colour": "red"}]})",
-                     "glyphs.json: sprites[1]: \"glyph\" must be a text of one character"},
+                     "glyphs.json: sprites[1].glyph: is not a text of one character"},
         BadTableCase{"UnknownColour", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "mauve"}]})",
-                     "glyphs.json: sprites[0]: \"colour\" names no colour: \"mauve\""},
+                     "glyphs.json: sprites[0].colour: names no colour: \"mauve\""},
         BadTableCase{"UnknownLayer", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red", "layer": "sky"}]})",
-                     "glyphs.json: sprites[0]: \"layer\" must be piece, cover, ground, special or hidden"},
+                     "glyphs.json: sprites[0].layer: is not one of piece, cover, mark, track, ground, special, hidden"},
         BadTableCase{"NameNotAText", R"({"sprites": [{"sprite": "A", "glyph": "o", "colour": "red", "name": 3}]})",
-                     "glyphs.json: sprites[0]: \"name\" must be a text"},
+                     "glyphs.json: sprites[0].name: is not a text"},
         BadTableCase{"DefaultWithoutColour", R"({"default": {"glyph": "o"}})",
-                     "glyphs.json: default: \"colour\" must be a colour name"}),
+                     "glyphs.json: default.colour: missing"},
+        BadTableCase{"EmptySprite", R"({"sprites": [{"sprite": "", "glyph": "o", "colour": "red"}]})",
+                     "glyphs.json: sprites[0].sprite: is empty"},
+        BadTableCase{"ControlGlyph", "{\"sprites\": [{\"sprite\": \"A\", \"glyph\": \"\\u001b\", \"colour\": \"red\"}]}",
+                     "glyphs.json: sprites[0].glyph: is a control character, not a printable one"},
+        BadTableCase{"SpriteNotAnObject", R"({"sprites": ["A"]})", "glyphs.json: sprites[0]: is not an object"}),
     [](const auto& aInfo) { return aInfo.param.name; });
 
 TEST(GlyphTable, OneCharacterMayTakeSeveralBytes) {

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{"MissingScriptFile", {"--script", "/nonexistent/script.txt"}, "/nonexistent/script.txt"},
                       BadOptionCase{"ScriptIsAFolder", {"--script", "/"}, "--script: \"/\" is a folder, not a file of commands"},
                       BadOptionCase{"ScriptIsADeviceOfNulBytes", {"--script", "/dev/zero"},
-                                    "/dev/zero:1: not a command script (a NUL byte)"},
+                                    "/dev/zero: line 1: not a command script (a NUL byte)"},
                       BadOptionCase{"UnknownSceneListsTheScenes", {"--scene", "Parc", "--frames", "1"},
                                     "the scenes are: Splash, ObbGate, Start, Nothing, Park, Match3, BoardTest"},
                       BadOptionCase{"UnknownLevelListsTheLevels", {"--scene", "BoardTest", "--level", "Level_99", "--frames", "1"},
@@ -199,7 +199,7 @@ TEST_F(ProgramFixture, FramesRunBeforeTheScript) {
 TEST_F(ProgramFixture, BadScriptCommandStopsTheScriptNamingTheLine) {
   const auto lScript = WriteScript("frames 2\n# fine so far\njump 3\nframes 50\n");
   EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitBadInput);
-  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ":3: unknown command \"jump\" (help lists the commands)\n");
+  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ": line 3: unknown command \"jump\" (help lists the commands)\n");
   EXPECT_EQ(mFrames, 2u);
   EXPECT_EQ(gProbe.quits, 1) << "the engine still shuts down, so nothing is lost";
 }
@@ -207,7 +207,7 @@ TEST_F(ProgramFixture, BadScriptCommandStopsTheScriptNamingTheLine) {
 TEST_F(ProgramFixture, AScriptLineTooLongToBeACommandStopsTheScriptNamingTheLine) {
   const auto lScript = WriteScript("frames 2\n" + std::string(Program::kMaxScriptLine + 1, 'x') + "\nframes 50\n");
   EXPECT_EQ(Run({"--scene", kProbeScene, "--script", lScript.string()}), Program::kExitBadInput);
-  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ":2: a line longer than 4096 characters\n");
+  EXPECT_EQ(mErr.str(), "joyridge: " + lScript.string() + ": line 2: a line longer than 4096 characters\n");
   EXPECT_EQ(mFrames, 2u);
 }
 

@@ -113,26 +113,53 @@ TEST_P(BrokenCastRecords, AreRefusedNamingTheField) {
     Character lCharacter;
     EXPECT_FALSE(Character::FromJson(*lJson, lCharacter, lError));
   }
-  EXPECT_NE(lError.find(GetParam().error), std::string::npos) << lError;
+  EXPECT_EQ(lError, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenCastRecords,
     ::testing::Values(
         BrokenRecord{"CharacterWithoutRefName", R"({"displayNameType":"Default","prefab":"","expressionPortraitResourcePaths":{}})",
-                     "\"refName\""},
+                     "refName: missing"},
         BrokenRecord{"UnknownDisplayNameType",
                      R"({"refName":"A","displayNameType":"Nickname","prefab":"","expressionPortraitResourcePaths":{}})",
-                     "\"displayNameType\""},
+                     "displayNameType: is not one of Default, Petname"},
         BrokenRecord{"UnknownExpression",
                      R"({"refName":"A","displayNameType":"Default","prefab":"","expressionPortraitResourcePaths":{"Smug":"x"}})",
-                     "unknown expression \"Smug\""},
-        BrokenRecord{"DialogueWithoutFrames", R"({"fileName":"X.xml"})", "\"frames\"", true},
+                     "expressionPortraitResourcePaths.Smug: is not an expression (one of Default, Happy, Sad, Angry, "
+                     "Confused, Surprised, Annoyed, Proud)"},
+        BrokenRecord{"PortraitNotAText",
+                     R"({"refName":"A","displayNameType":"Default","prefab":"","expressionPortraitResourcePaths":{"Happy":1}})",
+                     "expressionPortraitResourcePaths.Happy: is not a text"},
+        BrokenRecord{"EmptyRefName", R"({"refName":"","displayNameType":"Default","prefab":"","expressionPortraitResourcePaths":{}})",
+                     "refName: is empty"},
+        BrokenRecord{"CharacterNotAnObject", R"(["A"])", "is not an object"},
+        BrokenRecord{"DialogueWithoutFrames", R"({"fileName":"X.xml"})", "frames: missing", true},
         BrokenRecord{"FrameWithoutTextId", R"({"fileName":"X.xml","frames":[{"isLeftSpeaking":true}]})",
-                     "\"frames\"[0].textId", true},
+                     "frames[0].textId: missing", true},
+        BrokenRecord{"UnknownExpressionOfASpeaker",
+                     R"({"fileName":"X.xml","frames":[{"textId":"A"},{"right":{"expression":"Smug"},"textId":"B"}]})",
+                     "frames[1].right.expression: is not one of Default, Happy, Sad, Angry, Confused, Surprised, Annoyed, Proud",
+                     true},
+        BrokenRecord{"SpeakingSideNotAFlag", R"({"fileName":"X.xml","frames":[{"isLeftSpeaking":"yes","textId":"A"}]})",
+                     "frames[0].isLeftSpeaking: is not true or false", true},
         BrokenRecord{"SpeakerNamingNoCharacter",
                      R"({"fileName":"X.xml","frames":[{"left":{"character":"Story/Characters/Nobody"},"textId":"A"}]})",
-                     "\"frames\"[0].left: \"character\" names no character", true}),
+                     "frames[0].left.character: names no character: \"Story/Characters/Nobody\"", true}),
     [](const ::testing::TestParamInfo<BrokenRecord>& aInfo) { return aInfo.param.name; });
+
+TEST_F(ShippedCast, ABrokenCastListLoadsNoneWithOneLineNamingThePlace) {
+  struct Case {
+    const char* json;
+    const char* line;
+  };
+  for (const Case& c : {Case{R"({"characters":["Story/Characters/Sam",7]})", "Failed to load the cast Cast/Test: characters[1]: is not a text"},
+                        Case{R"({"characters":"Story/Characters/Sam"})", "Failed to load the cast Cast/Test: characters: is not a list"},
+                        Case{R"({})", "Failed to load the cast Cast/Test: characters: missing"}}) {
+    Log().Clear();
+    EXPECT_TRUE(CharacterCast::FromJson(*Json::Parse(c.json), "Cast/Test").empty()) << c.json;
+    EXPECT_EQ(Log().Texts(LogLevel::Error), std::vector<std::string>{c.line});
+  }
+}
 
 }  // namespace

@@ -42,19 +42,22 @@ TEST_P(BrokenTaskObject, IsRefusedWithOneLineNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTaskObject,
     ::testing::Values(
-        BrokenAsset{"NotAnObject", R"(["id"])", "TaskObject Story/TaskObjects/Broken: not a JSON object"},
+        BrokenAsset{"NotAnObject", R"(["id"])", "TaskObject Story/TaskObjects/Broken: is not an object"},
         BrokenAsset{"IdNotText", R"({"id": 42})",
-                    "TaskObject Story/TaskObjects/Broken: field 'id' is missing or not a text"},
+                    "TaskObject Story/TaskObjects/Broken: id: is not a text"},
         BrokenAsset{"DurationTooLargeForAnInt", R"({"id": "a", "buildDurationSeconds": 1e20})",
-                    "TaskObject Story/TaskObjects/Broken: field 'buildDurationSeconds' is not a whole number of seconds"},
+                    "TaskObject Story/TaskObjects/Broken: buildDurationSeconds: is out of the range of a 32-bit integer"},
         BrokenAsset{"DurationNotANumber", R"({"id": "a", "buildDurationSeconds": "1h"})",
-                    "TaskObject Story/TaskObjects/Broken: field 'buildDurationSeconds' is not a whole number of seconds"},
+                    "TaskObject Story/TaskObjects/Broken: buildDurationSeconds: is not a number"},
         BrokenAsset{"CoinsTooLargeForAnInt", R"({"id": "a", "coinsPerDay": 99999999999})",
-                    "TaskObject Story/TaskObjects/Broken: field 'coinsPerDay' is not a whole number"},
+                    "TaskObject Story/TaskObjects/Broken: coinsPerDay: is out of the range of a 32-bit integer"},
         BrokenAsset{"SkinsNotAList", R"({"id": "a", "skins": "Icons/X"})",
-                    "TaskObject Story/TaskObjects/Broken: field 'skins' is not a list"},
+                    "TaskObject Story/TaskObjects/Broken: skins: is not a list"},
         BrokenAsset{"SecondSkinWithoutIcon", R"({"id": "a", "skins": [{"iconResource": "Icons/X"}, {"icon": "Y"}]})",
-                    "TaskObject Story/TaskObjects/Broken: field 'skins[1].iconResource' is missing or not a text"}),
+                    "TaskObject Story/TaskObjects/Broken: skins[1].iconResource: missing"},
+        BrokenAsset{"NoId", R"({"coinsPerDay": 5})", "TaskObject Story/TaskObjects/Broken: id: missing"},
+        BrokenAsset{"SkinNotAnObject", R"({"id": "a", "skins": ["Icons/X"]})",
+                    "TaskObject Story/TaskObjects/Broken: skins[0]: is not an object"}),
     CaseName());
 
 TEST_F(TaskObjectAsset, AMissingFileIsNamedInTheError) {

@@ -93,7 +93,30 @@ TEST_F(LocalizationTest, ABrokenConfigNamesTheFieldAndFallsBackToEnglish) {
   Start();
   EXPECT_THAT(Manager().AllowedLanguages(), ElementsAre(Language::English));
   EXPECT_TRUE(mWorld->Log().Contains(
-      "Localization/LocalizationConfig: allowedLanguages[1]: not a system language"));
+      "Localization/LocalizationConfig: allowedLanguages[1]: is not a system language"));
+}
+
+TEST(LocalizationConfig, ABrokenConfigNamesTheFileAndThePlace) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{R"([])", "Localization/Test: is not an object"},
+           Case{R"({})", "Localization/Test: allowedLanguages: missing"},
+           Case{R"({"allowedLanguages":"French"})", "Localization/Test: allowedLanguages: is not a list"},
+           Case{R"({"allowedLanguages":["French",true]})", "Localization/Test: allowedLanguages[1]: is not a system language"},
+           Case{R"({"allowedLanguages":[18446744073709551615]})",
+                "Localization/Test: allowedLanguages[0]: is not a system language (from 0 to 42)"},
+       }) {
+    std::string lError;
+    EXPECT_FALSE(LocalizationConfig::Parse(c.text, "Localization/Test", lError)) << c.text;
+    EXPECT_EQ(lError, c.error) << c.text;
+  }
+  std::string lError;
+  const auto lConfig = LocalizationConfig::Parse(R"({"allowedLanguages":["French",10]})", "Localization/Test", lError);
+  ASSERT_TRUE(lConfig) << lError;
+  EXPECT_EQ(lConfig->allowedLanguages, (std::vector<SystemLanguage>{SystemLanguage::French, static_cast<SystemLanguage>(10)}));
 }
 
 struct StartCase {

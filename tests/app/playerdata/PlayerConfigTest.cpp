@@ -35,7 +35,7 @@ class BadConfig : public EngineFixture {
 
 TEST_F(BadConfig, NamesTheFileAndTheField) {
   EXPECT_FALSE(LoadWith([](OrderedJson& j) { j["lives"]["value"] = 9; }));
-  EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: lives.value is outside minValue..maxValue"));
+  EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: lives.value: is outside minValue..maxValue"));
 }
 
 // Broken content: the game runs on the built-in defaults, but the player's save is not rewritten with
@@ -61,12 +61,12 @@ TEST_F(BadConfig, TheSaveIsNotRewrittenWhileTheConfigurationIsBroken) {
 
 TEST_F(BadConfig, RefusesAResearchReward) {
   EXPECT_FALSE(LoadWith([](OrderedJson& j) { j["baseDailyLogin"]["loginBonuses"][0]["rewards"][0]["rewardType"] = 3; }));
-  EXPECT_TRUE(mWorld->Log().ContainsPart("baseDailyLogin.loginBonuses[0].rewards: no currency 3"));
+  EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: baseDailyLogin.loginBonuses[0].rewards: 3 is no currency"));
 }
 
 TEST_F(BadConfig, RefusesAWrongType) {
   EXPECT_FALSE(LoadWith([](OrderedJson& j) { j["coins"] = "lots"; }));
-  EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: "));
+  EXPECT_TRUE(mWorld->Log().ContainsPart("PlayerConfig.json: coins: ")) << testing::PrintToString(mWorld->Log().Texts(LogLevel::Error));
 }
 
 }  // namespace

@@ -47,18 +47,19 @@ TEST_P(LevelDifficultyTableRefuses, ABrokenTableWithOneLineNamingTheFault) {
   EXPECT_FALSE(LevelDifficultyTable::Parse(GetParam().text, "Park/Test"));
   const std::vector<std::string> lErrors = lWorld.Log().Texts(LogLevel::Error);
   ASSERT_EQ(lErrors.size(), 1u);
-  EXPECT_NE(lErrors[0].find("Level difficulty table Park/Test: "), std::string::npos) << lErrors[0];
-  EXPECT_NE(lErrors[0].find(GetParam().error), std::string::npos) << lErrors[0];
+  EXPECT_TRUE(lErrors[0].starts_with(std::string("Level difficulty table Park/Test: ") + GetParam().error)) << lErrors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelDifficultyTableRefuses,
-    ::testing::Values(BadTable{"NotJson", "{levels", ""}, BadTable{"NoLevels", "{}", "field \"levels\" is missing"},
-                      BadTable{"TooFewRows", Table(19, 18), "37 rows, the table has 38"},
-                      BadTable{"UnevenRows", Table(20, 18), "20 hard and 18 super-hard rows"},
-                      BadTable{"DifficultyThree", Table(19, 18, "{\"name\":\"X\",\"difficulty\":3}"), "levels[37]: field \"difficulty\""},
-                      BadTable{"NameTwice", Table(19, 18, "{\"name\":\"Level_0\",\"difficulty\":2}"), "\"Level_0\" is in the table twice"},
-                      BadTable{"EmptyName", Table(19, 18, "{\"name\":\"\",\"difficulty\":2}"), "levels[37]: field \"name\""}),
+    ::testing::Values(BadTable{"NotJson", "{levels", ""}, BadTable{"NoLevels", "{}", "levels: missing"},
+                      BadTable{"TooFewRows", Table(19, 18), "levels: 37 rows, the table has 38"},
+                      BadTable{"UnevenRows", Table(20, 18), "levels: 20 hard and 18 super-hard rows, the table has 19 of each"},
+                      BadTable{"DifficultyThree", Table(19, 18, "{\"name\":\"X\",\"difficulty\":3}"), "levels[37].difficulty: is not from 1 to 2"},
+                      BadTable{"NameTwice", Table(19, 18, "{\"name\":\"Level_0\",\"difficulty\":2}"), "levels[37].name: \"Level_0\" is in the table twice"},
+                      BadTable{"EmptyName", Table(19, 18, "{\"name\":\"\",\"difficulty\":2}"), "levels[37].name: is empty"},
+                      BadTable{"RowNotAnObject", Table(19, 18, "\"Level_9\""), "levels[37]: is not an object"},
+                      BadTable{"NotAnObject", "[]", "is not an object"}),
     CaseName());
 
 TEST(LevelDifficultyTable, LooksNamesUpExactly) {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"guestTemplates\": [\"Park/Guests/GuestBlue\", \"Park/Guests/GuestRed\", \"Park/Guests/GuestYellow\"]",
                   "Guest template Park/Guests/NoSuchGuest is missing or has no guest"},
         FaultCase{"ShortDifficultyTable", "Park/LevelDifficulty.json", "{\"levels\": []}", "",
-                  "Level difficulty table Park/LevelDifficulty: field \"levels\": 0 rows"}),
+                  "Level difficulty table Park/LevelDifficulty: levels: 0 rows"}),
     CaseName());
 
 }  // namespace

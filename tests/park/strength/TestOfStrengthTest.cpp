@@ -244,10 +244,30 @@ TEST(TestOfStrengthPrizes, TheShippedPrizesLoadAndABrokenOneSaysWhere) {
   auto lPrizes = TestOfStrengthScenes::PrizesFromJson(*lJson, lError);
   ASSERT_TRUE(lPrizes) << lError;
   EXPECT_EQ(lPrizes->size(), 7u);
-  EXPECT_FALSE(TestOfStrengthScenes::PrizesFromJson(
-      OrderedJson::parse(R"({"prizes":[{"prizeId":"p","sprite":"s","prizes":[{"currency":3,"amount":1}]}]})"), lError));
-  EXPECT_EQ(lError, "prizes[0].prizes[0]: currency 3 or amount 1 out of range");
   EXPECT_TRUE(AnimatorController::Load(TestOfStrengthScenes::kMachineAnimator));
+}
+
+TEST(TestOfStrengthPrizes, ABrokenListNamesThePlaceAndPaysNoPrize) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"{}", "prizes: missing"},
+           Case{R"({"prizes":[{"prizeId":"p","sprite":"s","prizes":[{"currency":3,"amount":1}]}]})",
+                "prizes[0].prizes[0].currency: 3 is research, which no prize pays"},
+           Case{R"({"prizes":[{"prizeId":"p","sprite":"s","prizes":[{"currency":0,"amount":1000001}]}]})",
+                "prizes[0].prizes[0].amount: is not from 0 to 1000000"},
+           Case{R"({"prizes":[{"prizeId":"p","sprite":"s","prizes":[{"currency":13,"amount":1}]}]})",
+                "prizes[0].prizes[0].currency: is not from 0 to 12"},
+           Case{R"({"prizes":[{"prizeId":"p","sprite":"s","prizes":[]},{"prizeId":"q","prizes":[]}]})",
+                "prizes[1].sprite: missing"},
+           Case{R"({"prizes":[{"prizeId":"p","sprite":"s"}]})", "prizes[0].prizes: missing"},
+       }) {
+    std::string lError;
+    EXPECT_FALSE(TestOfStrengthScenes::PrizesFromJson(OrderedJson::parse(c.text), lError)) << c.text;
+    EXPECT_EQ(lError, c.error) << c.text;
+  }
 }
 
 }  // namespace

@@ -239,8 +239,33 @@ TEST(TotemDataList, TheShippedListLoadsAndTheFirstDefinitionOfAnIdWins) {
   ASSERT_TRUE(lTwice);
   lTwice->Init();
   EXPECT_EQ(lTwice->Find("a")->totemName, "first");
-  EXPECT_FALSE(TotemDataList::FromJson(OrderedJson::parse(R"({"totemData":[{"id":"a"}]})"), lError));
-  EXPECT_EQ(lError, "totemData[0]: missing text member \"totemName\"");
+}
+
+TEST(TotemDataList, ABrokenListNamesThePlaceAndLoadsNoTotem) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"[]", "is not an object"},
+           Case{"{}", "totemData: missing"},
+           Case{R"({"totemData":{}})", "totemData: is not a list"},
+           Case{R"({"totemData":[{"id":"a"}]})", "totemData[0].totemName: missing"},
+           Case{R"({"totemData":[{"id":"a","totemName":7,"totemSprite":"s"}]})", "totemData[0].totemName: is not a text"},
+           Case{R"({"totemData":[{"id":"a","totemName":"n","totemSprite":"s","isLocked":"no"}]})",
+                "totemData[0].isLocked: is not true or false"},
+           Case{R"({"totemData":[{"id":"a","totemName":"n","totemSprite":"s","cost":1.5}]})",
+                "totemData[0].cost: is not a 32-bit integer"},
+           Case{R"({"totemData":[{"id":"a","totemName":"n","totemSprite":"s","onActivate":[{"call":"Jump"}]}]})",
+                "totemData[0].onActivate[0].call: is not one of Unlock, TotemActivateTest, TotemDeActivateTest, ModifyLifeCap"},
+           Case{R"({"totemData":[{"id":"a","totemName":"n","totemSprite":"s","onDeactivate":[{"call":"ModifyLifeCap","amount":4294967296}]}]})",
+                "totemData[0].onDeactivate[0].amount: is not a 32-bit integer"},
+           Case{R"({"totemData":[{"id":"a","totemName":"n","totemSprite":"s"},"b"]})", "totemData[1]: is not an object"},
+       }) {
+    std::string lError;
+    EXPECT_FALSE(TotemDataList::FromJson(OrderedJson::parse(c.text), lError)) << c.text;
+    EXPECT_EQ(lError, c.error) << c.text;
+  }
 }
 
 TEST(TotemPlots, TheShippedPlotsLoad) {
@@ -251,6 +276,24 @@ TEST(TotemPlots, TheShippedPlotsLoad) {
   auto lPlots = TotemScenes::PlotsFromJson(*lJson, lError);
   ASSERT_TRUE(lPlots) << lError;
   EXPECT_EQ(lPlots->size(), 2u);
+}
+
+TEST(TotemPlots, ABrokenLayoutNamesThePlaceAndPlacesNoPlot) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{R"({"plots":{}})", "plots: is not a list"},
+           Case{R"({"plots":[{"id":"p","cell":{"x":1,"y":2}}]})", "plots[0].taskObject: missing"},
+           Case{R"({"plots":[{"id":"p","taskObject":"T"}]})", "plots[0].cell: missing"},
+           Case{R"({"plots":[{"id":"p","taskObject":"T","cell":{"x":1,"y":2}},{"id":"q","taskObject":"T","cell":{"x":4294967297,"y":0}}]})",
+                "plots[1].cell: is not a cell {\"x\": .., \"y\": ..} within 10000"},
+       }) {
+    std::string lError;
+    EXPECT_FALSE(TotemScenes::PlotsFromJson(OrderedJson::parse(c.text), lError)) << c.text;
+    EXPECT_EQ(lError, c.error) << c.text;
+  }
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST_F(SequenceExtTest, LeavingAStateWithADispatchSendsItsTriggerToTheRunningScr
   ASSERT_TRUE(StepUntil(3, [&] { return Log().Contains("pinged"); }));
 }
 
+TEST_F(SequenceExtTest, ADispatchOfTheWrongShapeNamesTheBehaviourAndTheField) {
+  std::string lError;
+  auto lJson = Json::Parse(R"({"layers": [{"name": "Base Layer", "defaultState": "Closed",
+      "states": [{"name": "Closed", "length": 1, "loop": true,
+                  "behaviours": [{"type": "StateMachineReelkitDispatch", "stopOnFirst": "yes"}]}]}]})");
+  ASSERT_TRUE(lJson);
+  EXPECT_FALSE(AnimatorController::FromJson(*lJson, "Gate", lError));
+  EXPECT_EQ(lError, "layers[0].states[0].behaviours[0]: stopOnFirst: is not true or false");
+}
+
 TEST_F(SequenceExtTest, RestartAudioRewindsAndSetsTheVolumeAndSetPositionPlacesTheTarget) {
   const std::string lPath = "Test/Actions/RewindAndPlace";
   Resources::RegisterTemplate(lPath, [](GameObject& aRoot) {
