@@ -21,7 +21,7 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "services/BackendClient.h"
-#include "support/LoginScreen.h"
+#include "support/ParkRoad.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -61,10 +61,7 @@ class LeagueStandingsRoad : public EngineFixture {
   }
   bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
   void StartToThePark() {
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Splash"));
-    ASSERT_TRUE(PassTheLoginScreen(World()));
-    ASSERT_TRUE(StepUntil(900, [&] { return InThePark(); }));
-    Step(10);
+    ASSERT_TRUE(WalkToThePark(World(), 10));
     // The day's calendar rewards, while a calendar stands in front of the park.
     for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
       Press("ClaimDay1");
