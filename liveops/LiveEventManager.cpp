@@ -1,5 +1,6 @@
 #include "liveops/LiveEventManager.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "app/menus/MenuManager.h"
 #include "app/playerdata/DailyLogin.h"
 #include "app/playerdata/PersistentGameData.h"
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -131,39 +133,62 @@ template class LiveEventCollection<SideLevelEvent, SideLevelEventEntry>;
 
 namespace {
 
-template <typename T, typename... Fields>
-bool ReadKind(const OrderedJson& aJson, const char* aMember, std::vector<std::shared_ptr<T>>& aOut,
-              const std::string& aFile) {
-  auto lIt = aJson.find(aMember);
-  if (lIt == aJson.end() || lIt->is_null()) return true;
-  if (!lIt->is_array()) {
-    Log::Error(fmt::format("{}: \"{}\" is not a list", aFile, aMember));
-    return false;
+// The hooks of an event by member name, for the check that each names a handler.
+constexpr std::array<std::pair<std::string_view, StringWirlHook LiveEventFields::*>, 8> kHooks{{
+    {"onEventButtonPressed", &LiveEventFields::onEventButtonPressed},
+    {"onEventInitialize", &LiveEventFields::onEventInitialize},
+    {"onEventActivate", &LiveEventFields::onEventActivate},
+    {"onLevelBegin", &LiveEventFields::onLevelBegin},
+    {"onLevelWin", &LiveEventFields::onLevelWin},
+    {"onLevelKeepTrying", &LiveEventFields::onLevelKeepTrying},
+    {"onLevelLose", &LiveEventFields::onLevelLose},
+    {"onLevelFinished", &LiveEventFields::onLevelFinished},
+}};
+
+// The fields every kind shares: a record read strictly, a non-empty id, and hooks that name handlers.
+void ReadSharedFields(ContentReader& aReader, const OrderedJson& aValue, const std::string& aWhere,
+                      LiveEventFields& aOut) {
+  aReader.ReadStrictValue(aValue, aWhere, aOut);
+  aReader.ReadName(aValue, "eventId", aWhere, aOut.eventId);
+  for (const auto& [lMember, lHook] : kHooks) {
+    const StringWirlHook& lNames = aOut.*lHook;
+    for (size_t i = 0; i < lNames.size() && aReader.Ok(); ++i)
+      if (!LiveEventManager::HasHandler(lNames[i]))
+        aReader.Fail(ContentReader::Index(ContentReader::Member(aWhere, lMember), i),
+                     "no handler named " + ContentReader::Quoted(lNames[i]));
   }
-  for (size_t i = 0; i < lIt->size(); ++i) {
+}
+
+// What a kind reads beyond the shared fields.
+template <typename T>
+void ReadKindFields(ContentReader& aReader, const OrderedJson& aValue, const std::string& aWhere, T& aOut) {
+  if constexpr (std::is_same_v<T, SpecialEvent>) {
+    aReader.ReadStrictValue(aValue, aWhere, static_cast<SpecialEventFields&>(aOut));
+  } else if constexpr (std::is_same_v<T, LeagueEvent>) {
+    aReader.ReadStrictValue(aValue, aWhere, static_cast<LeagueEventFields&>(aOut));
+  } else if constexpr (std::is_same_v<T, DiscountEvent>) {
+    aReader.ReadStrictValue(aValue, aWhere, static_cast<DiscountEventFields&>(aOut));
+  } else if constexpr (std::is_same_v<T, DailyLoginEvent>) {
+    aReader.ReadStrict(aValue, "dailyLogin", aWhere, *aOut.dailyLogin, true);
+  } else if constexpr (std::is_same_v<T, SideLevelEvent>) {
+    aReader.ReadStrictValue(aValue, aWhere, static_cast<SideLevelEventFields&>(aOut));
+    // The last reward ends the event: without one it has no end.
+    if (aReader.Find(aValue, "levelRewards", aWhere, true) && aOut.levelRewards.empty())
+      aReader.Fail(ContentReader::Member(aWhere, "levelRewards"), "is empty");
+  }
+}
+
+// One kind's list: each element an object of the shared and the kind's fields.
+template <typename T>
+void ReadKind(ContentReader& aReader, const OrderedJson& aJson, std::string_view aMember,
+              std::vector<std::shared_ptr<T>>& aOut) {
+  aReader.ForEach(aJson, aMember, "", false, [&](const OrderedJson& aValue, const std::string& aWhere) {
+    if (!aReader.RequireObject(aValue, aWhere)) return;
     auto lEvent = std::make_shared<T>();
-    try {
-      Json::ReadValue((*lIt)[i], static_cast<LiveEventFields&>(*lEvent));
-      (Json::ReadValue((*lIt)[i], static_cast<Fields&>(*lEvent)), ...);
-      if constexpr (std::is_same_v<T, DailyLoginEvent>) {
-        auto lCalendar = (*lIt)[i].find("dailyLogin");
-        if (lCalendar == (*lIt)[i].end()) throw Json::MemberError("dailyLogin", "missing");
-        Json::ReadValue(*lCalendar, *lEvent->dailyLogin);
-      }
-    } catch (const Json::MemberError& lEx) {
-      Log::Error(fmt::format("{}: {}[{}], member \"{}\": {}", aFile, aMember, i, lEx.Path(), lEx.Reason()));
-      return false;
-    } catch (const nlohmann::json::exception& lEx) {
-      Log::Error(fmt::format("{}: {}[{}]: {}", aFile, aMember, i, lEx.what()));
-      return false;
-    }
-    if (lEvent->eventId.empty()) {
-      Log::Error(fmt::format("{}: {}[{}], member \"eventId\": missing or empty", aFile, aMember, i));
-      return false;
-    }
-    aOut.push_back(std::move(lEvent));
-  }
-  return true;
+    ReadSharedFields(aReader, aValue, aWhere, *lEvent);
+    ReadKindFields(aReader, aValue, aWhere, *lEvent);
+    if (aReader.Ok()) aOut.push_back(std::move(lEvent));
+  });
 }
 
 }  // namespace
@@ -194,57 +219,44 @@ std::string LiveEventManager::Translate(const std::string& aKey) {
 
 std::string& LiveEventManager::WorstPlayerId() { return PlayFabLeaderboard::WORST_PLAYER_ID; }
 
-bool LiveEventManager::LoadContent(const std::string& aText, const std::string& aFile) {
+bool LiveEventManager::ReadContent(std::string_view aText, Content& aOut, std::string& aError) {
   std::string lError;
   const std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
-  if (!lJson || !lJson->is_object()) {
-    Log::Error(fmt::format("{}: not a JSON object{}", aFile, lError.empty() ? "" : " (" + lError + ")"));
+  if (!lJson) {
+    aError = lError.empty() ? "is not JSON" : lError;
     return false;
   }
-  std::vector<std::shared_ptr<LiveEvent>> lSimple;
-  std::vector<std::shared_ptr<SpecialEvent>> lSpecial;
-  std::vector<std::shared_ptr<LeagueEvent>> lLeague;
-  std::vector<std::shared_ptr<DiscountEvent>> lDiscount;
-  std::vector<std::shared_ptr<DailyLoginEvent>> lDaily;
-  std::vector<std::shared_ptr<SideLevelEvent>> lSide;
-  if (!ReadKind(*lJson, "simpleEventArray", lSimple, aFile) ||
-      !ReadKind<SpecialEvent, SpecialEventFields>(*lJson, "specialEventArray", lSpecial, aFile) ||
-      !ReadKind<LeagueEvent, LeagueEventFields>(*lJson, "leagueEventArray", lLeague, aFile) ||
-      !ReadKind<DiscountEvent, DiscountEventFields>(*lJson, "discountEventArray", lDiscount, aFile) ||
-      !ReadKind(*lJson, "dailyLoginEventArray", lDaily, aFile) ||
-      !ReadKind<SideLevelEvent, SideLevelEventFields>(*lJson, "sideLevelEventArray", lSide, aFile))
+  ContentReader lReader;
+  Content lRead;
+  if (lReader.RequireObject(*lJson, "")) {
+    ReadKind(lReader, *lJson, "simpleEventArray", lRead.simple);
+    ReadKind(lReader, *lJson, "specialEventArray", lRead.special);
+    ReadKind(lReader, *lJson, "leagueEventArray", lRead.league);
+    ReadKind(lReader, *lJson, "discountEventArray", lRead.discount);
+    ReadKind(lReader, *lJson, "dailyLoginEventArray", lRead.dailyLogin);
+    ReadKind(lReader, *lJson, "sideLevelEventArray", lRead.sideLevel);
+  }
+  if (lReader.Failed()) {
+    aError = lReader.Error();
     return false;
-  // Every hook names handlers the manager has; an empty reward list cannot end a side-level event.
-  auto lCheck = [&](const auto& aList, const char* aMember) {
-    for (size_t i = 0; i < aList.size(); ++i) {
-      const LiveEventFields& f = *aList[i];
-      for (const StringWirlHook* lHook : {&f.onEventButtonPressed, &f.onEventInitialize, &f.onEventActivate,
-                                          &f.onLevelBegin, &f.onLevelWin, &f.onLevelKeepTrying, &f.onLevelLose,
-                                          &f.onLevelFinished})
-        for (const std::string& lName : *lHook)
-          if (!HasHandler(lName)) {
-            Log::Error(fmt::format("{}: {}[{}] (\"{}\"): no handler named \"{}\"", aFile, aMember, i, f.eventId, lName));
-            return false;
-          }
-    }
-    return true;
-  };
-  if (!lCheck(lSimple, "simpleEventArray") || !lCheck(lSpecial, "specialEventArray") ||
-      !lCheck(lLeague, "leagueEventArray") || !lCheck(lDiscount, "discountEventArray") ||
-      !lCheck(lDaily, "dailyLoginEventArray") || !lCheck(lSide, "sideLevelEventArray"))
+  }
+  aOut = std::move(lRead);
+  return true;
+}
+
+bool LiveEventManager::LoadContent(const std::string& aText, const std::string& aFile) {
+  Content lContent;
+  std::string lError;
+  if (!ReadContent(aText, lContent, lError)) {
+    Log::Error("Live events " + ContentReader::Line(aFile, lError));
     return false;
-  for (size_t i = 0; i < lSide.size(); ++i)
-    if (lSide[i]->levelRewards.empty()) {
-      Log::Error(fmt::format("{}: sideLevelEventArray[{}] (\"{}\"), member \"levelRewards\": empty; the event has no end",
-                             aFile, i, lSide[i]->eventId));
-      return false;
-    }
-  simpleEventArray = std::move(lSimple);
-  specialEventArray = std::move(lSpecial);
-  leagueEventArray = std::move(lLeague);
-  discountEventArray = std::move(lDiscount);
-  dailyLoginEventArray = std::move(lDaily);
-  sideLevelEventArray = std::move(lSide);
+  }
+  simpleEventArray = std::move(lContent.simple);
+  specialEventArray = std::move(lContent.special);
+  leagueEventArray = std::move(lContent.league);
+  discountEventArray = std::move(lContent.discount);
+  dailyLoginEventArray = std::move(lContent.dailyLogin);
+  sideLevelEventArray = std::move(lContent.sideLevel);
   return true;
 }
 
@@ -295,23 +307,23 @@ void LiveEventManager::Register() {
 }
 
 std::optional<std::vector<ActiveEvent>> LiveEventManager::ParseFeed(std::string_view aText, std::string* aError) {
-  // The value is read as the member of a wrapper object, as the backend hands it out.
-  const std::string lText = "{\"activeEvents\":" + std::string(aText) + "}";
   std::string lError;
-  std::optional<OrderedJson> lJson = Json::Parse(lText, &lError);
-  std::vector<ActiveEvent> lFeed;
-  if (lJson) {
-    try {
-      Json::ReadValue((*lJson)["activeEvents"], lFeed);
-      return lFeed;
-    } catch (const Json::MemberError& lEx) {
-      lError = lEx.what();
-    } catch (const nlohmann::json::exception& lEx) {
-      lError = lEx.what();
-    }
+  std::optional<OrderedJson> lJson = Json::Parse(aText, &lError);
+  if (!lJson) {
+    if (aError) *aError = lError.empty() ? "is not JSON" : lError;
+    return std::nullopt;
   }
-  if (aError) *aError = lError.empty() ? "not a list" : lError;
-  return std::nullopt;
+  ContentReader lReader;
+  std::vector<ActiveEvent> lFeed;
+  if (!lJson->is_array())
+    lReader.Fail("activeEvents", "is not a list");
+  else
+    lReader.ReadStrictValue(*lJson, "activeEvents", lFeed);
+  if (lReader.Failed()) {
+    if (aError) *aError = lReader.Error();
+    return std::nullopt;
+  }
+  return lFeed;
 }
 
 void LiveEventManager::OnTitleDataSuccess(const nlohmann::json& aTitleData) {
@@ -390,7 +402,7 @@ const std::map<std::string, Handler>& Handlers() {
 }
 }  // namespace
 
-bool LiveEventManager::HasHandler(const std::string& aName) const { return Handlers().contains(aName); }
+bool LiveEventManager::HasHandler(const std::string& aName) { return Handlers().contains(aName); }
 
 void LiveEventManager::CallHandler(const std::string& aName, const std::string& aEventId) {
   auto lIt = Handlers().find(aName);

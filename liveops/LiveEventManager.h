@@ -46,8 +46,22 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   std::vector<std::shared_ptr<DailyLoginEvent>> dailyLoginEventArray;
   std::vector<std::shared_ptr<SideLevelEvent>> sideLevelEventArray;
 
-  // Reads a content text into the arrays above; false with one line naming the file, the index and the
-  // field when it is broken (the arrays stay empty then).
+  // The configured events of a content text, kind by kind.
+  struct Content {
+    std::vector<std::shared_ptr<LiveEvent>> simple;
+    std::vector<std::shared_ptr<SpecialEvent>> special;
+    std::vector<std::shared_ptr<LeagueEvent>> league;
+    std::vector<std::shared_ptr<DiscountEvent>> discount;
+    std::vector<std::shared_ptr<DailyLoginEvent>> dailyLogin;
+    std::vector<std::shared_ptr<SideLevelEvent>> sideLevel;
+  };
+  // Reads a content text through the content reader: each kind's list, each event's shared fields (a
+  // non-empty "eventId", hooks naming handlers), then its kind's own (a daily login's required
+  // "dailyLogin", a side level's non-empty "levelRewards"). False, aOut unchanged and aError
+  // "<place>: <what>", at the first fault.
+  static bool ReadContent(std::string_view aText, Content& aOut, std::string& aError);
+  // Reads a content text into the arrays above; false with one line "Live events <file>: <place>:
+  // <what>" when it is broken (the arrays stay as they were then).
   bool LoadContent(const std::string& aText, const std::string& aFile);
   // Replaces the configured events with those of a content text and registers them anew (the feed
   // and the active sets start empty); false, with the events unchanged, when the text is broken.
@@ -90,7 +104,7 @@ class LiveEventManager : public Brassfern::Utilities::Singleton<LiveEventManager
   Event<LiveEvent*> OnEventActivated;
 
   // Content-bound handlers by name (each gets the event id); false for an unknown name.
-  bool HasHandler(const std::string& aName) const;
+  static bool HasHandler(const std::string& aName);
   void CallHandler(const std::string& aName, const std::string& aEventId);
 
   void ShowSimpleEventPopupDaily(const std::string& aId);

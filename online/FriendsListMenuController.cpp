@@ -330,36 +330,33 @@ std::vector<std::string> FriendsListMenuController::Recipients(const FacebookSdk
 }
 
 void FriendsListMenuController::AskFriendsCallback(const FacebookSdk::Result& aResult) {
-  const std::vector<std::string> lTo = Success(&aResult) ? Recipients(aResult) : std::vector<std::string>{};
-  if (lTo.empty()) {
-    EndChain();
-    return;
-  }
-  auto lLeft = std::make_shared<size_t>(lTo.size());
-  Handle<FriendsListMenuController> lSelf(this);
-  auto lNext = [lSelf, lLeft] {
-    if (--*lLeft > 0) return;
-    if (FriendsListMenuController* lMenu = lSelf.Get()) lMenu->NextInChain();
-  };
-  for (const std::string& lId : lTo) {
-    FriendListEntry* lRow = Entry(lId);
-    FriendListEntry::Show(lRow->askLifeImage, true);
-    if (FriendSaveData* lRecords = Records())
-      lRecords->AddRequest({lId, AppRequestData::DateText(PlayFabManager::ServerTime())},
-                           FriendSaveData::AppRequestType::LIVES_ASKED);
-    PushFriend(lRow->friendRecord->PlayFabId(), facebookName + " " + Key("ASK_FRIENDS_MESSAGE"), Key("ASK_FRIENDS_TITLE"),
-               lNext);
-    Deselect(lId);
-  }
+  AnswerStep(aResult, FriendSaveData::AppRequestType::LIVES_ASKED, &FriendListEntry::askLifeImage,
+             "ASK_FRIENDS_MESSAGE", "ASK_FRIENDS_TITLE", {});
 }
 
 void FriendsListMenuController::SendCallback(const FacebookSdk::Result& aResult) {
+  const std::string lRequest = TextMember(aResult.resultDictionary, "request");
+  AnswerStep(aResult, FriendSaveData::AppRequestType::LIVES_SENT, &FriendListEntry::sendLifeImage, "SEND_MESSAGE",
+             "SEND_TITLE", [this, &lRequest](FriendListEntry& aRow) {
+               Friend& lFriend = *aRow.friendRecord;
+               lFriend.SetSentLifeId(lRequest);
+               // The friend's own ask is answered by this life.
+               if (!lFriend.AskLifeId().empty() && FriendListEntry::Shows(aRow.askedLifeImage)) {
+                 DeleteGameRequest(lFriend.AskLifeId());
+                 lFriend.SetAskLifeId("");
+                 FriendListEntry::Show(aRow.askedLifeImage, false);
+               }
+             });
+}
+
+void FriendsListMenuController::AnswerStep(const FacebookSdk::Result& aResult, FriendSaveData::AppRequestType aKind,
+                                           Handle<Image> FriendListEntry::*aMark, const char* aMessageKey,
+                                           const char* aTitleKey, const std::function<void(FriendListEntry&)>& aEachRow) {
   const std::vector<std::string> lTo = Success(&aResult) ? Recipients(aResult) : std::vector<std::string>{};
   if (lTo.empty()) {
     EndChain();
     return;
   }
-  const std::string lRequest = TextMember(aResult.resultDictionary, "request");
   auto lLeft = std::make_shared<size_t>(lTo.size());
   Handle<FriendsListMenuController> lSelf(this);
   auto lNext = [lSelf, lLeft] {
@@ -368,19 +365,11 @@ void FriendsListMenuController::SendCallback(const FacebookSdk::Result& aResult)
   };
   for (const std::string& lId : lTo) {
     FriendListEntry* lRow = Entry(lId);
-    Friend& lFriend = *lRow->friendRecord;
-    FriendListEntry::Show(lRow->sendLifeImage, true);
-    lFriend.SetSentLifeId(lRequest);
-    // The friend's own ask is answered by this life.
-    if (!lFriend.AskLifeId().empty() && FriendListEntry::Shows(lRow->askedLifeImage)) {
-      DeleteGameRequest(lFriend.AskLifeId());
-      lFriend.SetAskLifeId("");
-      FriendListEntry::Show(lRow->askedLifeImage, false);
-    }
+    FriendListEntry::Show(lRow->*aMark, true);
+    if (aEachRow) aEachRow(*lRow);
     if (FriendSaveData* lRecords = Records())
-      lRecords->AddRequest({lId, AppRequestData::DateText(PlayFabManager::ServerTime())},
-                           FriendSaveData::AppRequestType::LIVES_SENT);
-    PushFriend(lFriend.PlayFabId(), facebookName + " " + Key("SEND_MESSAGE"), Key("SEND_TITLE"), lNext);
+      lRecords->AddRequest({lId, AppRequestData::DateText(PlayFabManager::ServerTime())}, aKind);
+    PushFriend(lRow->friendRecord->PlayFabId(), facebookName + " " + Key(aMessageKey), Key(aTitleKey), lNext);
     Deselect(lId);
   }
 }

@@ -21,6 +21,7 @@
 //   asked); the player's own ask badge and record stay.
 // - A new opening step (after a social link) builds the rows afresh; the old ones go.
 // - "SaveSync" opens after a social login only while the save comparison set MergedAccounts.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class Friend;
 class FriendList;
 class FriendListEntry;
 class GameObject;
+class Image;
 class MenuTranslator;
 
 class FriendsListMenuController : public Component {
@@ -107,6 +109,13 @@ class FriendsListMenuController : public Component {
                    const char* aTitleKey, AnswerHandler aOnAnswer);
   void AskFriendsCallback(const FacebookSdk::Result& aResult);
   void SendCallback(const FacebookSdk::Result& aResult);
+  // The answer of one step: ends the chain when it reached none of the rows; else, for each friend
+  // it reached, shows the row's aMark, runs aEachRow (a sent life answers the friend's own ask), keeps
+  // a record of aKind, pushes the chain's texts to the friend and deselects the row; the chain goes
+  // on when every push has answered.
+  void AnswerStep(const FacebookSdk::Result& aResult, FriendSaveData::AppRequestType aKind,
+                  Handle<Image> FriendListEntry::*aMark, const char* aMessageKey, const char* aTitleKey,
+                  const std::function<void(FriendListEntry&)>& aEachRow);
   void NextInChain();
   static void PushFriend(const std::string& aTargetId, const std::string& aMessage, const std::string& aSubject,
                          std::function<void()> aCallback);

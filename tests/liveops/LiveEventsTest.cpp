@@ -249,7 +249,7 @@ TEST_F(LiveEventsTest, TheSideLevelButtonHidesPastTheLastRewardLevel) {
     EXPECT_EQ(lLabel.GetText(), c.label) << c.currentLevel;
   }
   EXPECT_FALSE(Events().Configure(R"({"sideLevelEventArray":[{"eventId":"s","levelRewards":[]}]})", "LiveEvents.json"));
-  EXPECT_EQ(Lines("LiveEvents.json: sideLevelEventArray[0] (\"s\"), member \"levelRewards\": empty"), 1);
+  EXPECT_EQ(Lines("Live events LiveEvents.json: sideLevelEventArray[0].levelRewards: is empty"), 1);
 }
 
 // The discount takes the event's window when a product has only one end of its own, and hands its
@@ -309,6 +309,44 @@ TEST_F(LiveEventsTest, TheSavedEventsRoundTripAndARepeatedIdIsLeftOut) {
   std::string lError;
   EXPECT_FALSE(LiveEventData::FromJson(R"({"leagueEventList":{}})", &lError));
   EXPECT_NE(lError.find("leagueEventList"), std::string::npos);
+}
+
+// A broken configuration is one line naming the file, the place and what is wrong, and loads nothing:
+// the events configured before stay, even those of a kind read before the fault.
+TEST_F(LiveEventsTest, ABrokenConfigurationIsOneLineAndLoadsNothing) {
+  ASSERT_TRUE(Events().Configure(kTwoStreaks, "test"));
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"[1]", "broken.json: is not an object"},
+      {R"({"simpleEventArray": {}})", "broken.json: simpleEventArray: is not a list"},
+      {R"({"simpleEventArray": [{"eventId": "a"}, 3]})", "broken.json: simpleEventArray[1]: is not an object"},
+      {R"({"simpleEventArray": [{"triggeringIds": ["a"]}]})", "broken.json: simpleEventArray[0].eventId: missing"},
+      {R"({"leagueEventArray": [{"eventId": ""}]})", "broken.json: leagueEventArray[0].eventId: is empty"},
+      {R"({"simpleEventArray": [{"eventId": "a", "unlockLevel": 3000000000}]})",
+       "broken.json: simpleEventArray[0].unlockLevel: 3000000000 is out of the range of int"},
+      {R"({"specialEventArray": [{"eventId": "s", "rewardTiers": [{"gameStreakRequired": 3}, {"gameStreakRequired": "six"}]}]})",
+       "broken.json: specialEventArray[0].rewardTiers[1].gameStreakRequired: a whole number expected, found \"six\""},
+      {R"({"discountEventArray": [{"eventId": "d", "onEventActivate": ["ShowDiscountEventPopupDaily", "Fly"]}]})",
+       "broken.json: discountEventArray[0].onEventActivate[1]: no handler named \"Fly\""},
+      {R"({"dailyLoginEventArray": [{"eventId": "c"}]})", "broken.json: dailyLoginEventArray[0].dailyLogin: missing"},
+      {R"({"sideLevelEventArray": [{"eventId": "s"}]})", "broken.json: sideLevelEventArray[0].levelRewards: missing"},
+      {R"({"simpleEventArray": [{"eventId": "a"}], "sideLevelEventArray": [{"eventId": "s", "levelRewards": []}]})",
+       "broken.json: sideLevelEventArray[0].levelRewards: is empty"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Log().Clear();
+    EXPECT_FALSE(Events().Configure(c.text, "broken.json"));
+    ASSERT_EQ(Lines("broken.json"), 1);
+    EXPECT_EQ(Lines(std::string("Live events ") + c.line), 1) << Log().Lines().back().text;
+    EXPECT_EQ(Events().SimpleEvents().events.Size(), 1u);
+    EXPECT_TRUE(Events().SimpleEvents().events.Find("fair"));
+    EXPECT_TRUE(Events().SpecialEvents().events.Find("special_coin_event"));
+    EXPECT_TRUE(Events().SideLevelEvents().events.Size() == 0u && Events().DailyLoginEvents().events.Size() == 0u);
+  }
 }
 
 // The game's own events load whole, name only handlers the manager has, and every level of the side
