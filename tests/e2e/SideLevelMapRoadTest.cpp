@@ -176,9 +176,13 @@ TEST_F(SideLevelMapRoad, AWinWalksTheMarkerAtTheNextParkStartAndPaysOnceAndReope
   EXPECT_EQ(Menu("SideLevelsMap"), "");
   EXPECT_EQ(Data().Coins().Value(), lCoins + 200);
 
-  // Opened again (the event list's action): it only shows where the player stands.
-  LiveEventManager::Instance()->OpenSideLevelMap("lantern_trail");
+  // Opened again from the park's event list: it only shows where the player stands.
+  Command("press EventListButton");
+  Command("frames 3");
+  ASSERT_NE(Menu("EventList").find("OpenMap"), std::string::npos) << Ui();
+  Command("press lantern_trail/OpenMap");
   Command("wait 2.5");
+  ASSERT_NE(Menu("SideLevelsMap"), "") << Ui();
   const std::string lAgain = Ui();
   EXPECT_NE(lAgain.find("You are here: Level 2"), std::string::npos) << lAgain;
   EXPECT_EQ(lAgain.find("Completion Reward!"), std::string::npos) << lAgain;
