@@ -34,19 +34,6 @@ constexpr int kRewardOrder = 22;  // a popup
 constexpr Vector2 kViewSize{1080, 1400};
 constexpr Vector2 kNodeSize{160, 160};
 
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
-GameObject& Hidden(GameObject& aObject) {
-  aObject.SetActive(false);
-  return aObject;
-}
-
 BezierCurve& Curve(const std::string& aName, Transform& aContent, const std::vector<SideLevelMapPathPoint>& aPoints) {
   GameObject& lObject = GameObject::Create(aName, &aContent);
   BezierCurve& lCurve = lObject.AddComponent<BezierCurve>();

@@ -22,14 +22,6 @@ constexpr const char* kTemplate = "Menus/FriendList";
 constexpr int kMenuOrder = 12;
 const std::string kFile(LoginScenes::kTextFile);
 
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lTarget = lHandle.Get()) (lTarget->*aMember)();
-  };
-}
-
 // A badge: an image with its word, hidden until shown.
 Image& Badge(const std::string& aName, Transform& aParent, float aX, MenuTranslator& aTranslator, const char* aTextId) {
   GameObject& lObject = Element(aName, aParent, {aX, -40}, {200, 60});

@@ -34,14 +34,6 @@ namespace {
 constexpr int kMenuOrder = 12;
 const std::string kFile(LoginScenes::kTextFile);
 
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lTarget = lHandle.Get()) (lTarget->*aMember)();
-  };
-}
-
 ScreenServices::Error ScreenError(const backend::Error& aError) { return {aError.code, aError.name}; }
 
 void BuildSaveSync(GameObject& aRoot) {

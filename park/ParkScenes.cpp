@@ -43,14 +43,6 @@ using namespace MenuBuilder;
 namespace {
 constexpr int kMenuOrder = 12;  // above the park's heads-up display and its task panel
 
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
 void CloseSelf(BaseShowable* aPanel) {
   if (MenuManager* lMenus = MenuManager::Instance(); lMenus && aPanel && aPanel->IsShowing()) lMenus->CloseMenu(aPanel);
 }

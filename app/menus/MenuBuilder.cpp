@@ -69,4 +69,9 @@ Button& CloseButton(Transform& aParent, Vector2 aPosition, MenuTranslator* aTran
     if (MenuManager* lMenus = MenuManager::Instance()) lMenus->CloseMenu();
   });
 }
+
+GameObject& Hidden(GameObject& aObject) {
+  aObject.SetActive(false);
+  return aObject;
+}
 }  // namespace MenuBuilder

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 class Button;
@@ -14,6 +15,17 @@ class Text;
 class Transform;
 
 namespace MenuBuilder {
+// A click handler that calls aMember on aComponent while it is alive (nothing once it is destroyed):
+// how a panel binds its own component's member to a button as scene data.
+template <typename T>
+std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
+  Handle<T> lHandle(&aComponent);
+  return [lHandle, aMember] {
+    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
+  };
+}
+// Switches aObject off and hands it back (a part shown later).
+GameObject& Hidden(GameObject& aObject);
 // Makes aRoot a menu panel: a canvas at aSortingOrder, a simple showable over it and a translator
 // reading aFileName. Returns the translator.
 MenuTranslator& Panel(GameObject& aRoot, const std::string& aFileName, int aSortingOrder);

@@ -79,20 +79,6 @@ void AddTipLine(GameObject& aLoadingScreen) {
   if (LoadingController* lLoading = aLoadingScreen.GetComponent<LoadingController>()) lLoading->tipCtrl = &lTips;
 }
 
-// Binds a member of a component on the panel as a button's scene-data listener.
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
-GameObject& Hidden(GameObject& aObject) {
-  aObject.SetActive(false);
-  return aObject;
-}
-
 RewardIcon& IconTemplate(Transform& aParent) {
   GameObject& lObject = Hidden(Element("RewardIconTemplate", aParent, {0, 0}, {200, 200}));
   RewardIcon& lIcon = lObject.AddComponent<RewardIcon>();

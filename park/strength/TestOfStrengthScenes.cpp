@@ -25,14 +25,6 @@ namespace {
 constexpr int kMenuOrder = 12;  // with the park's other menus
 constexpr float kBulbSpacing = 110;
 
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
-
 void BuildMachine(GameObject& aRoot) {
   MenuTranslator& lTranslator = Panel(aRoot, kTextFile, kMenuOrder);
   ExtraTexts(lTranslator, {"CLAIMREWARD"});

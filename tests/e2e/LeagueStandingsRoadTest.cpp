@@ -21,45 +21,16 @@
 #include "player/TerminalView.h"
 #include "player/UiButtons.h"
 #include "services/BackendClient.h"
+#include "support/LiveEventRoad.h"
 #include "support/ParkRoad.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-const DateTime kEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
 constexpr const char* kStat = "League_rank_0";
 
-class LeagueStandingsRoad : public EngineFixture {
+class LeagueStandingsRoad : public LiveEventRoadFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    BackendClientOptions lOptions;
-    lOptions.development = true;
-    BackendClient::Configure(lOptions);
-    StoredSettings::SetInt("Consent", 1);
-  }
-  void TearDown() override {
-    mAdmin.reset();
-    EngineFixture::TearDown();
-    BackendClient::ResetConfiguration();
-    PlayFabLeaderboard::WORST_PLAYER_ID = PlayFabLeaderboard::NO_ID;
-  }
-  std::string DatabaseUrl() { return "sqlite:" + (World().DataDir() / "backend.sqlite").string(); }
-  backend::Admin& Admin() {
-    if (!mAdmin) mAdmin = std::make_unique<backend::Admin>(backend::Store::Open(DatabaseUrl()));
-    return *mAdmin;
-  }
-  // Runs a statement on the backend's database; the first value of its answer.
-  std::string Sql(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
-    std::string lValue;
-    backend::Store::Open(DatabaseUrl())->Transaction([&](backend::Connection& aDb) {
-      const backend::SqlResult lR = aDb.Query(aSql, aParams);
-      if (!lR.Empty()) lValue = lR.Text(0, 0);
-    });
-    return lValue;
-  }
-  bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
   void StartToThePark() {
     ASSERT_TRUE(WalkToThePark(World(), 10));
     // The day's calendar rewards, while a calendar stands in front of the park.
@@ -78,14 +49,7 @@ class LeagueStandingsRoad : public EngineFixture {
   void EnterTheParkWithTheLeague(bool aWorstPlayerKnown = true) {
     Admin().SetClock("2026-12-26T12:00:00Z");
     StartToThePark();
-    PersistentGameData& d = *PersistentGameData::Instance();
-    d.currentLevelNumber = 9;
-    d.lastTutorialCompletedID = 14;
-    d.tutorialFinishedLivesExtension = true;
-    d.tutorialFinishedParkTestOfStrength = true;
-    d.hasReceivedFreeBoosters = true;
-    d.SetPlayerName("Robin");
-    d.SaveData(nullptr);
+    PastTheParkLessons();
     mMe = PlayFabManager::Instance()->CurrentUser().ID();
     for (int i = 1; i <= 12; ++i) {
       const std::string lId = Admin().SeedAccount("rival-" + std::to_string(i), "Rival " + std::to_string(i));
@@ -101,9 +65,7 @@ class LeagueStandingsRoad : public EngineFixture {
     Sql("INSERT INTO player_tags (player_id, tag) VALUES ($1, 'portrait_goldie')", {mRivals[11]});
     Sql("INSERT INTO player_tags (player_id, tag) VALUES ($1, 'portrait_social')", {mRivals[10]});
     Sql("UPDATE players SET avatar_url = 'http://elsewhere.example/rival.png' WHERE player_id = $1", {mRivals[10]});
-    nlohmann::json lFeed = nlohmann::json::array(
-        {{{"id", "league"}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}}});
-    Admin().SetTitleData("activeEvents", lFeed.dump());
+    PutTheFeed({"league"});
     mWorst = Sql("SELECT value FROM title_data WHERE data_key = 'worstPlayerId'");
     if (!aWorstPlayerKnown) {
       Admin().SetTitleData("worstPlayerId", std::nullopt);
@@ -142,7 +104,6 @@ class LeagueStandingsRoad : public EngineFixture {
   std::string mMe, mWorst;
   std::vector<std::string> mRivals;
   TerminalView mView;
-  std::unique_ptr<backend::Admin> mAdmin;
 };
 
 // Without the worst player's id nobody's rank shows an arrow; with it the top tenth goes up a tier.

@@ -28,49 +28,20 @@
 #include "player/UiButtons.h"
 #include "services/BackendClient.h"
 #include "support/BoardInput.h"
+#include "support/LiveEventRoad.h"
 #include "support/ParkRoad.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-// The feed's end: two days after the test clock's start (the events end 5 hours later).
-const DateTime kEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
-
-class LiveEventsRoad : public EngineFixture {
+class LiveEventsRoad : public LiveEventRoadFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    // Scripted backend failures (the development option of the backend client).
-    BackendClientOptions lOptions;
-    lOptions.development = true;
-    BackendClient::Configure(lOptions);
-    StoredSettings::SetInt("Consent", 1);
-  }
   void TearDown() override {
     mRunner.reset();
-    mAdmin.reset();
-    EngineFixture::TearDown();
-    BackendClient::ResetConfiguration();
-    LiveEventManager::WorstPlayerId() = "no_id";
+    LiveEventRoadFixture::TearDown();
   }
 
-  backend::Admin& Admin() {
-    if (!mAdmin)
-      mAdmin = std::make_unique<backend::Admin>(backend::Store::Open("sqlite:" + (World().DataDir() / "backend.sqlite").string()));
-    return *mAdmin;
-  }
   LiveEventManager& Events() { return *LiveEventManager::Instance(); }
-  // One value of the backend's database.
-  std::string Query(const std::string& aSql, const std::vector<backend::SqlValue>& aParams = {}) {
-    auto lStore = backend::Store::Open("sqlite:" + (World().DataDir() / "backend.sqlite").string());
-    std::string lText;
-    lStore->Transaction([&](backend::Connection& aDb) {
-      const backend::SqlResult lR = aDb.Query(aSql, aParams);
-      if (!lR.Empty()) lText = lR.Text(0, 0);
-    });
-    return lText;
-  }
   // A quit and a new start on the same data folder, to the park.
   void RestartToThePark() {
     mRunner.reset();
@@ -78,8 +49,6 @@ class LiveEventsRoad : public EngineFixture {
     RegisterPlayerScenes();
     StartToThePark();
   }
-  PersistentGameData& Data() { return *PersistentGameData::Instance(); }
-  bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
 
   // From the splash through the login screen (which reads the title data) to the park.
   void StartToThePark() {
@@ -101,18 +70,8 @@ class LiveEventsRoad : public EngineFixture {
   void EnterTheParkWithTheFeed(const std::vector<std::string>& aIds, const std::function<void()>& aOnTheBackend = {}) {
     Admin().SetClock("2026-12-26T12:00:00Z");
     StartToThePark();
-    PersistentGameData& d = Data();
-    d.currentLevelNumber = 9;  // next level 10: every event unlocked, no daily calendar yet
-    d.lastTutorialCompletedID = 14;
-    d.tutorialFinishedLivesExtension = true;
-    d.tutorialFinishedParkTestOfStrength = true;
-    d.hasReceivedFreeBoosters = true;
-    d.SetPlayerName("Robin");
-    d.SaveData(nullptr);
-    nlohmann::json lFeed = nlohmann::json::array();
-    for (const std::string& lId : aIds)
-      lFeed.push_back({{"id", lId}, {"startTime", kEnd.AddDays(-7).ToString()}, {"endTime", kEnd.ToString()}});
-    Admin().SetTitleData("activeEvents", lFeed.dump());
+    PastTheParkLessons();
+    PutTheFeed(aIds);
     if (aOnTheBackend) aOnTheBackend();
     RestartToThePark();
   }
@@ -195,7 +154,6 @@ class LiveEventsRoad : public EngineFixture {
   TerminalView mView;
   std::ostringstream mOut;
   std::unique_ptr<CommandRunner> mRunner;
-  std::unique_ptr<backend::Admin> mAdmin;
   int mPopupsRead = 0;  // event popups closed on the way into the park
 };
 
@@ -298,7 +256,7 @@ TEST_F(LiveEventsRoad, ALeagueSeasonPostsItsScoreAndIsSettledOnce) {
   WinTheNextSideLevel();
   const int lScore = (*Data().EventData()->leagueEventData.Find("weekly_league"))->currentStatValue;
   EXPECT_GT(lScore, 0);
-  EXPECT_EQ(Query("SELECT value FROM statistics WHERE player_id = $1 AND name = 'League_rank_0'", {lPlayer}),
+  EXPECT_EQ(Sql("SELECT value FROM statistics WHERE player_id = $1 AND name = 'League_rank_0'", {lPlayer}),
             std::to_string(lScore));
 
   // The season is over; the next start asks for the position, which answers, and the size, which

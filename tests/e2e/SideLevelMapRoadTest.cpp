@@ -24,35 +24,20 @@
 #include "player/SceneRegistry.h"
 #include "player/TerminalView.h"
 #include "services/BackendClient.h"
+#include "support/LiveEventRoad.h"
 #include "support/ParkRoad.h"
 #include "support/ShownPanels.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-const DateTime kEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};  // the feed's end
-
-class SideLevelMapRoad : public EngineFixture {
+class SideLevelMapRoad : public LiveEventRoadFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    RegisterPlayerScenes();
-    BackendClientOptions lOptions;
-    lOptions.development = true;
-    BackendClient::Configure(lOptions);
-    StoredSettings::SetInt("Consent", 1);
-  }
   void TearDown() override {
     mRunner.reset();
-    EngineFixture::TearDown();
-    BackendClient::ResetConfiguration();
+    LiveEventRoadFixture::TearDown();
   }
 
-  backend::Admin Admin() {
-    return backend::Admin(backend::Store::Open("sqlite:" + (World().DataDir() / "backend.sqlite").string()));
-  }
-  PersistentGameData& Data() { return *PersistentGameData::Instance(); }
-  bool InThePark() const { return SceneManager::GetActiveScene().name == "Park"; }
   void StartToThePark() { ASSERT_TRUE(WalkToThePark(World(), 0)); }
   // A player at level 10 with the park's lessons seen (the map's own still to come), the lantern
   // trail on the backend's feed, read at a new start.
@@ -60,18 +45,8 @@ class SideLevelMapRoad : public EngineFixture {
     Admin().SetClock("2026-12-26T12:00:00Z");
     StartToThePark();
     Step(10);
-    PersistentGameData& d = Data();
-    d.currentLevelNumber = 9;
-    d.lastTutorialCompletedID = 14;
-    d.tutorialFinishedLivesExtension = true;
-    d.tutorialFinishedParkTestOfStrength = true;
-    d.hasReceivedFreeBoosters = true;
-    d.SetPlayerName("Robin");
-    d.SaveData(nullptr);
-    Admin().SetTitleData("activeEvents", nlohmann::json::array({{{"id", "lantern_trail"},
-                                                                 {"startTime", kEnd.AddDays(-7).ToString()},
-                                                                 {"endTime", kEnd.ToString()}}})
-                                             .dump());
+    PastTheParkLessons();
+    PutTheFeed({"lantern_trail"});
     mRunner.reset();
     World().Restart();
     RegisterPlayerScenes();

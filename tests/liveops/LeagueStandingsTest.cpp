@@ -208,8 +208,9 @@ TEST_F(LeagueStandingsTest, ArrowsAndMedalsFollowTheTierBoundsOfTheCachedSize) {
     EXPECT_EQ(RowAt(0).targetTier.Get()->GetSprite(), c.medal);
     const bool lArrow = std::string(c.shown).starts_with("▲") || std::string(c.shown).starts_with("▼");
     EXPECT_EQ(RowAt(0).arrowIcon.Get()->IsEnabled(), lArrow);
-    if (lArrow)
+    if (lArrow) {
       EXPECT_EQ(RowAt(0).arrowIcon.Get()->GetSprite(), std::string(c.shown).starts_with("▲") ? "League_ArrowUp" : "League_ArrowDown");
+    }
     ClearRows();
   }
   EXPECT_EQ(PlayFabLeaderboard::DivisorOf(0), 10);

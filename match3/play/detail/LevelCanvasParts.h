@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/menus/MenuBuilder.h"
 #include "engine/Handle.h"
 
 class CanvasAnimatorPair;
@@ -18,14 +19,7 @@ inline constexpr const char* kTextFile = "Match3Level.xml";
 // The distance between two icon slots of a panel.
 inline constexpr float kSlotSpacing = 200;
 
-// A click handler that calls aMember on aComponent while it is alive (nothing once it is destroyed).
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
+using MenuBuilder::Call;
 
 // A full-screen canvas of the level's own at sorting order aOrder, translated from kTextFile; aTranslator
 // is set to its translator.

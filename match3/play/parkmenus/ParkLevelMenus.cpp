@@ -17,19 +17,13 @@
 #include "match3/play/parkmenus/RandomLevelController.h"
 
 namespace {
+
+using MenuBuilder::Call;
 constexpr const char* kTextFile = "ParkLevels.xml";
 constexpr const char* kPromptTemplate = "Menus/NewLevelsPrompt";
 constexpr const char* kFreeBoostersTemplate = "Menus/FreeBoosters";
 constexpr int kMenuOrder = 20;
 constexpr float kUnloadAfterSeconds = 30;
-
-template <typename T>
-std::function<void()> Call(T& aComponent, void (T::*aMember)()) {
-  Handle<T> lHandle(&aComponent);
-  return [lHandle, aMember] {
-    if (T* lLive = lHandle.Get()) (lLive->*aMember)();
-  };
-}
 
 void BuildPrompt(GameObject& aRoot) {
   MenuTranslator& lText = MenuBuilder::Panel(aRoot, kTextFile, kMenuOrder);
