@@ -33,11 +33,8 @@ class LeagueStandingsRoad : public LiveEventRoadFixture {
  protected:
   void StartToThePark() {
     ASSERT_TRUE(WalkToThePark(World(), 10));
-    // The day's calendar rewards, while a calendar stands in front of the park.
-    for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
-      Press("ClaimDay1");
-      Press("ContinueButton");
-    }    CloseTheEventPopups();
+    ClaimTheDailyReward();
+    CloseTheEventPopups();
   }
   // The popups of the events at park start (closing one acknowledges it).
   void CloseTheEventPopups() {
@@ -78,17 +75,6 @@ class LeagueStandingsRoad : public LiveEventRoadFixture {
     RegisterPlayerScenes();
     StartToThePark();
   }
-  std::string Ui() {
-    mView.Render();
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
-    Step(2);
-  }
   // Opens the standings and waits for their rows.
   std::string OpenTheStandings() {
     Press("LeagueButton");
@@ -103,7 +89,6 @@ class LeagueStandingsRoad : public LiveEventRoadFixture {
 
   std::string mMe, mWorst;
   std::vector<std::string> mRivals;
-  TerminalView mView;
 };
 
 // Without the worst player's id nobody's rank shows an arrow; with it the top tenth goes up a tier.

@@ -81,27 +81,6 @@ class LiveEventsRoad : public LiveEventRoadFixture {
     ReadTheEventPopups();
     ClaimTheDailyReward();
   }
-  // The day's calendar rewards, while a calendar stands in front of the park.
-  void ClaimTheDailyReward() {
-    for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
-      std::string lError;
-      UiButtons::Press("ClaimDay1", lError);
-      Step(5);
-      UiButtons::Press("ContinueButton", lError);
-      Step(5);
-    }
-  }
-  std::string Ui() {
-    mView.Render();
-    std::string lOut;
-    for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
-    return lOut;
-  }
-  void Press(const std::string& aName) {
-    std::string lError;
-    ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
-    Step(2);
-  }
   Match3Base* Level() const { return GameObject::FindObjectOfType<Match3Base>(); }
   void Drag(Vector2Int aFrom, Vector2Int aTo) { DragBetweenCells(World(), *Level()->gameBoard.Get(), aFrom, aTo); }
   // A terminal command, as a player types it.
@@ -151,7 +130,6 @@ class LiveEventsRoad : public LiveEventRoadFixture {
     return lWon;
   }
 
-  TerminalView mView;
   std::ostringstream mOut;
   std::unique_ptr<CommandRunner> mRunner;
   int mPopupsRead = 0;  // event popups closed on the way into the park

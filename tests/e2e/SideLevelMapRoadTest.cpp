@@ -93,7 +93,6 @@ class SideLevelMapRoad : public LiveEventRoadFixture {
     }));
   }
 
-  TerminalView mView;
   std::ostringstream mOut;
   std::unique_ptr<CommandRunner> mRunner;
 };

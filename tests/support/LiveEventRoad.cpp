@@ -1,5 +1,6 @@
 #include "support/LiveEventRoad.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/playerdata/PersistentGameData.h"
@@ -8,6 +9,7 @@
 #include "engine/StoredSettings.h"
 #include "liveops/PlayFabLeaderboard.h"
 #include "player/SceneRegistry.h"
+#include "player/UiButtons.h"
 #include "services/BackendClient.h"
 
 const DateTime LiveEventRoadFixture::kFeedEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
@@ -64,4 +66,27 @@ void LiveEventRoadFixture::PutTheFeed(const std::vector<std::string>& aIds) {
   for (const std::string& lId : aIds)
     lFeed.push_back({{"id", lId}, {"startTime", kFeedEnd.AddDays(-7).ToString()}, {"endTime", kFeedEnd.ToString()}});
   Admin().SetTitleData("activeEvents", lFeed.dump());
+}
+
+std::string LiveEventRoadFixture::Ui() {
+  mView.Render();
+  std::string lOut;
+  for (const std::string& lLine : mView.UiLines()) lOut += lLine + "\n";
+  return lOut;
+}
+
+void LiveEventRoadFixture::Press(const std::string& aName) {
+  std::string lError;
+  ASSERT_TRUE(UiButtons::Press(aName, lError)) << lError << "\n" << Ui();
+  Step(2);
+}
+
+void LiveEventRoadFixture::ClaimTheDailyReward() {
+  for (int i = 0; i < 3 && Ui().find("  Daily rewards\n") != std::string::npos; ++i) {
+    std::string lError;
+    UiButtons::Press("ClaimDay1", lError);
+    Step(5);
+    UiButtons::Press("ContinueButton", lError);
+    Step(5);
+  }
 }

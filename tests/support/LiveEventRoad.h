@@ -15,6 +15,7 @@
 #include "backend/Admin.h"
 #include "backend/store/Database.h"
 #include "engine/DateTime.h"
+#include "player/TerminalView.h"
 #include "support/TestWorld.h"
 
 class PersistentGameData;
@@ -41,5 +42,13 @@ class LiveEventRoadFixture : public EngineFixture {
   // The feed "activeEvents" of these ids, each from a week before kFeedEnd to kFeedEnd.
   void PutTheFeed(const std::vector<std::string>& aIds);
 
+  // What `show` lists of the menus, freshly drawn.
+  std::string Ui();
+  // Presses what the view lists by that name (the test stops when nothing does), then steps 2 frames.
+  void Press(const std::string& aName);
+  // The day's calendar rewards claimed, while a calendar stands in front of the park.
+  void ClaimTheDailyReward();
+
+  TerminalView mView;
   std::unique_ptr<backend::Admin> mAdmin;
 };
