@@ -19,6 +19,7 @@
 namespace backend_test {
 
 inline constexpr const char* kPostgresVariable = "JOYRIDGE_TEST_POSTGRES";
+inline constexpr double kNetworkWait = 30.0;  // the most a test waits for a loopback answer before it fails
 inline constexpr int kTestIterations = 1000;  // password hash rounds: the real count is a setting
 inline const backend::Clock::time_point kStart = *backend::ParseIsoTime("2026-12-26T12:00:00Z");
 

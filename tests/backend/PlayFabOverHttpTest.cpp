@@ -18,8 +18,8 @@ namespace {
 
 using backend_test::BackendProcess;
 using backend_test::ScratchDatabase;
+using backend_test::kNetworkWait;
 
-constexpr double kNetworkWait = 30.0;  // the most a test waits for a loopback answer before it fails
 
 class PlayFabOverHttp : public ::testing::Test {
  protected:

@@ -22,7 +22,6 @@ using namespace backend_test;
 
 namespace {
 
-constexpr double kNetworkWait = 30.0;  // the most a test waits for a loopback answer before it fails
 
 json DeviceLogin(const std::string& aDevice) { return {{"androidDeviceId", aDevice}, {"createAccount", true}}; }
 

@@ -16,7 +16,7 @@
 
 namespace {
 // The first level as a new player plays it once it loads, then back to the park.
-const std::string kFirstLevel = std::string(ParkRoad::kWinTheFirstLevel) + ParkRoad::kBackFromTheWin;
+const std::string kWinAndComeBack = std::string(ParkRoad::kWinTheFirstLevel) + ParkRoad::kBackFromTheWin;
 
 class ParkTutorials : public ScriptRun {
  protected:
@@ -51,7 +51,7 @@ TEST_F(ParkTutorials, ANewPlayerIsTaughtThePark_PlacesATotem_AndStrikesOnceADay)
   std::string lTaps;  // quick taps on the locked gate
   for (int i = 0; i < 5; ++i) lTaps += "tap cell:10,11\nframes 3\n";
   const std::string lFirst = Run(ParkRoad::FirstVisit() + "show\n" +
-                                 lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kFirstLevel + ParkRoad::TapThroughTalk() + "wait 2\nshow\n" +
+                                 lTaps + "wait 0.5\nshow\npress PlayLevel\n" + kWinAndComeBack + ParkRoad::TapThroughTalk() + "wait 2\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk() + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkUI]\n  Your park\n  <Play level> PlayLevel\n");
   // Tapping the locked gate again and again brings the ticket lesson, which points at the play button
@@ -135,7 +135,7 @@ TEST_F(ParkTutorials, ANewPlayerIsSentIntoTheFirstLevel) {
 TEST_F(ParkTutorials, APlayerWhoFollowsEveryArrowReachesLevelFiveWithAUsableHud) {
   // Sent into the first level; back in the park, the prologue talks, then the task lesson's arrow.
   const std::string lFirst = Run(ParkRoad::FirstVisit() + "wait 1.5\n" +
-                                 kFirstLevel + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
+                                 kWinAndComeBack + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" + "press TaskListButton\nframes 2\nwait 1\nshow\n" +
                                  "press Buy-ClearTheWeeds\n" + ParkRoad::TapThroughTalk(40) + "wait 2\nshow\n");
   size_t lAt = Find(lFirst, "[ParkTutorialCanvas]\n  You earned a ticket!");
   lAt = Find(lFirst, "  --> TaskListButton\n", lAt);
@@ -163,7 +163,7 @@ TEST_F(ParkTutorials, APlayerWhoActsAheadOfEveryLessonReachesLevelFiveWithAUsabl
   // Into the first level before the director sends it; back in the park, the task bought while the
   // lesson's first page still talks; a cutscene's taps.
   std::string lFirst = Run(ParkRoad::FirstVisit() + "press PlayLevel\n" +
-                                 kFirstLevel + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" +
+                                 kWinAndComeBack + ParkRoad::TapThroughTalk(17) + "wait 1.5\nshow\n" +
                                  "press TaskListButton\nframes 2\npress Buy-ClearTheWeeds\nframes 3\nshow\n" + ParkRoad::TapThroughTalk(40) +
                                  "wait 2\nshow\npress GearButton\nframes 2\nshow\npress GearButton\nframes 2\n" +
                                  "press TaskListButton\nframes 2\npress Buy-OilTheGate\nframes 2\nshow\n");

@@ -56,8 +56,8 @@ std::vector<std::string> Take() {
   gTrace.clear();
   return lOut;
 }
-struct Spawner : Component {
-  JR_COMPONENT(Spawner)
+struct LateSpawner : Component {
+  JR_COMPONENT(LateSpawner)
  public:
   bool spawned = false;
   void Update() override {
@@ -104,7 +104,7 @@ TEST_F(LifecycleTest, FrameStepsRunInOrderAndPerFrameStepsInCreationOrder) {
 }
 
 TEST_F(LifecycleTest, ComponentCreatedDuringAFrameGetsNoStepOfThatFrame) {
-  GameObject::Create("S").AddComponent<Spawner>();
+  GameObject::Create("S").AddComponent<LateSpawner>();
   Step();
   EXPECT_EQ(Take(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));  // its tag is set after Awake
   Step();

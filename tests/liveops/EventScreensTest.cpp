@@ -24,8 +24,6 @@
 
 namespace {
 
-DateTime Now() { return PlayFabManager::ServerTime(); }
-
 // A plain event with a play button bound to the store, one without any play handler, a win streak
 // and a side-level event, each with its entry template.
 const char* kEvents = R"({"simpleEventArray": [

@@ -28,7 +28,7 @@
 namespace {
 using nlohmann::json;
 
-const DateTime kSeasonEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
+const DateTime kStandingsSeasonEnd{2026, 12, 28, 12, 0, 0, DateTimeKind::Utc};
 constexpr const char* kTestPopup = "Test/Popup";
 
 // A row of an answer as the backend writes it.
@@ -83,7 +83,7 @@ class LeagueStandingsTest : public LiveEventFixture {
   // Logged in, the league on from the feed and the park start passed (its cache asked for).
   void StartTheLeague() {
     ASSERT_TRUE(LogIn());
-    ASSERT_TRUE(ServeFeed(FeedOf("league", kSeasonEnd)));
+    ASSERT_TRUE(ServeFeed(FeedOf("league", kStandingsSeasonEnd)));
     SetLevel(20);
     ParkStart();
     Step(10);
@@ -238,7 +238,7 @@ TEST(LeagueStandingsPortraits, TheFirstTagNamesThePortrait) {
 // logged out nothing goes out and the fetch is not left running, so the next one online goes out.
 TEST_F(LeagueStandingsTest, AFetchWhileLoggedOutIsNotLeftRunning) {
   // The league on from a feed read before any login.
-  Events().OnTitleDataSuccess(json{{"data", {{"activeEvents", FeedOf("league", kSeasonEnd)}}}});
+  Events().OnTitleDataSuccess(json{{"data", {{"activeEvents", FeedOf("league", kStandingsSeasonEnd)}}}});
   SetLevel(20);
   ParkStart();
   ASSERT_FALSE(Manager().IsLoggedIn());

@@ -9,6 +9,10 @@
 #include "StoreFixture.h"
 #include "app/playerdata/PersistentGameData.h"
 #include "liveops/LiveEventManager.h"
+#include "online/PlayFabManager.h"
+
+// The backend's clock, which the events run on.
+inline DateTime Now() { return PlayFabManager::ServerTime(); }
 
 class LiveEventFixture : public StoreFixture {
  protected:

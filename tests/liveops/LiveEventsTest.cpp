@@ -26,8 +26,6 @@ const char* kTwoStreaks = R"({"specialEventArray": [
   {"eventId": "special_coin_event", "triggeringIds": ["other"], "unlockLevel": 1}],
  "simpleEventArray": [{"eventId": "fair", "triggeringIds": ["fair"], "unlockLevel": 5}]})";
 
-DateTime Now() { return PlayFabManager::ServerTime(); }
-
 }  // namespace
 
 class LiveEventsTest : public LiveEventFixture {

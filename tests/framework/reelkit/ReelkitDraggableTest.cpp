@@ -10,8 +10,6 @@
 namespace reelkit_test {
 namespace {
 
-Vector2 ScreenOf(Vector2 aWorld) { return {540 + 192 * aWorld.x, 960 + 192 * aWorld.y}; }
-
 std::vector<Vector2> Square(float aHalf) { return {{-aHalf, -aHalf}, {aHalf, -aHalf}, {aHalf, aHalf}, {-aHalf, aHalf}}; }
 
 class ReelkitDraggableTest : public ReelkitFixture {

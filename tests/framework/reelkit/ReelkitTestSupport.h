@@ -17,6 +17,10 @@ namespace reelkit_test {
 
 using namespace Brassfern::Reelkit;
 
+// The main camera at (0, 0, -10), orthographic, 5 units half height: 192 pixels per unit, the screen's
+// centre (540, 960) at the world origin.
+inline Vector2 ScreenOf(Vector2 aWorld) { return {540 + 192 * aWorld.x, 960 + 192 * aWorld.y}; }
+
 // A test action that sends a text through the dispatch while it is itself the current event.
 class SendTextNow : public ReelkitAction {
   REELKIT_EVENT(SendTextNow)

@@ -13,10 +13,6 @@
 namespace reelkit_test {
 namespace {
 
-// The main camera at (0, 0, -10), orthographic, 5 units half height: 192 pixels per unit, the screen's
-// centre (540, 960) at the world origin.
-Vector2 ScreenOf(Vector2 aWorld) { return {540 + 192 * aWorld.x, 960 + 192 * aWorld.y}; }
-
 class ReelkitTouchTest : public ReelkitFixture {
  protected:
   void SetUp() override {

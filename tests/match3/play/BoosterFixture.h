@@ -13,6 +13,16 @@
 #include "match3/board/tiles/Match3TilePool.h"
 #include "match3/play/boosters/BoosterController.h"
 
+// The booster tiles' ids, as the booster templates build them.
+inline constexpr int32_t kJackhammer = 100;
+inline constexpr int32_t kBalloon = 101;
+inline constexpr int32_t kFirework = 102;
+inline constexpr int32_t kBarrel = 103;
+inline constexpr int32_t kRainbow = 104;
+inline constexpr int32_t kPotOfGold = 105;
+inline constexpr int32_t kRandom = 106;
+inline constexpr int32_t kShamrock = 107;
+
 // Column x is a track from row 0 down to row 8; colour ((x + 2y) mod 5) + 1 has no three in a line.
 inline std::string NineByNine(const std::string& aExtra = "") {
   std::string lTracks, lCoords, lIds;

@@ -11,9 +11,6 @@
 #include "match3/play/fx/FXCoinScript.h"
 
 namespace {
-constexpr int32_t kJackhammer = 100;
-constexpr int32_t kBalloon = 101;
-constexpr int32_t kRainbow = 104;
 
 // The nine-by-nine board with no tracked goal (the first frame of play wins) and aSwaps swaps.
 std::string WonAtOnce(int aSwaps) {

@@ -11,8 +11,6 @@
 #include "support/CaseName.h"
 
 namespace {
-constexpr int32_t kRainbow = 104;
-constexpr int32_t kJackhammer = 100;
 
 class BoosterControllerTest : public BoosterFixture {
  protected:

@@ -16,12 +16,6 @@
 #include "support/CaseName.h"
 
 namespace {
-constexpr int32_t kJackhammer = 100;
-constexpr int32_t kBalloon = 101;
-constexpr int32_t kFirework = 102;
-constexpr int32_t kBarrel = 103;
-constexpr int32_t kRandom = 106;
-constexpr int32_t kShamrock = 107;
 
 class BoosterTilesTest : public BoosterFixture {
  protected:

@@ -14,8 +14,6 @@
 #include "support/CaseName.h"
 
 namespace {
-constexpr int32_t kRainbow = 104;
-constexpr int32_t kPotOfGold = 105;
 using State = Match3RainbowTile::State;
 
 class Match3RainbowTileTest : public BoosterFixture {
